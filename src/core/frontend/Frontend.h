@@ -1,0 +1,47 @@
+#pragma once
+// Everything the core wants the player to see or hear goes through this interface.
+// The window implements it; headless runs and tests use the silent and recording ones.
+
+#include <cstdint>
+#include <string>
+
+namespace ov {
+
+// Result of the game message box.
+enum class MsgResult { Ok, Cancel };
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // The command bar: colour kind 0..6; log appends the line to the action log; delay
+  // holds the game for that many milliseconds afterwards.
+  virtual void ShowStatus(const std::string& text, int kind, bool log, int delayMs) = 0;
+  // A line in the action log without touching the command bar.
+  virtual void LogLine(const std::string& text) = 0;
+  // The plain OK message box of file and consistency problems ("Warning", "Diagnostic", "Error").
+  virtual void MessageBox(const std::string& caption, const std::string& text) = 0;
+  // The game message box: mode 1 OK only, otherwise Yes and No. The caller has built caption and text.
+  virtual MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) = 0;
+  // The turn message of the side-turn that begins.
+  virtual void ShowTurnMessage() = 0;
+
+  // Sound n from the sound folder; mode 1 asynchronous, 2 synchronous, other: do not interrupt.
+  virtual void PlaySoundNo(int n, int mode) = 0;
+  // A blocking pause that keeps the window painting.
+  virtual void DelayMs(int ms) = 0;
+  // Lets the window repaint and read input during long tasks.
+  virtual void ProcessEvents() = 0;
+
+  virtual void DisplayMap() = 0;
+  virtual void RedrawHex(int32_t hex) = 0;
+  virtual void CenterOnHex(int32_t hex) = 0;
+
+  virtual void SetBusy(bool busy) = 0;
+  // Progress bar: position out of max; max 0 hides it.
+  virtual void SetProgress(int position, int max) = 0;
+  // Menu and button states follow the game after rules changed them.
+  virtual void CommandsChanged() = 0;
+};
+
+}  // namespace ov

@@ -1,0 +1,34 @@
+#pragma once
+// A front end that shows nothing and never waits: headless battles and benchmarks.
+
+#include "frontend/Frontend.h"
+
+namespace ov {
+
+class SilentFrontend : public Frontend {
+ public:
+  // The answer every Yes/No message box gets.
+  explicit SilentFrontend(MsgResult answer = MsgResult::Ok) : Answer(answer) {}
+
+  void ShowStatus(const std::string&, int, bool, int) override {}
+  void LogLine(const std::string&) override {}
+  void MessageBox(const std::string&, const std::string&) override {}
+  MsgResult ShowMsgBox(int mode, int, const std::string&, const std::string&) override {
+    return mode == 1 ? MsgResult::Ok : Answer;
+  }
+  void ShowTurnMessage() override {}
+  void PlaySoundNo(int, int) override {}
+  void DelayMs(int) override {}
+  void ProcessEvents() override {}
+  void DisplayMap() override {}
+  void RedrawHex(int32_t) override {}
+  void CenterOnHex(int32_t) override {}
+  void SetBusy(bool) override {}
+  void SetProgress(int, int) override {}
+  void CommandsChanged() override {}
+
+ private:
+  MsgResult Answer;
+};
+
+}  // namespace ov

@@ -1,0 +1,143 @@
+#pragma once
+// One battle in memory: the scenario header and tables, the play state, the game
+// settings and the view state. Rules are free functions over Game&.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/Random.h"
+#include "state/Records.h"
+
+namespace ov {
+
+// Capacities of the tables.
+inline constexpr int MaxUnits = 1986;          // records 1..1986
+inline constexpr int MaxEditorUnits = 900;     // the unit editor refuses a 901st
+inline constexpr int MaxCities = 300;
+inline constexpr int MaxGroups = 250;          // entries 0..249
+inline constexpr int MaxMapTexts = 50;
+inline constexpr int MaxTerSyms = 500;
+inline constexpr int MaxCycleUnits = 1000;     // per side
+inline constexpr int MaxStack = 20;
+inline constexpr int MaxMapSide = 150;         // the editor makes at most 150 x 150
+inline constexpr int HistoryLines = 100;
+inline constexpr int SpecSymCount = 25;
+inline constexpr int ZoomLevels = 4;
+inline constexpr int32_t NeverTurn = 999;      // an EntryTurn that never comes
+inline constexpr int32_t FormatVersionValue = 100;
+inline constexpr int32_t EndMarker = 60639;
+
+enum UnitStatus : int32_t {
+  StActive = 1, StRabble = 2, StDestroyed = 0, StReinforcement = -1, StAbsorbed = -2,
+  StConsumed = -3, StWithdrawn = -8, StOutOfPlay = -9
+};
+
+enum Weather : int32_t { WxClear = 1, WxOvercast = 2, WxRain = 3, WxHeavyRain = 4 };
+
+struct ScenarioHeader {
+  int32_t FormatVersion = FormatVersionValue;
+  int32_t ScnTag = 0;
+  int32_t ScnRevision = 0;
+  char ScenarioName[30] = {};
+  int32_t MaxTurns = 0;
+  int32_t ScnAux = 25;
+  char Side1Name[50] = {};
+  char Side2Name[50] = {};
+  char History[HistoryLines][121] = {};
+  char SymSetName[256] = {};
+  int32_t MapCols = 0;
+  int32_t MapRows = 0;
+  int32_t HexCount = 0;
+  std::array<int32_t, SpecSymCount> SpecSym{};
+};
+
+struct GameSettings {
+  int32_t PBEMGame = 0;
+  int32_t ComputerSide = 3;    // 1 or 2 the computer plays that side, 3 neither
+  int32_t AIStyle = 1;         // 1 Balanced, 2 Aggressive, 3 Defensive
+  int32_t VarFogOfWar = 2;     // 0 off, else 1..4
+  int32_t VisAlways = 0;
+  int32_t WeatherOn = 1;
+  std::array<int32_t, 5> CSRadius{0, 10, 8, 6, 0};  // 1 German, 2 Soviet Front, 3 Soviet Army
+  std::array<int32_t, 3> RuleValues{};               // stored with a game after the radii
+  std::array<int32_t, 20> RuleFlags{};               // 0 HQ replacement, 1 compressed Soviet command
+  int32_t MsgDelay = 2000;
+  int32_t CombatMsgWait = 0;
+};
+
+enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdjutant = 10, RuleGroundAdjutant = 11 };
+
+struct PlayState {
+  int32_t CurTurn = 1;
+  int32_t CurSide = 2;
+  int32_t SelUnit = 0;
+  int32_t SelUnitHex = NoHex;
+  int32_t CmdMode = 0;
+  int32_t Weather = WxClear;
+  int32_t WarsawState = 0;
+  int32_t RailCapacity[3][3] = {};   // [index][..]; indices 1 and 2 are the sides
+  int32_t StatStepsLost[9][3] = {};  // [row][side]
+  int32_t StatUnitsLost[9][3] = {};
+  std::array<int32_t, 7> ScoreTable{};
+  std::array<int32_t, 2> SavedExtra{};  // carried through saved games, no other use
+};
+
+struct ViewState {
+  int32_t TopLeftHex = 0;
+  int32_t ZoomIdx = 2;
+  std::array<int32_t, ZoomLevels> SymCell{};
+  std::array<int32_t, ZoomLevels> HexPixW{};
+  std::array<int32_t, ZoomLevels> HexPixH{};
+  bool HexGeometryReady = false;
+  int32_t SelHex = NoHex;
+  int32_t SelSymbol = 0;
+  bool EditorOn = false;
+  int32_t EditorMode = 0;
+  bool ScenarioDirty = false;
+  bool MapLoaded = false;
+};
+
+struct Game {
+  Game();
+
+  ScenarioHeader Hdr;
+
+  // Tables. Units, cities, groups and labels count from 1 (0 = none); hexes and terrain symbols from 0.
+  std::vector<UnitRec> UnitTable;        // 0..MaxUnits
+  int32_t UnitCount = 0;
+  int32_t ScnUnitCount = 0;
+  std::vector<HexRec> HexTable;          // 0..HexCount-1
+  std::vector<CityRec> CityTable;        // 0..MaxCities
+  int32_t CityCount = 0;
+  std::vector<GroupRec> GroupTable;      // 0..MaxGroups-1, entry 0 = no group
+  int32_t GroupCount = 0;
+  std::vector<MapTextRec> MapTextTable;  // 0..MaxMapTexts
+  int32_t MapTextCount = 0;
+  std::vector<TerSymRec> TerSymTable;    // 0..MaxTerSyms-1
+  int32_t TerSymCount = 0;
+  // Next/previous-unit order per side: [side][0] is the count, entries 1..count.
+  std::array<std::vector<int32_t>, 3> UnitCycle;
+
+  GameSettings Set;
+  PlayState Play;
+  ViewState View;
+  Random Rng;
+
+  std::string AppDir = ".";
+  std::string ScnPath;
+  std::string SavePath;
+
+  UnitRec& Unit(int32_t n) { return UnitTable[static_cast<size_t>(n)]; }
+  const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }
+  HexRec& Hex(int32_t h) { return HexTable[static_cast<size_t>(h)]; }
+  const HexRec& Hex(int32_t h) const { return HexTable[static_cast<size_t>(h)]; }
+  bool ValidHex(int32_t h) const { return h >= 0 && h < Hdr.HexCount; }
+  bool ValidUnit(int32_t n) const { return n >= 1 && n <= UnitCount; }
+};
+
+// Entry 0 of the group table: the "Dynamic" non-group.
+void ResetGroupZero(Game& g);
+
+}  // namespace ov

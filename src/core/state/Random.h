@@ -1,0 +1,32 @@
+#pragma once
+// The game's one random generator. Every draw is r mod n with r uniform in 0..2^31-1.
+// Tests may seed it or script the exact values of r.
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <vector>
+
+namespace ov {
+
+class Random {
+ public:
+  Random();                       // seeded from the clock
+  explicit Random(uint32_t seed);
+
+  void Seed(uint32_t seed);
+  void SeedFromClock();
+
+  int32_t Next();                 // 0..2^31-1; a scripted value first, if any
+  int32_t Draw(int32_t n);        // Next() mod n; 0 when n <= 0
+
+  // The next draws return these raw values, in order, before the generator resumes.
+  void Script(const std::vector<int32_t>& values);
+  bool ScriptEmpty() const { return Scripted.empty(); }
+
+ private:
+  std::mt19937 Engine;
+  std::deque<int32_t> Scripted;
+};
+
+}  // namespace ov

@@ -1,0 +1,62 @@
+#pragma once
+// A front end for tests: keeps everything the core said, and answers message boxes
+// from a script (default OK).
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "frontend/Frontend.h"
+
+namespace ov {
+
+class RecordingFrontend : public Frontend {
+ public:
+  struct Status {
+    std::string Text;
+    int Kind;
+    bool Log;
+    int DelayMs;
+  };
+  struct Box {
+    std::string Caption;
+    std::string Text;
+    int Mode = 1;  // 0 for the plain message box
+    int Kind = 0;
+  };
+
+  std::vector<Status> Statuses;
+  std::vector<std::string> Log;
+  std::vector<Box> Boxes;
+  std::vector<int> Sounds;
+  std::vector<int> Delays;
+  std::vector<int32_t> RedrawnHexes;
+  std::vector<int32_t> CentredHexes;
+  int MapDisplays = 0;
+  int TurnMessages = 0;
+  int EventPumps = 0;
+  int CommandUpdates = 0;
+  bool Busy = false;
+  std::deque<MsgResult> Answers;  // for Yes/No boxes, in order; Ok when empty
+
+  void ShowStatus(const std::string& text, int kind, bool log, int delayMs) override;
+  void LogLine(const std::string& text) override { Log.push_back(text); }
+  void MessageBox(const std::string& caption, const std::string& text) override;
+  MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
+  void ShowTurnMessage() override { ++TurnMessages; }
+  void PlaySoundNo(int n, int) override { Sounds.push_back(n); }
+  void DelayMs(int ms) override { Delays.push_back(ms); }
+  void ProcessEvents() override { ++EventPumps; }
+  void DisplayMap() override { ++MapDisplays; }
+  void RedrawHex(int32_t hex) override { RedrawnHexes.push_back(hex); }
+  void CenterOnHex(int32_t hex) override { CentredHexes.push_back(hex); }
+  void SetBusy(bool busy) override { Busy = busy; }
+  void SetProgress(int, int) override {}
+  void CommandsChanged() override { ++CommandUpdates; }
+
+  // The texts of every message box, plain or game, in order.
+  std::vector<std::string> BoxTexts() const;
+  const std::string& LastStatus() const;
+};
+
+}  // namespace ov
