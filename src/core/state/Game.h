@@ -69,19 +69,36 @@ struct GameSettings {
 
 enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdjutant = 10, RuleGroundAdjutant = 11 };
 
+// A command applies to the movable units of the selected hex, or to the selected unit only.
+enum CmdModes : int32_t { CmdStack = 1, CmdUnit = 2 };
+
 struct PlayState {
   int32_t CurTurn = 1;
   int32_t CurSide = 2;
   int32_t SelUnit = 0;
   int32_t SelUnitHex = NoHex;
-  int32_t CmdMode = 0;
+  int32_t CmdMode = CmdStack;
   int32_t Weather = WxClear;
   int32_t WarsawState = 0;
-  int32_t RailCapacity[3][3] = {};   // [index][..]; indices 1 and 2 are the sides
+  // [side][0] capacity left this turn, [side][1] capacity the turn began with; index 0 unused.
+  int32_t RailCapacity[3][3] = {};
   int32_t StatStepsLost[9][3] = {};  // [row][side]
   int32_t StatUnitsLost[9][3] = {};
-  std::array<int32_t, 7> ScoreTable{};
+  std::array<int32_t, 7> ScoreTable{};  // [1], [2]: VPTotal of each side (VictoryPointBalance)
   std::array<int32_t, 2> SavedExtra{};  // carried through saved games, no other use
+  std::vector<int32_t> ReinfHexList;    // hexes where reinforcements arrived this side-turn, at most 24
+
+  // The moving stack of the selection and the state of its reach search, by movement
+  // class 0..6 (6 = rail; ClassPresent[0] counts the classes present).
+  std::vector<int32_t> MovingList;      // at most 20 units, in stack order
+  std::array<int32_t, 7> ClassPresent{};
+  std::array<int32_t, 7> ClassMP{};     // the fewest movement points of each class
+  int32_t GovClass = 0;                 // the class whose cost is shown and stored
+  int32_t MoverAtk = 0;                 // summed attack strength of the moving units
+  std::array<int32_t, 7> ClassMoveCost{};  // of the step MoveCost evaluated last
+  bool RetreatMode = false;             // a retreat reach is being computed
+  bool ForceMove = false;               // units out of command and supply are being moved
+  std::vector<int32_t> RouteList;       // the last traced path or road route, at most 150 hexes
 };
 
 struct ViewState {
@@ -97,6 +114,8 @@ struct ViewState {
   int32_t EditorMode = 0;
   bool ScenarioDirty = false;
   bool MapLoaded = false;
+  int32_t ShowReach = 1;                // 0 hides the reach marks while a move is carried out
+  int32_t DetailMove = 1;               // 1 animates moves hex by hex
 };
 
 struct Game {
