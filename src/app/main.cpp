@@ -1,15 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "state/Vocab.h"
+#include "OVMain.h"
+#include "Theme.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // Whole-number scale factors keep the map's pixel pictures sharp on high-density screens.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  QApplication application(argc, argv);
   QApplication::setApplicationName("Ordavin");
-  ov::InitStaticTables();
-  QMainWindow window;
-  window.setWindowTitle("Ordavin ");
-  window.resize(1024, 720);
+  app::ApplyDarkTheme(application);
+  app::TOVMain window(app::TOVMain::Options{});
   window.show();
   return QApplication::exec();
 }

@@ -116,6 +116,27 @@ struct ViewState {
   bool MapLoaded = false;
   int32_t ShowReach = 1;                // 0 hides the reach marks while a move is carried out
   int32_t DetailMove = 1;               // 1 animates moves hex by hex
+  // The map window in pixels and the whole hexes that fit it.
+  int32_t MapWinW = 0;
+  int32_t MapWinH = 0;
+  int32_t VisCols = 0;
+  int32_t VisRows = 0;
+  // Display switches.
+  int32_t UnitDisplay = 1;
+  int32_t CityDisplay = 1;
+  int32_t MapTextDisplay = 1;
+  int32_t HexOverlay = 0;
+  int32_t VicObjDisplay = 1;
+  int32_t FormationDisplay = 1;  // marks are drawn only while exactly 1
+  int32_t CSNetDisplay = 0;
+  int32_t AIMarkDisplay = 0;     // the computer opponent's supply-net marks
+  int32_t SoundOn = 1;
+  // Hexes marked while attacks and air missions run; NoHex when unused.
+  int32_t AtkMarkHex = NoHex;
+  int32_t DefMarkHex = NoHex;
+  int32_t TargetMarkHex = NoHex;
+  int32_t AirMarkHex = NoHex;
+  int32_t BombMarkHex = NoHex;
 };
 
 struct Game {

@@ -1,0 +1,40 @@
+#pragma once
+// TAboutMBld: "About Ordavin", with the version text and the credits.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ov {
+struct Game;
+class Frontend;
+}  // namespace ov
+
+namespace app {
+
+inline constexpr const char* VersionText = "Version 1.50 Bld 08";
+inline constexpr const char* MakerPage = "https://example.org/ordavin";
+
+class TAboutMBld : public QDialog {
+  Q_OBJECT
+ public:
+  TAboutMBld(const ov::Game& g, ov::Frontend& fe, QWidget* parent);
+
+  QLabel* Label6;
+  QLabel* EdtLbl;
+  QLabel* Label2;
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  const ov::Game& G;
+  ov::Frontend& Fe;
+  QLabel* Image1;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "MapWindow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace app {
+
+MapWindow::MapWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName("MapWin");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(1, 1);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  ResetPicture();
+}
+
+void MapWindow::ResetPicture() {
+  Image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+  Image.fill(Qt::black);
+}
+
+void MapWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.drawImage(0, 0, Image);
+}
+
+void MapWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit Resized();
+}
+
+void MapWindow::mouseMoveEvent(QMouseEvent* event) { emit MouseMovedTo(event->position().toPoint()); }
+
+void MapWindow::mousePressEvent(QMouseEvent* event) {
+  setFocus();
+  emit MousePressed(event->position().toPoint(), event->button());
+}
+
+void MapWindow::wheelEvent(QWheelEvent* event) {
+  emit Wheel(event->angleDelta(), event->modifiers());
+  event->accept();
+}
+
+}  // namespace app

@@ -1,0 +1,192 @@
+#include "OVMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AboutMBld.h"
+#include "ActionLog.h"
+#include "AppFiles.h"
+#include "MapWindow.h"
+#include "OVMsgBox.h"
+#include "PhotoShow.h"
+#include "SetDelay.h"
+#include "SoundPlayer.h"
+#include "Splash.h"
+#include "TrnMes.h"
+#include "files/DiskFiles.h"
+#include "reports/Messages.h"
+#include "state/Vocab.h"
+
+namespace app {
+
+TOVMain::TOVMain(const Options& options) : Front(*this), Opts(options) {
+  setObjectName("TOVMain");
+  FormCreate();
+}
+
+TOVMain::~TOVMain() = default;
+
+void TOVMain::FormCreate() {
+  setWindowTitle("Ordavin ");
+  G.AppDir = Opts.AppDir.empty() ? QDir::currentPath().toStdString() : Opts.AppDir;
+  ov::InitStaticTables();
+  Sound = std::make_unique<SoundPlayer>(G, this);
+  BuildMenus();
+  BuildPanels();
+  setMinimumSize(MinWindowWidth, MinWindowHeight);
+  resize(986, 586 + menuBar()->sizeHint().height());
+
+  // The dialogs live as long as the window.
+  Splash = new TSplash(G, Front, this);
+  MsgBox = new TOVMsgBox(Front, this);
+  SetDelay = new TSetDelay(G, Front, this);
+  TrnMes = new TTrnMes(G, Front, this);
+  AboutMBld = new TAboutMBld(G, Front, this);
+  ActionLog = new TActionLog(this);
+
+  Photos = new PhotoShow(G, Front, *MapWin, this);
+  connect(Photos, &PhotoShow::CycleEnded, this, [this] {
+    if (CurState == ov::WindowState::NoMap) ShowSplashPicture();
+  });
+
+  MapWin->setCursor(Qt::PointingHandCursor);
+  EnterNoMapState();
+  ShowSplashPicture();
+  SetProEditor(false);
+}
+
+void TOVMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  // The start-up dialog runs once the window is on the screen.
+  QTimer::singleShot(0, this, &TOVMain::FormShow);
+}
+
+void TOVMain::FormShow() {
+  if (Opts.SplashDialog) Splash->exec();
+  if (CurState == ov::WindowState::NoMap) SetCommandPanelOpen(false);
+  LayOut();
+  if (Opts.Photos) Photos->Start();
+}
+
+void TOVMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Activated) {
+    Activated = true;
+    Front.PlaySoundNo(4, 1);
+  }
+}
+
+void TOVMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && Photos->Running()) {
+    Photos->Stop();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TOVMain::closeEvent(QCloseEvent* event) {
+  Closing = true;
+  Photos->Stop();
+  ActionLog->hide();
+  G.View.MapLoaded = false;
+  event->accept();
+}
+
+bool TOVMain::PhotoShowRunning() const { return Photos->Running(); }
+void TOVMain::StopPhotoShow() { Photos->Stop(); }
+
+void TOVMain::EnterNoMapState() {
+  CurState = ov::WindowState::NoMap;
+  G.View.MapLoaded = false;
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    if (const auto on = ov::StateEnables(c, CurState, true)) SetCommandEnabled(c, *on);
+  }
+  ScrollHorz->setEnabled(false);
+  ScrollVert->setEnabled(false);
+  VGmePnl->hide();
+  ScrollHorz->hide();
+  ScrollVert->hide();
+  GPnlBtn->hide();
+}
+
+void TOVMain::ApplyModeMenus(bool editor) {
+  CurState = editor ? ov::WindowState::Editor : ov::WindowState::Game;
+  G.View.EditorOn = editor;
+  const bool untitled = G.ScnPath.empty();
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    if (const auto on = ov::StateEnables(c, CurState, untitled)) SetCommandEnabled(c, *on);
+  }
+  VGmePnl->show();
+  ScrollHorz->show();
+  ScrollVert->show();
+  GPnlBtn->show();
+}
+
+void TOVMain::ShowSplashPicture() {
+  MapWin->ResetPicture();
+  const QImage splash = LoadPicture(G, BmpsFolder, "splash.bmp");
+  if (!splash.isNull()) {
+    QImage& picture = MapWin->Picture();
+    QPainter p(&picture);
+    p.drawImage(std::max((picture.width() - splash.width()) / 2, 0),
+                std::max((picture.height() - splash.height()) / 2, 0), splash);
+  }
+  MapWin->update();
+  G.View.SelHex = ov::NoHex;
+  HGmePnl->hide();
+  SetStatus(QString(), 0);
+}
+
+void TOVMain::SetStatus(const QString& text, int kind) {
+  if (const auto rgb = ov::StatusColour(kind)) StatusCol = QColor::fromRgb(*rgb);
+  ComText->setStyleSheet(QStringLiteral("color: %1;").arg(StatusCol.name()));
+  ComText->setText(text);
+  ComText->repaint();
+}
+
+QString TOVMain::StatusText() const { return ComText->text(); }
+QColor TOVMain::StatusColour() const { return StatusCol; }
+
+void TOVMain::LogLine(const QString& text) { ActionLog->AddLine(text); }
+
+void TOVMain::SetProgress(int position, int max) {
+  Progress->setVisible(max > 0);
+  if (max <= 0) return;
+  Progress->setRange(0, max);
+  Progress->setValue(std::clamp(position, 0, max));
+}
+
+void TOVMain::RefreshTurnPanel() { TrnPnl->setText(QString::fromStdString(ov::TurnPanelText(G))); }
+
+void TOVMain::ShowTurnMessage() {
+  const ov::TurnMessage m = ov::TurnMessageFor(G);
+  if (m.ResetLog) {
+    ActionLog->Clear();
+    LogLine(QString::fromStdString(m.SideText));
+    LogLine(QString::fromStdString(m.TurnText));
+    LogLine(QString());
+  }
+  TrnMes->ShowMessage(m);
+}
+
+void TOVMain::AboutClick() {
+  Photos->Stop();
+  AboutMBld->exec();
+}
+
+}  // namespace app

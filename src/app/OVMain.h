@@ -1,0 +1,152 @@
+#pragma once
+// TOVMain: the main window. It owns the one Game, the map view, the command and status
+// panels, the message bars and the dialogs, and turns menu commands and clicks into core calls.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "QtFrontend.h"
+#include "command/CommandStates.h"
+#include "state/Game.h"
+
+class QAbstractButton;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QScrollBar;
+class QToolButton;
+
+namespace app {
+
+class MapWindow;
+class PhotoShow;
+class SoundPlayer;
+class TAboutMBld;
+class TActionLog;
+class TOVMsgBox;
+class TSetDelay;
+class TSplash;
+class TTrnMes;
+
+inline constexpr int CommandPanelWidth = 156;
+inline constexpr int MinWindowWidth = 420;
+inline constexpr int MinWindowHeight = 275;
+
+class TOVMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  struct Options {
+    bool SplashDialog = true;  // the start-up dialog when the window is first shown
+    bool Photos = true;        // the photo slide show of the idle window
+    std::string AppDir;        // empty: the working directory
+  };
+
+  explicit TOVMain(const Options& options);
+  ~TOVMain() override;
+
+  ov::Game& Game() { return G; }
+  QtFrontend& Fe() { return Front; }
+  SoundPlayer& Sounds() { return *Sound; }
+
+  // Commands: the menu item and the command-panel button (null when it has none).
+  QAction* Action(ov::Cmd c) const { return Actions[static_cast<size_t>(c)]; }
+  QAbstractButton* Button(ov::Cmd c) const { return Buttons[static_cast<size_t>(c)]; }
+  void SetCommandEnabled(ov::Cmd c, bool on);
+  bool CommandEnabled(ov::Cmd c) const;
+  void RunCommand(ov::Cmd c);
+
+  // The window states: no map with the splash picture, or a loaded map in editor or game mode.
+  ov::WindowState State() const { return CurState; }
+  void EnterNoMapState();
+  void ApplyModeMenus(bool editor);
+  void ShowSplashPicture();
+
+  // The full editor's menu.
+  void SetProEditor(bool on);
+  bool ProEditor() const { return ProEditorOn; }
+
+  // The command panel on the right: open (156 pixels) or collapsed (1 pixel).
+  void SetCommandPanelOpen(bool open);
+  bool CommandPanelOpen() const { return PanelOpen; }
+
+  // The command bar, the hex bar and the action log.
+  void SetStatus(const QString& text, int kind);
+  QString StatusText() const;
+  QColor StatusColour() const;
+  void LogLine(const QString& text);
+  void SetProgress(int position, int max);
+  void RefreshTurnPanel();
+
+  void ShowTurnMessage();
+  // Draws the visible part of the map and shows it; nothing without a map.
+  void DisplayMap();
+  bool PhotoShowRunning() const;
+  void StopPhotoShow();
+
+  // Widgets named as in the form, for the layout and for tests.
+  MapWindow* MapWin = nullptr;
+  QScrollBar* ScrollHorz = nullptr;
+  QScrollBar* ScrollVert = nullptr;
+  QToolButton* GPnlBtn = nullptr;
+  QScrollArea* VGmePnl = nullptr;
+  QFrame* HGmePnl = nullptr;
+  QFrame* StsPnl = nullptr;
+  QLabel* ScrPnl = nullptr;
+  QLabel* TrnPnl = nullptr;
+  QLabel* WthPnl = nullptr;
+  QLabel* CmMdePnl = nullptr;
+  QLabel* CommandLbl = nullptr;
+  QFrame* ComBar = nullptr;
+  QLabel* ComText = nullptr;
+  QProgressBar* Progress = nullptr;
+  QLabel* InfoBar = nullptr;
+  QMenu* EditorMenu = nullptr;
+
+  // The dialogs, created once.
+  TSplash* Splash = nullptr;
+  TOVMsgBox* MsgBox = nullptr;
+  TSetDelay* SetDelay = nullptr;
+  TTrnMes* TrnMes = nullptr;
+  TAboutMBld* AboutMBld = nullptr;
+  TActionLog* ActionLog = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void BuildMenus();
+  void BuildPanels();
+  void AddButton(ov::Cmd c, const char* name, const QString& caption, QWidget* parent);
+  QAction* AddItem(QMenu* menu, ov::Cmd c);
+  void Toggle(ov::Cmd c, int32_t& value, bool sound, bool redraw);
+  void LayOut();
+  void UpdateScrollBars();
+  void HelpClick();
+  void AboutClick();
+
+  ov::Game G;
+  QtFrontend Front;
+  std::unique_ptr<SoundPlayer> Sound;
+  PhotoShow* Photos = nullptr;
+  Options Opts;
+  std::array<QAction*, ov::CmdCount> Actions{};
+  std::array<QAbstractButton*, ov::CmdCount> Buttons{};
+  ov::WindowState CurState = ov::WindowState::NoMap;
+  QColor StatusCol = Qt::white;
+  bool ProEditorOn = false;
+  bool PanelOpen = true;
+  bool Closing = false;
+  bool Activated = false;
+  bool Shown = false;
+};
+
+}  // namespace app

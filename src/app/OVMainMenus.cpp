@@ -1,0 +1,197 @@
+// The main window's menus, its command dispatch and the display and preference switches.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+#include <string_view>
+
+#include "ActionLog.h"
+#include "OVMain.h"
+#include "SetDelay.h"
+#include "files/DiskFiles.h"
+
+namespace app {
+
+using ov::Cmd;
+
+namespace {
+
+// What a menu holds: commands, separators and one level of submenus.
+struct MenuLine {
+  Cmd Id;
+  int Kind;  // 0 item, 1 separator before it, 2 opens a submenu, 3 last item of the submenu
+};
+constexpr int Item = 0, SepBefore = 1, SubMenu = 2, SubEnd = 3;
+
+struct MenuSpec {
+  const char* Title;
+  const char* Name;
+  std::initializer_list<MenuLine> Lines;
+};
+
+const MenuSpec Menus[] = {
+    {"&File", "FileMenu",
+     {{Cmd::NewGame, Item}, {Cmd::SaveGame, SepBefore}, {Cmd::SaveGameAs, Item}, {Cmd::LoadGame, Item},
+      {Cmd::LoadPBEMGame, Item}, {Cmd::Exit, SepBefore}}},
+    {"&Command", "CommandMenu",
+     {{Cmd::ResolveAttacks, Item}, {Cmd::CommandMode, Item}, {Cmd::BoardRail, SepBefore}, {Cmd::LeaveRail, Item},
+      {Cmd::Demolitions, SepBefore}, {Cmd::Engineering, Item}, {Cmd::EndTurn, SepBefore}}},
+    {"&Standing Orders", "StandingOrdersMenu",
+     {{Cmd::AdjustStandingOrders, Item}, {Cmd::AirAdjutant, SepBefore}, {Cmd::GroundAdjutant, Item},
+      {Cmd::HoldUnits, Item}}},
+    {"&Battle", "BattleMenu", {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}}},
+    {"&Army", "ArmyMenu",
+     {{Cmd::BringToTop, SubMenu}, {Cmd::LeadersToTop, Item}, {Cmd::HQsToTop, Item}, {Cmd::AirToTop, SubEnd},
+      {Cmd::OrderOfBattle1, SepBefore}, {Cmd::OrderOfBattle2, Item}, {Cmd::NextUnit, SepBefore},
+      {Cmd::PrevUnit, Item}, {Cmd::NextUnitInHex, Item}}},
+    {"Air &Power", "AirPowerMenu",
+     {{Cmd::AirCommand, Item}, {Cmd::AirSuperiority, SepBefore}, {Cmd::AirGroundSupport, Item},
+      {Cmd::OperationalBombing, Item}, {Cmd::AirRecon, Item}, {Cmd::RelocateAirWing, SepBefore}}},
+    {"&Display", "DisplayMenu",
+     {{Cmd::UnitDisplay, Item}, {Cmd::FormationDisplay, Item}, {Cmd::CSNetDisplay, Item}, {Cmd::CityDisplay, Item},
+      {Cmd::MapOverlay, Item}, {Cmd::MapText, Item}, {Cmd::VicObjDisplay, Item}, {Cmd::ZoomIn, SepBefore},
+      {Cmd::ZoomOut, Item}, {Cmd::JumpMap, Item}, {Cmd::ActionLog, SepBefore}, {Cmd::CenterUnit, Item},
+      {Cmd::AIDisplayLevel, SepBefore}}},
+    {"P&references", "PreferencesMenu",
+     {{Cmd::CommandPanel, Item}, {Cmd::DetailMove, Item}, {Cmd::MessageDelay, Item}, {Cmd::Sound, Item}}},
+    {"&Editor", "EditorMenu",
+     {{Cmd::CreateScenario, Item}, {Cmd::EditScenario, Item}, {Cmd::SaveScenario, Item},
+      {Cmd::SaveScenarioAs, Item}, {Cmd::ScenarioSettings, SepBefore}, {Cmd::EditorTerrain, SubMenu},
+      {Cmd::PlacePrimaryTerrain, Item}, {Cmd::FillPrimaryTerrain, Item}, {Cmd::PlaceSecondaryTerrain, Item},
+      {Cmd::SetHexValue, SepBefore}, {Cmd::AddCities, SepBefore}, {Cmd::AddAirFields, Item},
+      {Cmd::AddBridges, Item}, {Cmd::AddRailBridges, Item}, {Cmd::AddFortifications, Item},
+      {Cmd::AddBombDamage, Item}, {Cmd::AdjustMapSize, SubEnd},
+      {Cmd::EditorArmy, SubMenu}, {Cmd::AddUnits, Item}, {Cmd::AddReinforcements, Item}, {Cmd::PlaceUnits, Item},
+      {Cmd::DeactivateUnits, Item}, {Cmd::SetOrganization, SubEnd}, {Cmd::SpecialHexMarkers, SepBefore},
+      {Cmd::MapTextEdit, Item}, {Cmd::ModifyUnits, SepBefore}, {Cmd::MoveUnits, Item}, {Cmd::RemoveUnits, Item},
+      {Cmd::ClearMode, SepBefore}}},
+    {"&Help", "HelpMenu", {{Cmd::Help, Item}, {Cmd::About, SepBefore}}},
+};
+
+QKeySequence ShortcutOf(Cmd c) {
+  switch (c) {
+    case Cmd::NewGame: return QKeySequence::New;
+    case Cmd::SaveGame: return QKeySequence::Save;
+    case Cmd::SaveGameAs: return QKeySequence::SaveAs;
+    case Cmd::LoadGame: return QKeySequence::Open;
+    case Cmd::Exit: return QKeySequence::Quit;
+    case Cmd::ZoomIn: return QKeySequence::ZoomIn;
+    case Cmd::ZoomOut: return QKeySequence::ZoomOut;
+    case Cmd::JumpMap: return QKeySequence(Qt::CTRL | Qt::Key_J);
+    case Cmd::ActionLog: return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case Cmd::CenterUnit: return QKeySequence(Qt::CTRL | Qt::Key_U);
+    case Cmd::NextUnit: return QKeySequence(Qt::Key_N);
+    case Cmd::PrevUnit: return QKeySequence(Qt::SHIFT | Qt::Key_N);
+    case Cmd::Help: return QKeySequence::HelpContents;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+QAction* TOVMain::AddItem(QMenu* menu, Cmd c) {
+  auto* action = menu->addAction(QString::fromUtf8(ov::CommandCaption(c).data(),
+                                                   static_cast<qsizetype>(ov::CommandCaption(c).size())));
+  action->setShortcut(ShortcutOf(c));
+  action->setShortcutContext(Qt::WindowShortcut);
+  Actions[static_cast<size_t>(c)] = action;
+  connect(action, &QAction::triggered, this, [this, c] { RunCommand(c); });
+  return action;
+}
+
+void TOVMain::BuildMenus() {
+  for (const MenuSpec& spec : Menus) {
+    QMenu* menu = menuBar()->addMenu(spec.Title);
+    menu->setObjectName(spec.Name);
+    QMenu* target = menu;
+    for (const MenuLine& line : spec.Lines) {
+      if (line.Kind == SepBefore) target->addSeparator();
+      if (line.Kind == SubMenu) {
+        const auto caption = ov::CommandCaption(line.Id);
+        target = menu->addMenu(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        Actions[static_cast<size_t>(line.Id)] = target->menuAction();
+        continue;
+      }
+      AddItem(target, line.Id);
+      if (line.Kind == SubEnd) target = menu;
+    }
+    if (std::string_view(spec.Name) == "EditorMenu") EditorMenu = menu;
+  }
+  // The zoom keys also work without the shift key and on the keypad.
+  Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+  Action(Cmd::ZoomOut)->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus)});
+  // The full editor has no menu item of its own.
+  auto* proEditor = new QAction(this);
+  proEditor->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  connect(proEditor, &QAction::triggered, this, [this] { SetProEditor(!ProEditorOn); });
+  addAction(proEditor);
+}
+
+void TOVMain::SetProEditor(bool on) {
+  ProEditorOn = on;
+  EditorMenu->setTitle(on ? "&Pro Editor" : "&Editor");
+  EditorMenu->menuAction()->setVisible(on);
+  for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) Action(c)->setVisible(!on);
+}
+
+void TOVMain::SetCommandEnabled(Cmd c, bool on) {
+  if (QAction* a = Action(c)) a->setEnabled(on);
+  if (QAbstractButton* b = Button(c)) b->setEnabled(on);
+}
+
+bool TOVMain::CommandEnabled(Cmd c) const {
+  const QAction* a = Action(c);
+  return a != nullptr && a->isEnabled();
+}
+
+void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
+  value = value != 0 ? 0 : 1;
+  const auto caption = ov::ToggleCaption(c, value != 0);
+  Action(c)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  if (sound) Front.PlaySoundNo(1, 1);
+  if (redraw) DisplayMap();
+}
+
+void TOVMain::RunCommand(Cmd c) {
+  ov::ViewState& v = G.View;
+  switch (c) {
+    case Cmd::Exit:
+      Closing = true;
+      close();
+      break;
+    case Cmd::Help: HelpClick(); break;
+    case Cmd::About: AboutClick(); break;
+    case Cmd::MessageDelay: SetDelay->exec(); break;
+    case Cmd::ActionLog: ActionLog->setVisible(!ActionLog->isVisible()); break;
+    case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
+    case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;
+    case Cmd::MapText: Toggle(c, v.MapTextDisplay, false, true); break;
+    case Cmd::MapOverlay: Toggle(c, v.HexOverlay, true, true); break;
+    case Cmd::CSNetDisplay: Toggle(c, v.CSNetDisplay, true, true); break;
+    case Cmd::VicObjDisplay: Toggle(c, v.VicObjDisplay, false, true); break;
+    case Cmd::DetailMove: Toggle(c, v.DetailMove, true, false); break;
+    case Cmd::FormationDisplay:
+      if (v.FormationDisplay != 0) {
+        for (ov::HexRec& h : G.HexTable) h.FormationMark = 0;
+      }
+      Toggle(c, v.FormationDisplay, true, true);
+      break;
+    case Cmd::Sound: Toggle(c, v.SoundOn, true, false); break;
+    case Cmd::CommandPanel:
+      SetCommandPanelOpen(!PanelOpen);
+      Front.PlaySoundNo(1, 1);
+      break;
+    case Cmd::ClearMode: v.EditorMode = 0; break;
+    default: break;  // the commands of the play and editor subsystems
+  }
+}
+
+void TOVMain::HelpClick() {
+  const std::string manual = ov::FindCaseInsensitive(G.AppDir, "Ordavin Docs.pdf");
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
+}
+
+}  // namespace app

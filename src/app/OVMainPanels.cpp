@@ -1,0 +1,224 @@
+// The main window's layout: the map area with its scroll bars, the command panel on the
+// right, the status panel and the two message bars at the bottom.
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "MapWindow.h"
+#include "OVMain.h"
+#include "mapview/MapGeometry.h"
+
+namespace app {
+
+using ov::Cmd;
+
+namespace {
+
+QLabel* SmallPanel(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setToolTip(hint);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  label->setMinimumWidth(84);
+  return label;
+}
+
+QLabel* GroupLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("color: #c8a050; font-weight: bold;");
+  return label;
+}
+
+}  // namespace
+
+void TOVMain::AddButton(Cmd c, const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(caption);
+  const auto hint = ov::CommandCaption(c);
+  button->setToolTip(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())).trimmed());
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  button->setFocusPolicy(Qt::NoFocus);
+  Buttons[static_cast<size_t>(c)] = button;
+  connect(button, &QToolButton::clicked, this, [this, c] { RunCommand(c); });
+}
+
+void TOVMain::BuildPanels() {
+  auto* central = new QWidget(this);
+  central->setObjectName("MapPanel");
+  central->setStyleSheet("#MapPanel { background: #3c4046; }");
+  setCentralWidget(central);
+
+  MapWin = new MapWindow(central);
+  ScrollHorz = new QScrollBar(Qt::Horizontal, central);
+  ScrollHorz->setObjectName("ScrollHorz");
+  ScrollVert = new QScrollBar(Qt::Vertical, central);
+  ScrollVert->setObjectName("ScrollVert");
+  GPnlBtn = new QToolButton(central);
+  GPnlBtn->setObjectName("GPnlBtn");
+  GPnlBtn->setToolTip("Command Panel");
+  GPnlBtn->setFocusPolicy(Qt::NoFocus);
+  Buttons[static_cast<size_t>(Cmd::CommandPanel)] = GPnlBtn;
+  connect(GPnlBtn, &QToolButton::clicked, this, [this] { RunCommand(Cmd::CommandPanel); });
+
+  // The command panel: the command buttons, the air command buttons, the adjutants, END TURN.
+  VGmePnl = new QScrollArea(central);
+  VGmePnl->setObjectName("VGmePnl");
+  VGmePnl->setFrameShape(QFrame::NoFrame);
+  VGmePnl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  VGmePnl->setWidgetResizable(true);
+  auto* buttons = new QWidget(VGmePnl);
+  auto* grid = new QGridLayout(buttons);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(3);
+  CommandLbl = GroupLabel("Command", buttons);
+  CommandLbl->setObjectName("CommandLbl");
+  int row = 0;
+  grid->addWidget(CommandLbl, row++, 0, 1, 2);
+  struct Spec {
+    Cmd Id;
+    const char* Name;
+    const char* Caption;
+  };
+  auto addPairs = [&](std::initializer_list<Spec> specs) {
+    int col = 0;
+    for (const Spec& s : specs) {
+      AddButton(s.Id, s.Name, s.Caption, buttons);
+      grid->addWidget(Button(s.Id), row, col);
+      col = 1 - col;
+      if (col == 0) ++row;
+    }
+    if (col == 1) ++row;
+  };
+  addPairs({{Cmd::ResolveAttacks, "SB_AtkRes", "Attack"},
+            {Cmd::CommandMode, "SB_CmndMode", "Mode"},
+            {Cmd::NextUnit, "SB_NextUnit", "Next"},
+            {Cmd::PrevUnit, "SB_PrevUnit", "Previous"},
+            {Cmd::NextUnitInHex, "SB_NextHexUnit", "In Hex"},
+            {Cmd::CenterUnit, "SB_CenterUnit", "Center"},
+            {Cmd::BoardRail, "SB_Entrain", "Board Rail"},
+            {Cmd::LeaveRail, "SB_XTrain", "Leave Rail"},
+            {Cmd::Demolitions, "SB_Demolitions", "Demolish"},
+            {Cmd::Engineering, "SB_Engineering", "Engineers"},
+            {Cmd::ZoomIn, "SB_ZoomIn", "Zoom In"},
+            {Cmd::ZoomOut, "SB_ZoomOut", "Zoom Out"},
+            {Cmd::JumpMap, "SB_Jump", "Jump Map"},
+            {Cmd::MapOverlay, "SB_Overlay", "Hex Grid"},
+            {Cmd::WarRoom, "SB_WarRoom", "War Room"}});
+  grid->addWidget(GroupLabel("Air Command", buttons), row++, 0, 1, 2);
+  addPairs({{Cmd::AirCommand, "SB_AirCom", "Air Com"},
+            {Cmd::AirSuperiority, "SB_AirSuper", "Superiority"},
+            {Cmd::AirGroundSupport, "SB_ATGSup", "Support"},
+            {Cmd::OperationalBombing, "SB_OpBomb", "Op Bombing"},
+            {Cmd::AirRecon, "SB_AirRecon", "Recon"}});
+  grid->addWidget(GroupLabel("Adjutants", buttons), row++, 0, 1, 2);
+  addPairs({{Cmd::AirAdjutant, "SB_AirAdj", "Air"},
+            {Cmd::GroundAdjutant, "SB_GrndAdj", "Ground"},
+            {Cmd::HoldUnits, "SB_HldAdj", "Hold"}});
+  grid->setRowStretch(row++, 1);
+  AddButton(Cmd::EndTurn, "SB_XTurn", "END TURN", buttons);
+  Button(Cmd::EndTurn)->setMinimumHeight(34);
+  Button(Cmd::EndTurn)->setStyleSheet("font-weight: bold;");
+  grid->addWidget(Button(Cmd::EndTurn), row, 0, 1, 2);
+  VGmePnl->setWidget(buttons);
+  VGmePnl->setFixedWidth(CommandPanelWidth);
+
+  // The status panel: the unit panel and the score, turn, weather and mode panels.
+  HGmePnl = new QFrame(central);
+  HGmePnl->setObjectName("HGmePnl");
+  HGmePnl->setFrameShape(QFrame::StyledPanel);
+  auto* status = new QHBoxLayout(HGmePnl);
+  status->setContentsMargins(4, 4, 4, 4);
+  StsPnl = new QFrame(HGmePnl);
+  StsPnl->setObjectName("StsPnl");
+  StsPnl->setMinimumHeight(56);
+  status->addWidget(StsPnl, 1);
+  auto* small = new QGridLayout;
+  small->setSpacing(2);
+  ScrPnl = SmallPanel("ScrPnl", "Score:-", "Score", HGmePnl);
+  TrnPnl = SmallPanel("TrnPnl", "Turn: --/--", "Turn", HGmePnl);
+  WthPnl = SmallPanel("WthPnl", "Clear", "Weather", HGmePnl);
+  CmMdePnl = SmallPanel("CmMdePnl", "Mode:Stack", "Command Mode", HGmePnl);
+  small->addWidget(ScrPnl, 0, 0);
+  small->addWidget(TrnPnl, 0, 1);
+  small->addWidget(WthPnl, 1, 0);
+  small->addWidget(CmMdePnl, 1, 1);
+  status->addLayout(small);
+
+  // The command bar with the progress bar, and the hex information bar.
+  ComBar = new QFrame(central);
+  ComBar->setObjectName("ComBar");
+  ComBar->setFrameShape(QFrame::StyledPanel);
+  auto* com = new QHBoxLayout(ComBar);
+  com->setContentsMargins(6, 1, 6, 1);
+  ComText = new QLabel(ComBar);
+  ComText->setObjectName("ComText");
+  ComText->setMinimumWidth(1);
+  ComText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Progress = new QProgressBar(ComBar);
+  Progress->setObjectName("Progress");
+  Progress->setMaximumWidth(180);
+  Progress->setTextVisible(false);
+  Progress->hide();
+  com->addWidget(ComText, 1);
+  com->addWidget(Progress);
+  InfoBar = new QLabel(central);
+  InfoBar->setObjectName("InfoBar");
+  InfoBar->setFrameShape(QFrame::StyledPanel);
+  InfoBar->setMinimumWidth(1);
+  InfoBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  InfoBar->setContentsMargins(6, 1, 6, 1);
+  for (QWidget* bar : {static_cast<QWidget*>(ComBar), static_cast<QWidget*>(InfoBar)}) {
+    bar->setFixedHeight(ComText->sizeHint().height() + 6);
+  }
+
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(MapWin, 0, 0);
+  layout->addWidget(ScrollVert, 0, 1);
+  layout->addWidget(ScrollHorz, 1, 0);
+  layout->addWidget(GPnlBtn, 1, 1);
+  layout->addWidget(HGmePnl, 2, 0, 1, 2);
+  layout->addWidget(ComBar, 3, 0, 1, 2);
+  layout->addWidget(InfoBar, 4, 0, 1, 2);
+  layout->addWidget(VGmePnl, 0, 2, 5, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(0, 1);
+  GPnlBtn->setFixedSize(ScrollVert->sizeHint().width(), ScrollHorz->sizeHint().height());
+
+  connect(MapWin, &MapWindow::Resized, this, [this] {
+    if (!Closing) LayOut();
+  });
+  SetCommandPanelOpen(true);
+}
+
+void TOVMain::SetCommandPanelOpen(bool open) {
+  PanelOpen = open;
+  VGmePnl->setFixedWidth(open ? CommandPanelWidth : 1);
+  VGmePnl->widget()->setVisible(open);
+  GPnlBtn->setArrowType(open ? Qt::RightArrow : Qt::LeftArrow);
+  const auto caption = ov::ToggleCaption(Cmd::CommandPanel, open);
+  Action(Cmd::CommandPanel)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TOVMain::LayOut() {
+  MapWin->ResetPicture();
+  if (G.View.MapLoaded) {
+    ov::AllocMap(G, MapWin->width(), MapWin->height());
+    UpdateScrollBars();
+    DisplayMap();
+  } else {
+    ShowSplashPicture();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "OVMsgBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "reports/Messages.h"
+
+namespace app {
+
+TOVMsgBox::TOVMsgBox(ov::Frontend& fe, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Fe(fe) {
+  setObjectName("TOVMsgBox");
+  setWindowOpacity(230.0 / 255.0);
+  setMinimumSize(480, 88);
+  setStyleSheet("TOVMsgBox { background: black; }");
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setWordWrap(true);
+  Label1->setStyleSheet("color: white; font-family: Arial; font-weight: bold; font-size: 13pt;");
+  Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  canbtn = new QPushButton("Cancel", this);
+  canbtn->setObjectName("canbtn");
+  nobtn = new QPushButton("No", this);
+  nobtn->setObjectName("nobtn");
+  yesbtn = new QPushButton("Yes", this);
+  yesbtn->setObjectName("yesbtn");
+  canbtn->hide();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(canbtn);
+  buttons->addWidget(nobtn);
+  buttons->addWidget(yesbtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1, 1);
+  layout->addLayout(buttons);
+  auto close = [this](int result) {
+    Fe.PlaySoundNo(1, 1);
+    done(result);
+  };
+  connect(yesbtn, &QPushButton::clicked, this, [close] { close(QDialog::Accepted); });
+  connect(nobtn, &QPushButton::clicked, this, [close] { close(QDialog::Rejected); });
+  connect(canbtn, &QPushButton::clicked, this, [close] { close(QDialog::Rejected); });
+}
+
+ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption, const std::string& text) {
+  const bool okOnly = mode == 1;
+  yesbtn->setText(okOnly ? "Ok" : "Yes");
+  nobtn->setVisible(!okOnly);
+  canbtn->hide();
+  yesbtn->setDefault(true);
+  yesbtn->setFocus();
+  setWindowTitle(QString::fromStdString(caption));
+  Label1->setText(QString::fromStdString(text));
+  adjustSize();
+  const ov::MsgBoxContent content = ov::MsgBoxFor(mode, kind, text);
+  if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, 1);
+  return exec() == QDialog::Accepted ? ov::MsgResult::Ok : ov::MsgResult::Cancel;
+}
+
+}  // namespace app

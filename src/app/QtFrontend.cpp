@@ -1,0 +1,65 @@
+#include "QtFrontend.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "OVMain.h"
+#include "OVMsgBox.h"
+#include "SoundPlayer.h"
+
+namespace app {
+
+void QtFrontend::ShowStatus(const std::string& text, int kind, bool log, int delayMs) {
+  W.SetStatus(QString::fromStdString(text), kind);
+  if (log) W.LogLine(QString::fromStdString(text));
+  if (delayMs != 0) DelayMs(delayMs);
+}
+
+void QtFrontend::LogLine(const std::string& text) { W.LogLine(QString::fromStdString(text)); }
+
+void QtFrontend::MessageBox(const std::string& caption, const std::string& text) {
+  QMessageBox box(caption == "Warning" || caption == "Error" ? QMessageBox::Warning : QMessageBox::Information,
+                  QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, &W);
+  box.setObjectName("PlainMessageBox");
+  box.exec();
+}
+
+ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) {
+  return W.MsgBox->ShowBox(mode, kind, caption, text);
+}
+
+void QtFrontend::ShowTurnMessage() { W.ShowTurnMessage(); }
+
+void QtFrontend::PlaySoundNo(int n, int mode) { W.Sounds().Play(n, mode); }
+
+void QtFrontend::DelayMs(int ms) {
+  if (ms <= 0) return;
+  // The game stands still, but the window keeps painting.
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
+
+void QtFrontend::DisplayMap() { W.DisplayMap(); }
+
+void QtFrontend::RedrawHex(int32_t) { W.DisplayMap(); }
+
+void QtFrontend::CenterOnHex(int32_t) { W.DisplayMap(); }
+
+void QtFrontend::SetBusy(bool busy) {
+  if (busy) {
+    if (BusyDepth++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (BusyDepth > 0) {
+    if (--BusyDepth == 0) QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtFrontend::SetProgress(int position, int max) { W.SetProgress(position, max); }
+
+void QtFrontend::CommandsChanged() { W.RefreshTurnPanel(); }
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The window's implementation of the core's Frontend: the command bar, the action log,
+// message boxes, sounds, waits that keep the window painting, the busy cursor and progress.
+
+#include "frontend/Frontend.h"
+
+namespace app {
+
+class TOVMain;
+
+class QtFrontend : public ov::Frontend {
+ public:
+  explicit QtFrontend(TOVMain& window) : W(window) {}
+
+  void ShowStatus(const std::string& text, int kind, bool log, int delayMs) override;
+  void LogLine(const std::string& text) override;
+  void MessageBox(const std::string& caption, const std::string& text) override;
+  ov::MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
+  void ShowTurnMessage() override;
+  void PlaySoundNo(int n, int mode) override;
+  void DelayMs(int ms) override;
+  void ProcessEvents() override;
+  void DisplayMap() override;
+  void RedrawHex(int32_t hex) override;
+  void CenterOnHex(int32_t hex) override;
+  void SetBusy(bool busy) override;
+  void SetProgress(int position, int max) override;
+  void CommandsChanged() override;
+
+ private:
+  TOVMain& W;
+  int BusyDepth = 0;
+};
+
+}  // namespace app

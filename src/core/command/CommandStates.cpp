@@ -1,0 +1,138 @@
+#include "command/CommandStates.h"
+
+#include <array>
+
+namespace ov {
+
+namespace {
+
+constexpr std::array<std::string_view, CmdCount> Captions = {
+    "New Game", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "Exit",
+    "Resolve Attacks ", "Command Mode is: Stack", "Board Rail System", "Leave Rail System", "Demolitions",
+    "Engineering", "End Turn",
+    "Adjust Standing Orders", "Air Force Adjutant", "Ground Force Adjutant", "Hold Unit(s)",
+    "War Room Statistics", "Terrain Objective Status", "Cities",
+    "Bring To Top", "Leaders", "HQs", "Air", "German Order of Battle", "Soviet Order of Battle", "Next Unit",
+    "Previous Unit", "Next Unit In Hex",
+    "Air Command", "Air Superiority", "Air To Ground Support", "Operational Bombing", "Air Reconnaissance",
+    "Relocate AirWing",
+    "Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
+    "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "Zoom In", "Zoom Out", "Display Jump Map",
+    "Toggle Action Log", "Center Unit On Map", "AI Display Level: 2",
+    "Command Panel is: On", "Detail Move is: On", "Message Delay", "Sound is: On",
+    "Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "Scenario Settings", "Terrain",
+    "Place Primary Terrain", "Fill Primary Terrain", "Place Secondary Terrain", "Set Hex Value", "Add/Modify Cities",
+    "Add/Remove Air Fields", "Add/Modify Bridges", "Add/Modify Rail Bridges", "Add/Remove Fortifications",
+    "Add Bomb/Demo Damage", "Adjust Map Size", "Army", "Add/Modify Units", "Add/Modify Reinforcements ",
+    "Move Units", "Deactivate Units", "Set Organization", "Modify Special Hex Markers", "Add/Modify Map Text",
+    "Modify Units", "Move Units", "Remove Units", "Clear Mode",
+    "Help", "About Ordavin",
+};
+
+// What each state does to a command.
+enum Effect : char { Keep, On, Off, OnIfTitled };
+
+struct StateRow {
+  Cmd Id;
+  Effect NoMap, Editor, Game;
+};
+
+constexpr StateRow Rows[] = {
+    // The editor's commands.
+    {Cmd::SaveScenario, Off, OnIfTitled, Off},
+    {Cmd::SaveScenarioAs, Off, On, Off},
+    {Cmd::ScenarioSettings, Off, On, Off},
+    {Cmd::EditorTerrain, Off, On, Off},
+    {Cmd::EditorArmy, Off, On, Off},
+    {Cmd::SpecialHexMarkers, Off, On, Off},
+    {Cmd::MapTextEdit, Off, On, Off},
+    {Cmd::ModifyUnits, Off, On, Off},
+    {Cmd::MoveUnits, Off, On, Off},
+    {Cmd::RemoveUnits, Off, On, Off},
+    // Play only.
+    {Cmd::ResolveAttacks, Off, Off, On},
+    {Cmd::BoardRail, Off, Off, On},
+    {Cmd::LeaveRail, Off, Off, On},
+    {Cmd::Demolitions, Off, Off, On},
+    {Cmd::Engineering, Off, Off, On},
+    {Cmd::EndTurn, Off, Off, On},
+    {Cmd::AdjustStandingOrders, Off, Off, On},
+    {Cmd::NextUnit, Off, Off, On},
+    {Cmd::PrevUnit, Off, Off, On},
+    {Cmd::AirCommand, Off, Off, On},
+    {Cmd::AirSuperiority, Off, Off, On},
+    {Cmd::AirGroundSupport, Off, Off, On},
+    {Cmd::OperationalBombing, Off, Off, On},
+    {Cmd::AirRecon, Off, Off, On},
+    {Cmd::RelocateAirWing, Off, Off, On},
+    {Cmd::FormationDisplay, Off, Off, On},
+    {Cmd::CSNetDisplay, Off, Off, On},
+    // Any loaded map.
+    {Cmd::CommandMode, Off, On, On},
+    {Cmd::WarRoom, Off, On, On},
+    {Cmd::TerrainObjectives, Off, On, On},
+    {Cmd::CityList, Off, On, On},
+    {Cmd::BringToTop, Off, On, On},
+    {Cmd::OrderOfBattle1, Off, On, On},
+    {Cmd::OrderOfBattle2, Off, On, On},
+    {Cmd::NextUnitInHex, Off, On, On},
+    {Cmd::UnitDisplay, Off, On, On},
+    {Cmd::CityDisplay, Off, On, On},
+    {Cmd::MapOverlay, Off, On, On},
+    {Cmd::MapText, Off, On, On},
+    {Cmd::ZoomIn, Off, On, On},
+    {Cmd::ZoomOut, Off, On, On},
+    {Cmd::JumpMap, Off, On, On},
+    {Cmd::CenterUnit, Off, On, On},
+    {Cmd::VicObjDisplay, Off, On, On},
+    // Play preferences; the delay, detail and sound switches need no battle.
+    {Cmd::AIDisplayLevel, Off, Off, On},
+    {Cmd::DetailMove, On, Off, On},
+    {Cmd::MessageDelay, On, Off, On},
+    {Cmd::CommandPanel, Off, Off, On},
+    // Battle commands that the turn sequence enables.
+    {Cmd::AirAdjutant, Off, Off, Keep},
+    {Cmd::GroundAdjutant, Off, Off, Keep},
+    {Cmd::HoldUnits, Off, Off, Keep},
+    {Cmd::SaveGame, Off, Off, Keep},
+    {Cmd::SaveGameAs, Off, Off, Keep},
+};
+
+}  // namespace
+
+std::string_view CommandCaption(Cmd c) {
+  const int i = static_cast<int>(c);
+  return i >= 0 && i < CmdCount ? Captions[static_cast<size_t>(i)] : std::string_view();
+}
+
+std::string_view ToggleCaption(Cmd c, bool on) {
+  switch (c) {
+    case Cmd::UnitDisplay: return on ? "Units are: On" : "Units are: Off";
+    case Cmd::CityDisplay: return on ? "Cities are: On" : "Cities are: Off";
+    case Cmd::MapText: return on ? "Map Text is: On" : "Map Text is: Off";
+    case Cmd::MapOverlay: return on ? "Map OverLay is: On" : "Map OverLay is: Off";
+    case Cmd::FormationDisplay: return on ? "Formation Display is:On" : "Formation Display is:Off";
+    case Cmd::CSNetDisplay: return on ? "HQ C/S Net Display is: On" : "HQ C/S Net Display is: Off";
+    case Cmd::VicObjDisplay: return on ? "Victory Objectives are: On" : "Victory Objectives are: Off";
+    case Cmd::DetailMove: return on ? "Detail Move is: On" : "Detail Move is: Off";
+    case Cmd::CommandPanel: return on ? "Command Panel is: On" : "Command Panel is: Off";
+    case Cmd::Sound: return on ? "Sound is: On" : "Sound is: Off";
+    default: return {};
+  }
+}
+
+std::optional<bool> StateEnables(Cmd c, WindowState state, bool untitled) {
+  for (const StateRow& r : Rows) {
+    if (r.Id != c) continue;
+    const Effect e = state == WindowState::NoMap ? r.NoMap : state == WindowState::Editor ? r.Editor : r.Game;
+    switch (e) {
+      case Keep: return std::nullopt;
+      case On: return true;
+      case Off: return false;
+      case OnIfTitled: return !untitled;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace ov

@@ -1,0 +1,41 @@
+#pragma once
+// Helpers of the window tests: a throw-away program folder, a window on it without the
+// start-up dialog and the slide show, and answering modal dialogs from a timer.
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "OVMain.h"
+
+namespace apptest {
+
+// An empty program folder with the standard sub-folders.
+class TempAppDir {
+ public:
+  TempAppDir();
+  QString Path() const { return Dir.path(); }
+  std::string PathStd() const { return Dir.path().toStdString(); }
+  // Writes an image of one colour as folder/name.
+  void AddPicture(const QString& folder, const QString& name, QSize size, QColor colour) const;
+
+ private:
+  QTemporaryDir Dir;
+};
+
+std::unique_ptr<app::TOVMain> MakeWindow(const TempAppDir& dir, QSize size = QSize(986, 640));
+
+// Runs action on the next modal dialog that opens (polling briefly), from inside its event loop.
+void OnNextModal(std::function<void(QWidget*)> action);
+
+// Opens dialog modally through open(), and closes it from inside with reject().
+// Returns the dialog's geometry while it was shown.
+QRect OpenAndClose(QDialog* dialog, const std::function<void()>& open);
+
+// Saves a picture of the widget when ORDAVIN_SCREENSHOTS names a folder.
+void Screenshot(QWidget* widget, const QString& name);
+
+}  // namespace apptest

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "MapWindow.h"
+
+namespace {
+
+using app::TOVMain;
+using ov::Cmd;
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+
+QString Plain(const QString& text) {
+  QString t = text;
+  return t.remove('&');
+}
+
+// The menu as the player reads it: "-" for a separator, submenus indented by "> ".
+QStringList Lines(const QMenu* menu, const QString& indent = QString()) {
+  QStringList lines;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      lines << indent + "-";
+    } else if (a->menu() != nullptr) {
+      lines << indent + Plain(a->text());
+      lines << Lines(a->menu(), indent + "> ");
+    } else {
+      lines << indent + Plain(a->text());
+    }
+  }
+  return lines;
+}
+
+TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  QStringList titles;
+  for (QAction* a : w->menuBar()->actions()) titles << Plain(a->text());
+  EXPECT_EQ(titles, QStringList({"File", "Command", "Standing Orders", "Battle", "Army", "Air Power", "Display",
+                                 "Preferences", "Editor", "Help"}));
+  auto menu = [&](const char* name) { return Lines(w->menuBar()->findChild<QMenu*>(name)); };
+  EXPECT_EQ(menu("FileMenu"),
+            QStringList({"New Game", "-", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "-", "Exit"}));
+  EXPECT_EQ(menu("CommandMenu"),
+            QStringList({"Resolve Attacks ", "Command Mode is: Stack", "-", "Board Rail System", "Leave Rail System",
+                         "-", "Demolitions", "Engineering", "-", "End Turn"}));
+  EXPECT_EQ(menu("StandingOrdersMenu"), QStringList({"Adjust Standing Orders", "-", "Air Force Adjutant",
+                                                     "Ground Force Adjutant", "Hold Unit(s)"}));
+  EXPECT_EQ(menu("BattleMenu"), QStringList({"War Room Statistics", "Terrain Objective Status", "Cities"}));
+  EXPECT_EQ(menu("ArmyMenu"),
+            QStringList({"Bring To Top", "> Leaders", "> HQs", "> Air", "-", "German Order of Battle",
+                         "Soviet Order of Battle", "-", "Next Unit", "Previous Unit", "Next Unit In Hex"}));
+  EXPECT_EQ(menu("AirPowerMenu"),
+            QStringList({"Air Command", "-", "Air Superiority", "Air To Ground Support", "Operational Bombing",
+                         "Air Reconnaissance", "-", "Relocate AirWing"}));
+  EXPECT_EQ(menu("DisplayMenu"),
+            QStringList({"Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
+                         "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "-", "Zoom In",
+                         "Zoom Out", "Display Jump Map", "-", "Toggle Action Log", "Center Unit On Map", "-",
+                         "AI Display Level: 2"}));
+  // The window starts without a map, so the command panel starts collapsed.
+  EXPECT_EQ(menu("PreferencesMenu"),
+            QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On"}));
+  EXPECT_EQ(menu("EditorMenu"),
+            QStringList({"Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "-",
+                         "Scenario Settings", "Terrain", "> Place Primary Terrain", "> Fill Primary Terrain",
+                         "> Place Secondary Terrain", "> -", "> Set Hex Value", "> -", "> Add/Modify Cities",
+                         "> Add/Remove Air Fields", "> Add/Modify Bridges", "> Add/Modify Rail Bridges",
+                         "> Add/Remove Fortifications", "> Add Bomb/Demo Damage", "> Adjust Map Size", "Army",
+                         "> Add/Modify Units", "> Add/Modify Reinforcements ", "> Move Units", "> Deactivate Units",
+                         "> Set Organization", "-", "Modify Special Hex Markers", "Add/Modify Map Text", "-",
+                         "Modify Units", "Move Units", "Remove Units", "-", "Clear Mode"}));
+  EXPECT_EQ(menu("HelpMenu"), QStringList({"Help", "-", "About Ordavin"}));
+}
+
+TEST(MainWindow, EditorMenuIsHiddenUntilTheFullEditorIsSwitchedOn) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  EXPECT_FALSE(w->EditorMenu->menuAction()->isVisible());
+  w->SetProEditor(true);
+  EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
+  EXPECT_EQ(Plain(w->EditorMenu->title()), "Pro Editor");
+  for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) EXPECT_FALSE(w->Action(c)->isVisible());
+  EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isVisible());
+}
+
+// Every command with its enabled state in the three window states: menu item and button alike.
+struct StateCase {
+  Cmd Id;
+  bool NoMap, Editor, Game;
+};
+const StateCase StateCases[] = {
+    {Cmd::SaveScenarioAs, false, true, false},   {Cmd::ScenarioSettings, false, true, false},
+    {Cmd::EditorTerrain, false, true, false},    {Cmd::EditorArmy, false, true, false},
+    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, true, false},
+    {Cmd::ModifyUnits, false, true, false},      {Cmd::MoveUnits, false, true, false},
+    {Cmd::RemoveUnits, false, true, false},      {Cmd::ResolveAttacks, false, false, true},
+    {Cmd::BoardRail, false, false, true},        {Cmd::LeaveRail, false, false, true},
+    {Cmd::Demolitions, false, false, true},      {Cmd::Engineering, false, false, true},
+    {Cmd::EndTurn, false, false, true},          {Cmd::AdjustStandingOrders, false, false, true},
+    {Cmd::NextUnit, false, false, true},         {Cmd::PrevUnit, false, false, true},
+    {Cmd::AirCommand, false, false, true},       {Cmd::AirSuperiority, false, false, true},
+    {Cmd::AirGroundSupport, false, false, true}, {Cmd::OperationalBombing, false, false, true},
+    {Cmd::AirRecon, false, false, true},         {Cmd::RelocateAirWing, false, false, true},
+    {Cmd::FormationDisplay, false, false, true}, {Cmd::CSNetDisplay, false, false, true},
+    {Cmd::CommandMode, false, true, true},       {Cmd::WarRoom, false, true, true},
+    {Cmd::TerrainObjectives, false, true, true}, {Cmd::CityList, false, true, true},
+    {Cmd::BringToTop, false, true, true},        {Cmd::OrderOfBattle1, false, true, true},
+    {Cmd::OrderOfBattle2, false, true, true},    {Cmd::NextUnitInHex, false, true, true},
+    {Cmd::UnitDisplay, false, true, true},       {Cmd::CityDisplay, false, true, true},
+    {Cmd::MapOverlay, false, true, true},        {Cmd::MapText, false, true, true},
+    {Cmd::JumpMap, false, true, true},           {Cmd::CenterUnit, false, true, true},
+    {Cmd::VicObjDisplay, false, true, true},     {Cmd::AIDisplayLevel, false, false, true},
+    {Cmd::DetailMove, true, false, true},        {Cmd::MessageDelay, true, false, true},
+    {Cmd::CommandPanel, false, false, true},     {Cmd::AirAdjutant, false, false, false},
+    {Cmd::GroundAdjutant, false, false, false},  {Cmd::HoldUnits, false, false, false},
+    {Cmd::SaveGame, false, false, false},        {Cmd::NewGame, true, true, true},
+    {Cmd::LoadGame, true, true, true},           {Cmd::Exit, true, true, true},
+    {Cmd::ActionLog, true, true, true},          {Cmd::Sound, true, true, true},
+    {Cmd::About, true, true, true},
+};
+
+void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {
+  for (const StateCase& c : StateCases) {
+    const bool want = c.*column;
+    const QString caption = Plain(w.Action(c.Id)->text());
+    EXPECT_EQ(w.Action(c.Id)->isEnabled(), want) << state << ": menu " << caption.toStdString();
+    if (QAbstractButton* b = w.Button(c.Id)) {
+      EXPECT_EQ(b->isEnabled(), want) << state << ": button " << b->objectName().toStdString();
+    }
+  }
+}
+
+TEST(MainWindow, CommandStatesFollowTheWindowState) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  ExpectStates(*w, &StateCase::NoMap, "no map");
+  EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled());
+  EXPECT_FALSE(w->VGmePnl->isVisible());
+  EXPECT_FALSE(w->ScrollHorz->isVisible());
+  EXPECT_FALSE(w->GPnlBtn->isVisible());
+
+  w->Game().ScnPath.clear();
+  w->ApplyModeMenus(true);
+  ExpectStates(*w, &StateCase::Editor, "editor");
+  EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled()) << "an untitled scenario has no file to save to";
+  EXPECT_TRUE(w->VGmePnl->isVisible());
+  EXPECT_TRUE(w->GPnlBtn->isVisible());
+
+  w->Game().ScnPath = dir.PathStd() + "/Battles/a.scn";
+  w->ApplyModeMenus(true);
+  EXPECT_TRUE(w->Action(Cmd::SaveScenario)->isEnabled());
+
+  w->ApplyModeMenus(false);
+  ExpectStates(*w, &StateCase::Game, "game");
+  EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled());
+
+  w->EnterNoMapState();
+  ExpectStates(*w, &StateCase::NoMap, "no map again");
+}
+
+TEST(MainWindow, EveryCommandButtonSharesItsMenuCommand) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  const std::pair<const char*, Cmd> pairs[] = {
+      {"SB_AtkRes", Cmd::ResolveAttacks},   {"SB_CmndMode", Cmd::CommandMode},  {"SB_Entrain", Cmd::BoardRail},
+      {"SB_XTrain", Cmd::LeaveRail},        {"SB_Demolitions", Cmd::Demolitions}, {"SB_Engineering", Cmd::Engineering},
+      {"SB_XTurn", Cmd::EndTurn},           {"SB_AirAdj", Cmd::AirAdjutant},    {"SB_GrndAdj", Cmd::GroundAdjutant},
+      {"SB_HldAdj", Cmd::HoldUnits},        {"SB_WarRoom", Cmd::WarRoom},       {"SB_NextUnit", Cmd::NextUnit},
+      {"SB_PrevUnit", Cmd::PrevUnit},       {"SB_NextHexUnit", Cmd::NextUnitInHex}, {"SB_AirCom", Cmd::AirCommand},
+      {"SB_AirSuper", Cmd::AirSuperiority}, {"SB_ATGSup", Cmd::AirGroundSupport}, {"SB_OpBomb", Cmd::OperationalBombing},
+      {"SB_AirRecon", Cmd::AirRecon},       {"SB_Overlay", Cmd::MapOverlay},    {"SB_ZoomIn", Cmd::ZoomIn},
+      {"SB_ZoomOut", Cmd::ZoomOut},         {"SB_Jump", Cmd::JumpMap},          {"SB_CenterUnit", Cmd::CenterUnit},
+      {"GPnlBtn", Cmd::CommandPanel},
+  };
+  for (const auto& [name, cmd] : pairs) {
+    auto* button = w->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button, w->Button(cmd)) << name;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << name << " has a hint";
+  }
+  const std::pair<const char*, const char*> captions[] = {{"SB_XTurn", "END TURN"},   {"SB_AirCom", "Air Com"},
+                                                          {"SB_AirSuper", "Superiority"}, {"SB_ATGSup", "Support"},
+                                                          {"SB_OpBomb", "Op Bombing"}, {"SB_AirRecon", "Recon"}};
+  for (const auto& [name, caption] : captions) {
+    EXPECT_EQ(w->findChild<QAbstractButton*>(name)->text(), caption);
+  }
+}
+
+TEST(MainWindow, KeepsItsMinimumSize) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir, QSize(300, 200));
+  EXPECT_GE(w->width(), app::MinWindowWidth);
+  EXPECT_GE(w->height(), app::MinWindowHeight);
+  w->resize(100, 100);
+  QTest::qWait(10);
+  EXPECT_EQ(w->size(), QSize(app::MinWindowWidth, app::MinWindowHeight));
+}
+
+TEST(MainWindow, CollapsedCommandPanelWidensTheMapByThePanelWidth) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  w->ApplyModeMenus(false);
+  w->SetCommandPanelOpen(true);
+  QTest::qWait(10);
+  const int open = w->MapWin->width();
+  w->RunCommand(Cmd::CommandPanel);
+  QTest::qWait(10);
+  EXPECT_FALSE(w->CommandPanelOpen());
+  EXPECT_EQ(w->VGmePnl->width(), 1);
+  EXPECT_EQ(w->MapWin->width(), open + app::CommandPanelWidth - 1);
+  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel is: Off");
+  QTest::mouseClick(w->GPnlBtn, Qt::LeftButton);
+  EXPECT_TRUE(w->CommandPanelOpen());
+  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel is: On");
+}
+
+TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  w->ApplyModeMenus(false);
+  struct Case {
+    Cmd Id;
+    int32_t ov::ViewState::*Flag;
+    const char* Off;
+    const char* On;
+  };
+  const Case cases[] = {
+      {Cmd::UnitDisplay, &ov::ViewState::UnitDisplay, "Units are: Off", "Units are: On"},
+      {Cmd::CityDisplay, &ov::ViewState::CityDisplay, "Cities are: Off", "Cities are: On"},
+      {Cmd::MapText, &ov::ViewState::MapTextDisplay, "Map Text is: Off", "Map Text is: On"},
+      {Cmd::FormationDisplay, &ov::ViewState::FormationDisplay, "Formation Display is:Off", "Formation Display is:On"},
+      {Cmd::VicObjDisplay, &ov::ViewState::VicObjDisplay, "Victory Objectives are: Off", "Victory Objectives are: On"},
+      {Cmd::DetailMove, &ov::ViewState::DetailMove, "Detail Move is: Off", "Detail Move is: On"},
+      {Cmd::Sound, &ov::ViewState::SoundOn, "Sound is: Off", "Sound is: On"},
+  };
+  for (const Case& c : cases) {
+    w->Action(c.Id)->trigger();
+    EXPECT_EQ(w->Game().View.*c.Flag, 0) << c.Off;
+    EXPECT_EQ(Plain(w->Action(c.Id)->text()), c.Off);
+    w->Action(c.Id)->trigger();
+    EXPECT_EQ(w->Game().View.*c.Flag, 1) << c.On;
+    EXPECT_EQ(Plain(w->Action(c.Id)->text()), c.On);
+  }
+  // The switches that start off.
+  w->Action(Cmd::MapOverlay)->trigger();
+  EXPECT_EQ(w->Game().View.HexOverlay, 1);
+  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map OverLay is: On");
+  QTest::mouseClick(w->Button(Cmd::MapOverlay), Qt::LeftButton);
+  EXPECT_EQ(w->Game().View.HexOverlay, 0);
+  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map OverLay is: Off");
+  w->Action(Cmd::CSNetDisplay)->trigger();
+  EXPECT_EQ(Plain(w->Action(Cmd::CSNetDisplay)->text()), "HQ C/S Net Display is: On");
+}
+
+TEST(MainWindow, IdleWindowShowsTheSplashPictureCentredOrStaysDark) {
+  TempAppDir dir;
+  {
+    auto dark = MakeWindow(dir);
+    const QImage& picture = dark->MapWin->Picture();
+    EXPECT_EQ(picture.size(), dark->MapWin->size());
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::black));
+  }
+  dir.AddPicture("bmps", "SPLASH.BMP", QSize(200, 100), QColor(200, 40, 40));
+  auto w = MakeWindow(dir);
+  const QImage& picture = w->MapWin->Picture();
+  const QPoint centre(picture.width() / 2, picture.height() / 2);
+  EXPECT_EQ(picture.pixelColor(centre), QColor(200, 40, 40));
+  EXPECT_EQ(picture.pixelColor(centre.x() - 101, centre.y()), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(centre.x() + 101, centre.y()), QColor(Qt::black));
+  EXPECT_FALSE(w->HGmePnl->isVisible());
+  apptest::Screenshot(w.get(), "idle-window");
+}
+
+TEST(MainWindow, ExitClosesTheWindow) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  w->Action(Cmd::Exit)->trigger();
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
