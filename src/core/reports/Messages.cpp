@@ -70,6 +70,12 @@ MsgBoxContent MsgBoxFor(int mode, int kind, const std::string& text) {
   return box;
 }
 
+MsgResult ShowGameMsgBox(Frontend& fe, int mode, int kind, const std::string& text) {
+  const MsgBoxContent box = MsgBoxFor(mode, kind, text);
+  if (box.Log) fe.LogLine(box.Text);
+  return fe.ShowMsgBox(mode, kind, box.Caption, box.Text);
+}
+
 std::string ReinforcementsText(const std::vector<std::string>& hexLabels) {
   std::string text = hexLabels.size() == 1 ? "Reinforcements have arrived at hex: "
                                            : "Reinforcements have arrived at hexes: ";

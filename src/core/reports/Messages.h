@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/Frontend.h"
+
 namespace ov {
 
 struct Game;
@@ -39,6 +41,10 @@ struct MsgBoxContent {
 // it unchanged; every other kind brings its own). Kinds 20 and 21 are built by the functions
 // below and passed in as text. An unknown kind shows text with an empty caption.
 MsgBoxContent MsgBoxFor(int mode, int kind, const std::string& text);
+
+// Shows the game message box of kind: the caption and text come from the kind (text is what
+// the caller built), and kinds 20 and 21 also go to the action log.
+MsgResult ShowGameMsgBox(Frontend& fe, int mode, int kind, const std::string& text);
 
 // Kind 20: the arrival hexes of the side-turn's reinforcements, as hex labels in list order.
 std::string ReinforcementsText(const std::vector<std::string>& hexLabels);

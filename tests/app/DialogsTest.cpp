@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QMap>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "AboutMBld.h"
+#include "ActionLog.h"
+#include "AppFixture.h"
+#include "OVMsgBox.h"
+#include "Splash.h"
+#include "reports/Messages.h"
+
+namespace {
+
+using app::TOVMain;
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+
+// How each dialog of the program is opened the way the player opens it. A dialog of the
+// window that is missing here fails the test until it is added (or listed as exempt).
+QMap<QString, std::function<void(TOVMain&)>> Openers() {
+  return {
+      {"TSplash", [](TOVMain& w) { w.Splash->exec(); }},
+      {"TOVMsgBox", [](TOVMain& w) { ov::ShowGameMsgBox(w.Fe(), 2, ov::MsgSaveChanges, ""); }},
+      {"TSetDelay", [](TOVMain& w) { w.RunCommand(ov::Cmd::MessageDelay); }},
+      {"TTrnMes", [](TOVMain& w) { w.Fe().ShowTurnMessage(); }},
+      {"TAboutMBld", [](TOVMain& w) { w.RunCommand(ov::Cmd::About); }},
+  };
+}
+// Windows that are not modal: shown and hidden by their command.
+QMap<QString, std::function<void(TOVMain&)>> Toggles() {
+  return {{"TActionLog", [](TOVMain& w) { w.RunCommand(ov::Cmd::ActionLog); }}};
+}
+const QStringList Exempt = {};
+
+void CheckOnScreen(const QRect& shown, const QString& name, const QString& where) {
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_FALSE(shown.isEmpty()) << name.toStdString() << " was not shown " << where.toStdString();
+  EXPECT_TRUE(screen.contains(shown)) << name.toStdString() << " " << where.toStdString() << " at ("
+                                      << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                      << shown.height() << ") leaves the screen " << screen.width() << "x"
+                                      << screen.height();
+}
+
+TEST(Dialogs, EveryDialogOpensAndClosesInASmallAndALargeWindow) {
+  TempAppDir dir;
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  const QSize sizes[] = {QSize(app::MinWindowWidth, app::MinWindowHeight), screen.size() * 9 / 10};
+  const auto openers = Openers();
+  const auto toggles = Toggles();
+  for (const QSize size : sizes) {
+    auto w = MakeWindow(dir, size);
+    w->move(screen.topLeft() + QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+    const QString where = QStringLiteral("with a %1x%2 window").arg(size.width()).arg(size.height());
+    const auto dialogs = w->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(dialogs.isEmpty());
+    for (QDialog* d : dialogs) {
+      const QString name = d->objectName();
+      if (Exempt.contains(name)) continue;
+      if (openers.contains(name)) {
+        const QRect shown = apptest::OpenAndClose(d, [&] { openers[name](*w); });
+        CheckOnScreen(shown, name, where);
+        EXPECT_FALSE(d->isVisible()) << name.toStdString();
+      } else if (toggles.contains(name)) {
+        toggles[name](*w);
+        QTest::qWait(5);
+        EXPECT_TRUE(d->isVisible()) << name.toStdString();
+        CheckOnScreen(d->frameGeometry(), name, where);
+        toggles[name](*w);
+        EXPECT_FALSE(d->isVisible()) << name.toStdString();
+      } else {
+        ADD_FAILURE() << "no test opens the dialog " << name.toStdString();
+      }
+    }
+  }
+}
+
+TEST(Dialogs, AboutBoxShowsTheVersion) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  app::TAboutMBld* about = w->AboutMBld;
+  apptest::OnNextModal([about](QWidget*) {
+    EXPECT_EQ(about->windowTitle(), "About Ordavin");
+    EXPECT_EQ(about->Label6->text(), "Version 1.50 Bld 08");
+    EXPECT_TRUE(about->EdtLbl->text().isEmpty());
+    QTest::mouseClick(about->Button1, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::About);
+  EXPECT_FALSE(about->isVisible());
+}
+
+TEST(Dialogs, SplashEndsByItselfOrOnAClick) {
+  TempAppDir dir;
+  dir.AddPicture("bmps", "zem.bmp", QSize(50, 40), QColor(10, 120, 30));
+  auto w = MakeWindow(dir);
+  app::TSplash* splash = w->Splash;
+  splash->SetTimeoutMs(20);
+  QElapsedTimer clock;
+  clock.start();
+  splash->exec();
+  EXPECT_LT(clock.elapsed(), 5000);
+  splash->SetTimeoutMs(60000);
+  apptest::OnNextModal([splash](QWidget*) {
+    const QImage shown = splash->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(10, 120, 30));
+    EXPECT_EQ(shown.pixelColor(300, 300), QColor(Qt::black));
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
+  });
+  clock.restart();
+  splash->exec();
+  EXPECT_LT(clock.elapsed(), 10000);
+}
+
+}  // namespace
