@@ -17,6 +17,8 @@
 #include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFiles.h"
+#include "JumpMap.h"
+#include "MapRenderer.h"
 #include "MapWindow.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
@@ -42,6 +44,9 @@ void TOVMain::FormCreate() {
   G.AppDir = Opts.AppDir.empty() ? QDir::currentPath().toStdString() : Opts.AppDir;
   ov::InitStaticTables();
   Sound = std::make_unique<SoundPlayer>(G, this);
+  Map = std::make_unique<MapRenderer>(G);
+  Map->Glyphs.Alpha3 = LoadPicture(G, BmpsFolder, "alpha3.bmp").convertToFormat(QImage::Format_RGB32);
+  Map->Glyphs.Alpha4 = LoadPicture(G, BmpsFolder, "alpha4.bmp").convertToFormat(QImage::Format_RGB32);
   BuildMenus();
   BuildPanels();
   setMinimumSize(MinWindowWidth, MinWindowHeight);
@@ -54,6 +59,7 @@ void TOVMain::FormCreate() {
   TrnMes = new TTrnMes(G, Front, this);
   AboutMBld = new TAboutMBld(G, Front, this);
   ActionLog = new TActionLog(this);
+  JumpMap = new TJumpMap(G, this);
 
   Photos = new PhotoShow(G, Front, *MapWin, this);
   connect(Photos, &PhotoShow::CycleEnded, this, [this] {
@@ -93,6 +99,15 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && Photos->Running()) {
     Photos->Stop();
     return;
+  }
+  if (G.View.MapLoaded) {
+    switch (event->key()) {
+      case Qt::Key_Left: ScrollLeft(2); return;
+      case Qt::Key_Right: ScrollRight(2); return;
+      case Qt::Key_Up: ScrollUp(2); return;
+      case Qt::Key_Down: ScrollDown(2); return;
+      default: break;
+    }
   }
   QMainWindow::keyPressEvent(event);
 }

@@ -22,7 +22,9 @@ class QToolButton;
 
 namespace app {
 
+class MapRenderer;
 class MapWindow;
+class TJumpMap;
 class PhotoShow;
 class SoundPlayer;
 class TAboutMBld;
@@ -82,8 +84,22 @@ class TOVMain : public QMainWindow {
   void RefreshTurnPanel();
 
   void ShowTurnMessage();
+  // The map: a loaded scenario and symbol set are shown in editor or game mode.
+  void MapOpened(bool forGame);
+  MapRenderer& Renderer() { return *Map; }
   // Draws the visible part of the map and shows it; nothing without a map.
   void DisplayMap();
+  void RedrawHex(int32_t hex);
+  // Copies the visible part of the map buffer into the map window.
+  void ShowMapWindow();
+  void CenterOnHex(int32_t hex);
+  void SetZoom(int32_t level);
+  void UpdateZoomButtons();
+  void ScrollRight(int32_t n);
+  void ScrollLeft(int32_t n);
+  void ScrollDown(int32_t n);
+  void ScrollUp(int32_t n);
+  void JumpClick();
   bool PhotoShowRunning() const;
   void StopPhotoShow();
 
@@ -113,6 +129,7 @@ class TOVMain : public QMainWindow {
   TTrnMes* TrnMes = nullptr;
   TAboutMBld* AboutMBld = nullptr;
   TActionLog* ActionLog = nullptr;
+  TJumpMap* JumpMap = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -130,12 +147,16 @@ class TOVMain : public QMainWindow {
   void Toggle(ov::Cmd c, int32_t& value, bool sound, bool redraw);
   void LayOut();
   void UpdateScrollBars();
+  void ScrollBy(int32_t dcols, int32_t drows);
+  void ScrollBarMoved(bool horizontal, int value);
+  void MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void HelpClick();
   void AboutClick();
 
   ov::Game G;
   QtFrontend Front;
   std::unique_ptr<SoundPlayer> Sound;
+  std::unique_ptr<MapRenderer> Map;
   PhotoShow* Photos = nullptr;
   Options Opts;
   std::array<QAction*, ov::CmdCount> Actions{};
@@ -147,6 +168,8 @@ class TOVMain : public QMainWindow {
   bool Closing = false;
   bool Activated = false;
   bool Shown = false;
+  bool Scrolling = false;     // a scroll bar change is being handled
+  bool JumpPlaced = false;    // the jump map was placed since the last layout
 };
 
 }  // namespace app

@@ -1,16 +1,63 @@
-// The main window's map: drawing it, and the scroll bars that follow the view.
+// The main window's map: showing a loaded map, drawing it, zooming, centring, scrolling by
+// bar, wheel and keys, and the jump map.
 
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "JumpMap.h"
+#include "MapRenderer.h"
 #include "MapWindow.h"
 #include "OVMain.h"
+#include "PhotoShow.h"
 #include "mapview/MapGeometry.h"
+#include "state/Text.h"
 
 namespace app {
 
+namespace {
+constexpr int WheelStep = 120;  // one notch of a mouse wheel
+}  // namespace
+
+void TOVMain::MapOpened(bool forGame) {
+  G.View.MapLoaded = true;
+  Photos->Stop();
+  JumpMap->Invalidate();
+  SetCommandPanelOpen(true);
+  const QString name = QString::fromLatin1(ov::TextOf(G.Hdr.ScenarioName).data(),
+                                           static_cast<qsizetype>(ov::TextOf(G.Hdr.ScenarioName).size()));
+  setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
+  ApplyModeMenus(!forGame);
+  HGmePnl->setVisible(forGame);
+  ov::SetZoomView(G, 2);
+  LayOut();
+  UpdateZoomButtons();
+  RefreshTurnPanel();
+}
+
 void TOVMain::DisplayMap() {
   if (!G.View.MapLoaded) return;
+  Map->DrawMap();
+  ShowMapWindow();
+}
+
+void TOVMain::RedrawHex(int32_t hex) {
+  if (!G.View.MapLoaded) return;
+  Map->RedrawHex(hex);
+  ShowMapWindow();
+}
+
+void TOVMain::ShowMapWindow() {
+  if (!G.View.MapLoaded) return;
+  QImage& picture = MapWin->Picture();
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(picture.rect(), Qt::black);
+  const QRect view = Map->ViewRect();
+  p.drawImage(QPoint(0, 0), Map->Buffer(), view);
+  p.end();
   MapWin->update();
 }
 
@@ -22,12 +69,109 @@ void TOVMain::UpdateScrollBars() {
   if (bars.Horz.Enabled) {
     ScrollHorz->setRange(0, bars.Horz.Max);
     ScrollHorz->setValue(bars.Horz.Pos);
+    ScrollHorz->setPageStep(std::max(G.View.VisCols, 1));
   }
   ScrollVert->setEnabled(bars.Vert.Enabled);
   if (bars.Vert.Enabled) {
     ScrollVert->setRange(0, bars.Vert.Max);
     ScrollVert->setValue(bars.Vert.Pos);
+    ScrollVert->setPageStep(std::max(G.View.VisRows, 1));
   }
+}
+
+void TOVMain::UpdateZoomButtons() {
+  if (CurState == ov::WindowState::NoMap) return;
+  SetCommandEnabled(ov::Cmd::ZoomIn, G.View.ZoomIdx < ov::MaxZoom);
+  SetCommandEnabled(ov::Cmd::ZoomOut, G.View.ZoomIdx > 0);
+}
+
+void TOVMain::SetZoom(int32_t level) {
+  if (!ov::SetZoomView(G, level)) return;
+  ov::AllocMap(G, MapWin->width(), MapWin->height());
+  DisplayMap();
+  UpdateScrollBars();
+  UpdateZoomButtons();
+}
+
+void TOVMain::CenterOnHex(int32_t hex) {
+  if (!G.View.MapLoaded || !ov::CenterOnHexView(G, hex)) return;
+  DisplayMap();
+  UpdateScrollBars();
+}
+
+void TOVMain::ScrollBy(int32_t dcols, int32_t drows) {
+  if (!G.View.MapLoaded) return;
+  const ov::ScrollBars bars = ov::SetDisplayVars(G);
+  const int32_t c = ov::HexCol(G, G.View.TopLeftHex);
+  const int32_t r = ov::HexRow(G, G.View.TopLeftHex);
+  const int32_t nc = std::clamp(c + dcols, 0, std::max(bars.Horz.Enabled ? bars.Horz.Max : 0, c));
+  const int32_t nr = std::clamp(r + drows, 0, std::max(bars.Vert.Enabled ? bars.Vert.Max : 0, r));
+  if (nc == c && nr == r) return;
+  const int32_t old = G.View.TopLeftHex;
+  G.View.TopLeftHex = nr * G.Hdr.MapCols + nc;
+  if (std::abs(nc - c) >= 3 || std::abs(nr - r) >= 3) {
+    Map->DrawMap();
+  } else {
+    Map->ScrollBuffer(old);
+  }
+  ShowMapWindow();
+  UpdateScrollBars();
+}
+
+void TOVMain::ScrollRight(int32_t n) { ScrollBy(ov::ScrollAmount(n, true), 0); }
+void TOVMain::ScrollLeft(int32_t n) { ScrollBy(-ov::ScrollAmount(n, false), 0); }
+void TOVMain::ScrollDown(int32_t n) { ScrollBy(0, ov::ScrollAmount(n, false)); }
+void TOVMain::ScrollUp(int32_t n) { ScrollBy(0, -ov::ScrollAmount(n, false)); }
+
+void TOVMain::ScrollBarMoved(bool horizontal, int value) {
+  if (Scrolling || !G.View.MapLoaded) return;
+  Scrolling = true;
+  if (horizontal) {
+    const int32_t diff = value - ov::HexCol(G, G.View.TopLeftHex);
+    if (diff > 0) ScrollRight(diff);
+    if (diff < 0) ScrollLeft(-diff);
+  } else {
+    const int32_t diff = value - ov::HexRow(G, G.View.TopLeftHex);
+    if (diff > 0) ScrollDown(diff);
+    if (diff < 0) ScrollUp(-diff);
+  }
+  UpdateScrollBars();
+  ShowMapWindow();
+  Scrolling = false;
+}
+
+void TOVMain::MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+  if (!G.View.MapLoaded) return;
+  if (modifiers & Qt::ControlModifier) {
+    if (angleDelta.y() > 0) RunCommand(ov::Cmd::ZoomIn);
+    if (angleDelta.y() < 0) RunCommand(ov::Cmd::ZoomOut);
+    return;
+  }
+  const bool sideways = angleDelta.x() != 0 || (modifiers & Qt::ShiftModifier);
+  const int delta = angleDelta.x() != 0 ? angleDelta.x() : angleDelta.y();
+  if (std::abs(delta) < WheelStep / 2) return;
+  const int32_t step = delta > 0 ? -2 : 2;
+  if (sideways) {
+    ScrollBy(step, 0);
+  } else {
+    ScrollBy(0, step);
+  }
+}
+
+void TOVMain::JumpClick() {
+  if (!G.View.MapLoaded) return;
+  Front.PlaySoundNo(1, 1);
+  JumpMap->Prepare();
+  if (!JumpPlaced) {
+    // The first time after a layout it goes to the top right of the window.
+    const QRect frame = frameGeometry();
+    const int left = frame.left() + frame.width() - JumpMap->frameGeometry().width() - 120 + (PanelOpen ? 0 : 94);
+    JumpMap->move(std::max(left, frame.left()), frame.top() + 58);
+    JumpPlaced = true;
+  }
+  const int32_t hex = JumpMap->Choose();
+  Front.PlaySoundNo(1, 1);
+  if (hex != ov::NoHex) CenterOnHex(hex);
 }
 
 }  // namespace app

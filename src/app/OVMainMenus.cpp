@@ -185,6 +185,19 @@ void TOVMain::RunCommand(Cmd c) {
       Front.PlaySoundNo(1, 1);
       break;
     case Cmd::ClearMode: v.EditorMode = 0; break;
+    case Cmd::ZoomIn:
+      if (v.ZoomIdx <= 2 && v.MapLoaded) {
+        SetZoom(v.ZoomIdx + 1);
+        Front.PlaySoundNo(1, 1);
+      }
+      break;
+    case Cmd::ZoomOut:
+      if (v.ZoomIdx > 0 && v.MapLoaded) {
+        SetZoom(v.ZoomIdx - 1);
+        Front.PlaySoundNo(1, 1);
+      }
+      break;
+    case Cmd::JumpMap: JumpClick(); break;
     default: break;  // the commands of the play and editor subsystems
   }
 }

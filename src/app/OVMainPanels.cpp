@@ -198,6 +198,9 @@ void TOVMain::BuildPanels() {
   connect(MapWin, &MapWindow::Resized, this, [this] {
     if (!Closing) LayOut();
   });
+  connect(MapWin, &MapWindow::Wheel, this, &TOVMain::MapWheel);
+  connect(ScrollHorz, &QScrollBar::valueChanged, this, [this](int v) { ScrollBarMoved(true, v); });
+  connect(ScrollVert, &QScrollBar::valueChanged, this, [this](int v) { ScrollBarMoved(false, v); });
   SetCommandPanelOpen(true);
 }
 
@@ -211,6 +214,7 @@ void TOVMain::SetCommandPanelOpen(bool open) {
 }
 
 void TOVMain::LayOut() {
+  JumpPlaced = false;
   MapWin->ResetPicture();
   if (G.View.MapLoaded) {
     ov::AllocMap(G, MapWin->width(), MapWin->height());

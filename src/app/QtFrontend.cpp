@@ -46,9 +46,9 @@ void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
 
 void QtFrontend::DisplayMap() { W.DisplayMap(); }
 
-void QtFrontend::RedrawHex(int32_t) { W.DisplayMap(); }
+void QtFrontend::RedrawHex(int32_t hex) { W.RedrawHex(hex); }
 
-void QtFrontend::CenterOnHex(int32_t) { W.DisplayMap(); }
+void QtFrontend::CenterOnHex(int32_t hex) { W.CenterOnHex(hex); }
 
 void QtFrontend::SetBusy(bool busy) {
   if (busy) {
@@ -60,6 +60,9 @@ void QtFrontend::SetBusy(bool busy) {
 
 void QtFrontend::SetProgress(int position, int max) { W.SetProgress(position, max); }
 
-void QtFrontend::CommandsChanged() { W.RefreshTurnPanel(); }
+void QtFrontend::CommandsChanged() {
+  W.UpdateZoomButtons();
+  W.RefreshTurnPanel();
+}
 
 }  // namespace app

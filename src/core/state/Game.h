@@ -9,6 +9,7 @@
 
 #include "state/Random.h"
 #include "state/Records.h"
+#include "state/SymbolSet.h"
 
 namespace ov {
 
@@ -159,6 +160,9 @@ struct Game {
   int32_t TerSymCount = 0;
   // Next/previous-unit order per side: [side][0] is the count, entries 1..count.
   std::array<std::vector<int32_t>, 3> UnitCycle;
+
+  // The loaded symbol set's description (its sheets are the window's).
+  SymbolSet Sym;
 
   GameSettings Set;
   PlayState Play;
