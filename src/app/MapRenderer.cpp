@@ -120,10 +120,11 @@ void MapRenderer::ScrollBuffer(int32_t oldTopLeft) {
   if (!G.View.MapLoaded) return;
   const int32_t w = ov::CurHexPixW(G);
   const int32_t h = ov::CurHexPixH(G);
-  // Where the previous pass started.
+  // Where the previous pass started, and which hexes it held.
   int32_t oldOrigin = oldTopLeft;
   if (ov::HexRow(G, oldTopLeft) != 0) oldOrigin -= G.Hdr.MapCols;
   if (ov::HexCol(G, oldTopLeft) != 0) oldOrigin -= 1;
+  const std::vector<PassHex> oldPass = Pass;
   EnsureBuffer();
   BuildPass();
   const int dx = (ov::HexCol(G, oldOrigin) - ov::HexCol(G, Origin)) * w;
@@ -148,15 +149,32 @@ void MapRenderer::ScrollBuffer(int32_t oldTopLeft) {
   } else {
     for (int y = 0; y < bh; ++y) moveRow(y);
   }
-  // Draw what the move uncovered, exactly as a full redraw would.
-  std::vector<QRect> strips;
-  if (dx < 0) strips.emplace_back(bw + dx, 0, -dx, bh);
-  if (dx > 0) strips.emplace_back(0, 0, dx, bh);
-  if (dy < 0) strips.emplace_back(0, bh + dy, bw, -dy);
-  if (dy > 0) strips.emplace_back(0, 0, bw, dy);
-  for (const QRect& strip : strips) {
-    QPainter(&Buf).fillRect(strip, Qt::black);
-    DrawPass(strip);
+  // What must be drawn again: the uncovered strip, and on that side also the band the old
+  // pass left incomplete because the hexes beyond it were not drawn.
+  const int bandX = ov::HexCol(G, oldOrigin) != 0 ? w : 0;
+  const int bandY = ov::HexRow(G, oldOrigin) != 0 ? h : 0;
+  std::vector<QRect> dirty;
+  if (dx < 0) dirty.emplace_back(bw + dx, 0, -dx, bh);
+  if (dx > 0) dirty.emplace_back(0, 0, dx + bandX, bh);
+  if (dy < 0) dirty.emplace_back(0, bh + dy, bw, -dy);
+  if (dy > 0) dirty.emplace_back(0, 0, bw, dy + bandY);
+  // Labels reach far beyond their hex: those of hexes that entered or left the pass.
+  if (G.View.MapTextDisplay != 0) {
+    auto inPass = [](const std::vector<PassHex>& pass, int32_t hex) {
+      return std::any_of(pass.begin(), pass.end(), [hex](const PassHex& p) { return p.Hex == hex; });
+    };
+    for (int32_t t = 1; t <= G.MapTextCount; ++t) {
+      const int32_t hex = G.MapTextTable[static_cast<size_t>(t)].Hex;
+      if (!G.ValidHex(hex) || G.Hex(hex).MapTextIdx != t) continue;
+      if (inPass(oldPass, hex) != inPass(Pass, hex)) dirty.push_back(LabelRect(hex, HexPixelPos(hex)));
+    }
+  }
+  const QRect all(0, 0, bw, bh);
+  for (const QRect& rect : dirty) {
+    const QRect clip = rect & all;
+    if (clip.isEmpty()) continue;
+    QPainter(&Buf).fillRect(clip, Qt::black);
+    DrawPass(clip);
   }
 }
 

@@ -12,6 +12,8 @@
 #include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFixture.h"
+#include "MapFixture.h"
+#include "MapRenderer.h"
 #include "OVMsgBox.h"
 #include "Splash.h"
 #include "reports/Messages.h"
@@ -31,6 +33,13 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
       {"TSetDelay", [](TOVMain& w) { w.RunCommand(ov::Cmd::MessageDelay); }},
       {"TTrnMes", [](TOVMain& w) { w.Fe().ShowTurnMessage(); }},
       {"TAboutMBld", [](TOVMain& w) { w.RunCommand(ov::Cmd::About); }},
+      {"TJumpMap",
+       [](TOVMain& w) {
+         w.Renderer().Sheets = apptest::MakeFixtureSet(w.Game());
+         apptest::MakeFixtureMap(w.Game(), 150, 150);
+         w.MapOpened(true);
+         w.RunCommand(ov::Cmd::JumpMap);
+       }},
   };
 }
 // Windows that are not modal: shown and hidden by their command.

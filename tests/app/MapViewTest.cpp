@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QAction>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "JumpMap.h"
+#include "MapFixture.h"
+#include "MapRenderer.h"
+#include "MapWindow.h"
+#include "mapview/MapGeometry.h"
+#include "state/Text.h"
+
+namespace {
+
+using app::TOVMain;
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+using apptest::UnitColour;
+
+// A window showing a cols x rows fixture map in game mode.
+std::unique_ptr<TOVMain> MapWindowOf(const TempAppDir& dir, int32_t cols, int32_t rows, QSize size = {986, 640}) {
+  auto w = MakeWindow(dir, size);
+  ov::Game& g = w->Game();
+  w->Renderer().Sheets = apptest::MakeFixtureSet(g);
+  w->Renderer().Glyphs = apptest::MakeFixtureGlyphs();
+  apptest::MakeFixtureMap(g, cols, rows);
+  w->MapOpened(true);
+  QTest::qWait(10);
+  return w;
+}
+
+QColor At(TOVMain& w, int32_t hex, int dx, int dy) {
+  return w.Renderer().Buffer().pixelColor(w.Renderer().HexPixelPos(hex) + QPoint(dx, dy));
+}
+
+int CountColour(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+TEST(MapView, ZoomButtonsAtTheFirstAndLastLevel) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 30, 30);
+  w->SetZoom(0);
+  EXPECT_TRUE(w->Action(ov::Cmd::ZoomIn)->isEnabled());
+  EXPECT_TRUE(w->Button(ov::Cmd::ZoomIn)->isEnabled());
+  EXPECT_FALSE(w->Action(ov::Cmd::ZoomOut)->isEnabled());
+  EXPECT_FALSE(w->Button(ov::Cmd::ZoomOut)->isEnabled());
+  w->RunCommand(ov::Cmd::ZoomOut);
+  EXPECT_EQ(w->Game().View.ZoomIdx, 0);
+  for (int i = 0; i < 5; ++i) w->RunCommand(ov::Cmd::ZoomIn);
+  EXPECT_EQ(w->Game().View.ZoomIdx, 3);
+  EXPECT_FALSE(w->Action(ov::Cmd::ZoomIn)->isEnabled());
+  EXPECT_FALSE(w->Button(ov::Cmd::ZoomIn)->isEnabled());
+  EXPECT_TRUE(w->Action(ov::Cmd::ZoomOut)->isEnabled());
+  EXPECT_TRUE(w->Button(ov::Cmd::ZoomOut)->isEnabled());
+}
+
+TEST(MapView, OneCounterAtZoomZeroThreeAtZoomTwo) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 20, 20);
+  const int32_t hex = 2 * 20 + 2;
+  apptest::StackUnits(w->Game(), hex, 1, 5, 20);  // top unit shows symbol 20
+  w->SetZoom(0);
+  w->DisplayMap();
+  // Zoom 0: one 13-pixel counter centred in the 22-pixel cell.
+  EXPECT_EQ(At(*w, hex, 4, 4), UnitColour(20));
+  EXPECT_EQ(At(*w, hex, 16, 16), UnitColour(20));
+  for (int s = 21; s <= 24; ++s) {
+    EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(s)), 0) << "symbol " << s;
+  }
+  w->SetZoom(2);
+  w->Game().View.TopLeftHex = 0;
+  w->DisplayMap();
+  // Zoom 2: the third, second and top unit, 2 pixels apart, centred: (8,8), (10,10), (12,12).
+  EXPECT_EQ(At(*w, hex, 8, 8), UnitColour(22));
+  EXPECT_EQ(At(*w, hex, 10, 10), UnitColour(21));
+  EXPECT_EQ(At(*w, hex, 40, 40), UnitColour(20));
+  EXPECT_NE(At(*w, hex, 7, 7), UnitColour(22));
+  EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(23)), 0);
+  // Strength digits from the small strip: attack 4, defence 5, movement 6.
+  EXPECT_EQ(At(*w, hex, 12 + 3, 12 + 17), apptest::DigitColour(4));
+  EXPECT_EQ(At(*w, hex, 12 + 11, 12 + 17), apptest::DigitColour(5));
+  EXPECT_EQ(At(*w, hex, 12 + 19, 12 + 17), apptest::DigitColour(6));
+  // Zoom 3: the size bar and the large digits.
+  w->SetZoom(3);
+  w->Game().View.TopLeftHex = 0;
+  w->DisplayMap();
+  const int top = (66 - 43) / 2;  // 11, and 2 + 2 - 2 further for three counters
+  EXPECT_EQ(At(*w, hex, top + 2 + 6, top + 2 + 3), QColor(5, 5, 100));
+  EXPECT_EQ(At(*w, hex, top + 2 + 5, top + 2 + 25), apptest::DigitColour(4));
+}
+
+TEST(MapView, HalfSeenStackShowsOneUnknownCounterWithoutDigits) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 20, 20);
+  const int32_t hex = 4 * 20 + 5;
+  apptest::StackUnits(w->Game(), hex, 2, 3, 30);
+  ov::UnitRec& top = w->Game().Unit(w->Game().Hex(hex).StackUnit[1]);
+  top.VisFlag = 1;
+  top.VisLevel = 3;
+  w->DisplayMap();
+  EXPECT_EQ(At(*w, hex, 10, 10), UnitColour(0)) << "the Soviet unknown counter, centred";
+  EXPECT_NE(At(*w, hex, 8, 8), UnitColour(32));
+  EXPECT_EQ(At(*w, hex, 10 + 3, 10 + 17), UnitColour(0)) << "no digits";
+  for (int s = 30; s <= 32; ++s) EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(s)), 0);
+  // Unseen: nothing at all.
+  top.VisFlag = 0;
+  w->DisplayMap();
+  EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(0)), 0);
+}
+
+TEST(MapView, LabelNeedsSizeSixAtTheZoomLevel) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 20, 20);
+  ov::Game& g = w->Game();
+  g.MapTextCount = 1;
+  ov::MapTextRec& t = g.MapTextTable[1];
+  t.Hex = 3 * 20 + 4;
+  ov::SetText(t.Text, "Minsk");
+  ov::SetText(t.FontName, "Arial");
+  t.Colour = 0x00FF00FF;  // magenta, red in the low byte
+  t.LevelSize[2] = 5;
+  t.LevelPos[2] = 1;
+  t.TextStyle = 16 | 9;
+  g.Hex(t.Hex).MapTextIdx = 1;
+  const QColor magenta(255, 0, 255);
+  w->DisplayMap();
+  EXPECT_EQ(CountColour(w->Renderer().Buffer(), magenta), 0);
+  t.LevelSize[2] = 6;
+  w->DisplayMap();
+  const int shown = CountColour(w->Renderer().Buffer(), magenta);
+  EXPECT_GT(shown, 10);
+  // Centred below the hex.
+  const QPoint cell = w->Renderer().HexPixelPos(t.Hex);
+  const QImage below = w->Renderer().Buffer().copy(cell.x() - 30, cell.y() + 50, 110, 20);
+  EXPECT_EQ(CountColour(below, magenta), shown);
+  w->RunCommand(ov::Cmd::MapText);
+  EXPECT_EQ(CountColour(w->Renderer().Buffer(), magenta), 0);
+}
+
+TEST(MapView, CentringOnTheLastRowShowsTheMapBottom) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 40, 40);
+  ov::Game& g = w->Game();
+  for (int extra = 0; g.View.VisRows % 2 != 0 && extra < 10; ++extra) {
+    w->resize(w->width(), w->height() + 10);
+    QTest::qWait(10);
+  }
+  ASSERT_EQ(g.View.VisRows % 2, 0);
+  w->CenterOnHex(39 * 40 + 17);
+  EXPECT_EQ(ov::HexRow(g, g.View.TopLeftHex) + g.View.VisRows, 40);
+  EXPECT_EQ(w->ScrollVert->value(), ov::HexRow(g, g.View.TopLeftHex));
+  const int32_t bottom = ov::PixelToHex(g, 30, (g.View.VisRows - 1) * ov::CurHexPixH(g) + 5);
+  EXPECT_EQ(ov::HexRow(g, bottom), 39);
+}
+
+TEST(MapView, PixelToHexOnTheWindowAtZoomTwo) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 30, 30);
+  const ov::Game& g = w->Game();
+  ASSERT_EQ(ov::CurHexPixW(g), 48);
+  EXPECT_EQ(ov::PixelToHex(g, 3, 39 + 5), ov::NoHex) << "odd row, left of its first hex";
+  EXPECT_EQ(ov::PixelToHex(g, 3, 5), 0);
+}
+
+// Scrolls one step and checks that the picture moved rather than being redrawn, and that
+// the window shows exactly what a full redraw shows.
+void CheckScroll(TOVMain& w, const std::function<void()>& scroll, const char* what) {
+  app::MapRenderer& r = w.Renderer();
+  const int32_t probe = w.Game().View.TopLeftHex + 4 * w.Game().Hdr.MapCols + 5;
+  const QPoint before = r.HexPixelPos(probe);
+  const QPoint stamp = before + QPoint(20, 20);
+  const_cast<QImage&>(r.Buffer()).setPixelColor(stamp, QColor(1, 2, 3));
+  scroll();
+  const QPoint moved = stamp + (r.HexPixelPos(probe) - before);
+  const QRect view = r.ViewRect();
+  ASSERT_TRUE(view.contains(moved)) << what;
+  EXPECT_EQ(r.Buffer().pixelColor(moved), QColor(1, 2, 3)) << what << ": the old picture was moved, not redrawn";
+  const QImage scrolled = r.Buffer().copy(view);
+  w.DisplayMap();
+  const QImage full = r.Buffer().copy(view);
+  const QPoint skip = moved - view.topLeft();
+  int differing = 0;
+  for (int y = 0; y < full.height(); ++y) {
+    for (int x = 0; x < full.width(); ++x) {
+      if (QPoint(x, y) != skip) differing += full.pixel(x, y) != scrolled.pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0) << what;
+}
+
+TEST(MapView, TwoColumnScrollDrawsOnlyTheNewStripAndEqualsAFullRedraw) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 60, 60);
+  ov::Game& g = w->Game();
+  // Stacks and a label near every edge the strips cross.
+  for (int32_t hex : {5 * 60 + 18, 6 * 60 + 19, 9 * 60 + 3, 14 * 60 + 22, 20 * 60 + 12}) {
+    apptest::StackUnits(g, hex, 1 + hex % 2, 3, hex % 50);
+  }
+  g.MapTextCount = 1;
+  ov::MapTextRec& t = g.MapTextTable[1];
+  t.Hex = 8 * 60 + 19;
+  ov::SetText(t.Text, "Bobruisk");
+  ov::SetText(t.FontName, "Arial");
+  t.Colour = 0x0000FFFF;
+  for (int z = 0; z < 4; ++z) {
+    t.LevelSize[z] = 11;
+    t.LevelPos[z] = 8;
+  }
+  g.Hex(t.Hex).MapTextIdx = 1;
+  g.Hex(7 * 60 + 20).HexVP = 5;
+  g.Play.SelUnit = 1;
+  g.Play.SelUnitHex = g.Unit(1).Hex;
+  w->DisplayMap();
+  CheckScroll(*w, [&] { w->ScrollRight(2); }, "right from column 0");
+  CheckScroll(*w, [&] { w->ScrollRight(2); }, "right");
+  CheckScroll(*w, [&] { w->ScrollDown(2); }, "down from row 0");
+  CheckScroll(*w, [&] { w->ScrollDown(1); }, "down by an odd amount");
+  CheckScroll(*w, [&] { w->ScrollLeft(2); }, "left");
+  CheckScroll(*w, [&] { w->ScrollUp(2); }, "up");
+  CheckScroll(*w, [&] { w->ScrollHorz->setValue(w->ScrollHorz->value() - 1); }, "bar back to column 0");
+  EXPECT_EQ(ov::HexCol(g, g.View.TopLeftHex), 0);
+  EXPECT_EQ(w->ScrollHorz->value(), 0);
+  w->ScrollHorz->setValue(1);
+  EXPECT_EQ(ov::HexCol(g, g.View.TopLeftHex), 2) << "one bar position moves two columns";
+  EXPECT_EQ(w->ScrollHorz->value(), 2);
+}
+
+TEST(MapView, WheelAndKeysScrollAndZoom) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 60, 60);
+  ov::Game& g = w->Game();
+  QWheelEvent down(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w->MapWin, &down);
+  EXPECT_EQ(ov::HexRow(g, g.View.TopLeftHex), 2);
+  QWheelEvent zoom(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w->MapWin, &zoom);
+  EXPECT_EQ(g.View.ZoomIdx, 3);
+  const int32_t col = ov::HexCol(g, g.View.TopLeftHex);
+  QTest::keyClick(w->MapWin, Qt::Key_Right);
+  EXPECT_EQ(ov::HexCol(g, g.View.TopLeftHex), col + 2);
+  QTest::keyClick(w->MapWin, Qt::Key_Minus);
+  EXPECT_EQ(g.View.ZoomIdx, 2);
+}
+
+TEST(MapView, JumpMapShowsTheViewAndCentresOnTheClickedHex) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 80, 60);
+  ov::Game& g = w->Game();
+  g.Hex(10 * 80 + 10).CityIdx = 1;
+  g.CityCount = 1;
+  w->CenterOnHex(30 * 80 + 40);
+  const int c = ov::HexCol(g, g.View.TopLeftHex);
+  const int r = ov::HexRow(g, g.View.TopLeftHex);
+  app::TJumpMap* jump = w->JumpMap;
+  apptest::OnNextModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, jump);
+    const QImage picture = jump->JmpImg->pixmap().toImage();
+    EXPECT_EQ(picture.size(), QSize(160, 120));
+    EXPECT_EQ(picture.pixelColor(2 * c, 2 * r), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(2 * 10, 2 * 10), QColor(192, 192, 192)) << "a city";
+    apptest::Screenshot(jump, "jump-map");
+    QTest::mouseClick(jump->JmpImg, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(jump->isVisible()) << "the top-left hex is no choice";
+    QTest::mouseClick(jump->JmpImg, Qt::LeftButton, {}, QPoint(2 * 70 + 1, 2 * 50));
+  });
+  w->RunCommand(ov::Cmd::JumpMap);
+  EXPECT_FALSE(jump->isVisible());
+  const int32_t centre = ov::PixelToHex(g, w->MapWin->width() / 2, w->MapWin->height() / 2);
+  EXPECT_NEAR(ov::HexCol(g, centre), 70, 2);
+  EXPECT_NEAR(ov::HexRow(g, centre), 50, 2);
+}
+
+TEST(MapView, WithoutAMapNothingIsDrawn) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  w->DisplayMap();
+  EXPECT_TRUE(w->Renderer().Buffer().isNull());
+  w->RunCommand(ov::Cmd::JumpMap);
+  EXPECT_FALSE(w->JumpMap->isVisible());
+}
+
+}  // namespace
