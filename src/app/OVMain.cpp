@@ -20,6 +20,7 @@
 #include "JumpMap.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
+#include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
 #include "SetDelay.h"
@@ -60,6 +61,7 @@ void TOVMain::FormCreate() {
   AboutMBld = new TAboutMBld(G, Front, this);
   ActionLog = new TActionLog(this);
   JumpMap = new TJumpMap(G, this);
+  NewGame = new TNewGame(G, Front, this);
 
   Photos = new PhotoShow(G, Front, *MapWin, this);
   connect(Photos, &PhotoShow::CycleEnded, this, [this] {

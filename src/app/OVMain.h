@@ -25,6 +25,7 @@ namespace app {
 class MapRenderer;
 class MapWindow;
 class TJumpMap;
+class TNewGame;
 class PhotoShow;
 class SoundPlayer;
 class TAboutMBld;
@@ -100,6 +101,7 @@ class TOVMain : public QMainWindow {
   void ScrollDown(int32_t n);
   void ScrollUp(int32_t n);
   void JumpClick();
+  void NewGameClick();
   bool PhotoShowRunning() const;
   void StopPhotoShow();
 
@@ -130,6 +132,7 @@ class TOVMain : public QMainWindow {
   TAboutMBld* AboutMBld = nullptr;
   TActionLog* ActionLog = nullptr;
   TJumpMap* JumpMap = nullptr;
+  TNewGame* NewGame = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

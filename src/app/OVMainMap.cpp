@@ -10,6 +10,7 @@
 #include "JumpMap.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
+#include "NewGame.h"
 #include "OVMain.h"
 #include "PhotoShow.h"
 #include "mapview/MapGeometry.h"
@@ -172,6 +173,16 @@ void TOVMain::JumpClick() {
   const int32_t hex = JumpMap->Choose();
   Front.PlaySoundNo(1, 1);
   if (hex != ov::NoHex) CenterOnHex(hex);
+}
+
+}  // namespace app
+
+namespace app {
+
+void TOVMain::NewGameClick() {
+  const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
+  if (!path) return;
+  G.ScnPath = *path;
 }
 
 }  // namespace app

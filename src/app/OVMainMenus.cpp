@@ -198,6 +198,7 @@ void TOVMain::RunCommand(Cmd c) {
       }
       break;
     case Cmd::JumpMap: JumpClick(); break;
+    case Cmd::NewGame: NewGameClick(); break;
     default: break;  // the commands of the play and editor subsystems
   }
 }

@@ -33,6 +33,7 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
       {"TSetDelay", [](TOVMain& w) { w.RunCommand(ov::Cmd::MessageDelay); }},
       {"TTrnMes", [](TOVMain& w) { w.Fe().ShowTurnMessage(); }},
       {"TAboutMBld", [](TOVMain& w) { w.RunCommand(ov::Cmd::About); }},
+      {"TNewGame", [](TOVMain& w) { w.RunCommand(ov::Cmd::NewGame); }},
       {"TJumpMap",
        [](TOVMain& w) {
          w.Renderer().Sheets = apptest::MakeFixtureSet(w.Game());

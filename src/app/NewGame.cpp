@@ -1,0 +1,227 @@
+#include "NewGame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "AppFiles.h"
+#include "files/DiskFiles.h"
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace app {
+
+namespace {
+
+QRadioButton* Radio(const char* name, const QString& text, QWidget* parent) {
+  auto* b = new QRadioButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+QGroupBox* Group(const QString& title, std::initializer_list<QRadioButton*> buttons, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (QRadioButton* b : buttons) {
+    b->setParent(box);
+    layout->addWidget(b);
+    group->addButton(b);
+  }
+  return box;
+}
+
+QString FromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), G(g), Fe(fe) {
+  setObjectName("TNewGame");
+  setWindowTitle("New Game");
+  BtlGrid = new QTableWidget(0, 1, this);
+  BtlGrid->setObjectName("BtlGrid");
+  BtlGrid->horizontalHeader()->hide();
+  BtlGrid->verticalHeader()->hide();
+  BtlGrid->horizontalHeader()->setStretchLastSection(true);
+  BtlGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  BtlGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  BtlGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  BtlGrid->setMinimumWidth(200);
+  History = new QPlainTextEdit(this);
+  History->setObjectName("History");
+  History->setReadOnly(true);
+  History->setPlaceholderText("Battle Description");
+  History->setMinimumWidth(260);
+
+  CmpSideA = Radio("CmpSideA", "Western", this);
+  CmpSideB = Radio("CmpSideB", "Eastern", this);
+  CmpNone = Radio("CmpNone", "Neither", this);
+  AIBal = Radio("AIBal", "Balanced", this);
+  AIAgr = Radio("AIAgr", "Aggressive", this);
+  AIDef = Radio("AIDef", "Defensive", this);
+  FogOn = Radio("FogOn", "On", this);
+  FogOff = Radio("FogOff", "Off", this);
+  VisA = Radio("VisA", "Always", this);
+  VisD = Radio("VisD", "Upon Detection", this);
+  WthrOn = Radio("WthrOn", "On", this);
+  WthrOff = Radio("WthrOff", "Off", this);
+  PBEMBox = new QCheckBox("PBEM", this);
+  PBEMBox->setObjectName("PBEMBox");
+  PBEMBox->setToolTip("Generates Play By E-Mail file ");
+  auto* visBox = Group("Visibility", {VisA, VisD}, this);
+  VisLbl = new QLabel("Visibility", this);
+  VisLbl->setObjectName("VisLbl");
+  visBox->setTitle(QString());
+
+  BeginGme = new QPushButton("Start", this);
+  BeginGme->setObjectName("BeginGme");
+  BeginGme->setDefault(true);
+  CancelGme = new QPushButton("Cancel ", this);
+  CancelGme->setObjectName("CancelGme");
+  AdvBtn = new QPushButton("Advanced Rules and Options", this);
+  AdvBtn->setObjectName("AdvBtn");
+  AdvBtn->setEnabled(false);  // the advanced rules dialog is not part of the program yet
+
+  auto* options = new QGridLayout;
+  options->addWidget(Group("Computer Plays", {CmpSideA, CmpSideB, CmpNone}, this), 0, 0);
+  options->addWidget(Group("Computer Style", {AIBal, AIAgr, AIDef}, this), 0, 1);
+  options->addWidget(Group("Fog of War:", {FogOn, FogOff}, this), 1, 0);
+  auto* visColumn = new QVBoxLayout;
+  visColumn->addWidget(VisLbl);
+  visColumn->addWidget(visBox);
+  options->addLayout(visColumn, 1, 1);
+  options->addWidget(Group("Weather", {WthrOn, WthrOff}, this), 2, 0);
+  options->addWidget(PBEMBox, 2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(AdvBtn);
+  buttons->addStretch();
+  buttons->addWidget(CancelGme);
+  buttons->addWidget(BeginGme);
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(BtlGrid, 0, 0, 2, 1);
+  grid->addWidget(History, 0, 1);
+  grid->addLayout(options, 1, 1);
+  grid->addLayout(buttons, 2, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+
+  auto click = [this] { Fe.PlaySoundNo(1, 1); };
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AIBal, AIAgr, AIDef, VisA, VisD, WthrOn, WthrOff,
+                                                                     PBEMBox}) {
+    connect(b, &QAbstractButton::clicked, this, click);
+  }
+  connect(CmpSideA, &QRadioButton::clicked, this, [this] { ComputerChosen(1); });
+  connect(CmpSideB, &QRadioButton::clicked, this, [this] { ComputerChosen(2); });
+  connect(CmpNone, &QRadioButton::clicked, this, [this] { ComputerChosen(3); });
+  connect(FogOn, &QRadioButton::clicked, this, [this] {
+    Fe.PlaySoundNo(1, 1);
+    G.Set.VarFogOfWar = 2;
+  });
+  connect(FogOff, &QRadioButton::clicked, this, [this] {
+    Fe.PlaySoundNo(1, 1);
+    G.Set.VarFogOfWar = 0;
+  });
+  connect(BtlGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
+    Fe.PlaySoundNo(1, 1);
+    Preview(row);
+  });
+  connect(BeginGme, &QPushButton::clicked, this, &TNewGame::Start);
+  connect(CancelGme, &QPushButton::clicked, this, [this] {
+    Fe.PlaySoundNo(1, 1);
+    reject();
+  });
+}
+
+std::optional<std::string> TNewGame::Choose(bool battleShown) {
+  Fill(battleShown);
+  ChosenPath.clear();
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return ChosenPath;
+}
+
+void TNewGame::Fill(bool battleShown) {
+  Folder = ov::FindCaseInsensitive(G.AppDir, BattlesFolder);
+  const ov::GameSettings& s = G.Set;
+  if (battleShown) {
+    (s.ComputerSide == 1 ? CmpSideA : s.ComputerSide == 2 ? CmpSideB : CmpNone)->setChecked(true);
+    (s.AIStyle == 2 ? AIAgr : s.AIStyle == 3 ? AIDef : AIBal)->setChecked(true);
+    (s.VarFogOfWar != 0 ? FogOn : FogOff)->setChecked(true);
+    (s.VisAlways == 1 ? VisA : VisD)->setChecked(true);
+    (s.WeatherOn == 1 ? WthrOn : WthrOff)->setChecked(true);
+  } else {
+    CmpNone->setChecked(true);
+    FogOn->setChecked(true);
+    AIBal->setChecked(true);
+    VisD->setChecked(true);
+    WthrOn->setChecked(true);
+  }
+  PBEMBox->setEnabled(CmpNone->isChecked());
+  if (!CmpNone->isChecked()) PBEMBox->setChecked(false);
+  Entries = ov::ListScenarios(Folder);
+  BtlGrid->setRowCount(static_cast<int>(Entries.size()));
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    auto* item = new QTableWidgetItem(FromLatin1(Entries[i].Name));
+    item->setToolTip(QString::fromStdString(Entries[i].FileName));
+    BtlGrid->setItem(static_cast<int>(i), 0, item);
+  }
+  // "Start" needs a battle to start.
+  BeginGme->setEnabled(!Entries.empty());
+  History->clear();
+  if (!Entries.empty()) Preview(0);
+  Fe.PlaySoundNo(19, 1);
+}
+
+void TNewGame::Preview(int row) {
+  if (row < 0 || row >= static_cast<int>(Entries.size())) return;
+  BtlGrid->selectRow(row);
+  const auto preview = ov::ReadScenarioPreview(Folder + "/" + Entries[static_cast<size_t>(row)].FileName);
+  VisLbl->setText("Visibility");
+  if (!preview) {
+    Fe.MessageBox("Warning", "Could not open default file.");
+    return;
+  }
+  CmpSideA->setText(FromLatin1(preview->Side1Name));
+  CmpSideB->setText(FromLatin1(preview->Side2Name));
+  QStringList lines;
+  for (const std::string& line : preview->History) lines << FromLatin1(line);
+  while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  History->setPlainText(lines.join('\n'));
+}
+
+void TNewGame::ComputerChosen(int side) {
+  Fe.PlaySoundNo(1, 1);
+  G.Set.ComputerSide = side;
+  if (side == 3) {
+    PBEMBox->setEnabled(true);
+    return;
+  }
+  G.Set.AIStyle = side;
+  (side == 1 ? AIBal : AIAgr)->setChecked(true);
+  PBEMBox->setChecked(false);
+  PBEMBox->setEnabled(false);
+}
+
+void TNewGame::Start() {
+  const int row = BtlGrid->currentRow() >= 0 ? BtlGrid->currentRow() : 0;
+  if (row >= static_cast<int>(Entries.size())) return;
+  Fe.PlaySoundNo(1, 1);
+  ChosenPath = Folder + "/" + Entries[static_cast<size_t>(row)].FileName;
+  ov::GameSettings& s = G.Set;
+  s.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;
+  s.AIStyle = AIAgr->isChecked() ? 2 : AIDef->isChecked() ? 3 : 1;
+  s.VarFogOfWar = FogOn->isChecked() ? 2 : 0;
+  s.VisAlways = VisA->isChecked() ? 1 : 0;
+  s.WeatherOn = WthrOn->isChecked() ? 1 : 0;
+  s.PBEMGame = PBEMBox->isChecked() ? 1 : 0;
+  accept();
+}
+
+}  // namespace app

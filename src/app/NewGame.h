@@ -1,0 +1,60 @@
+#pragma once
+// TNewGame: choose a battle of "Battles" and who the computer plays, its style, fog of war,
+// visibility, weather and play by e-mail.
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/ScenarioPreview.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace ov {
+struct Game;
+class Frontend;
+}  // namespace ov
+
+namespace app {
+
+class TNewGame : public QDialog {
+  Q_OBJECT
+ public:
+  TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent);
+
+  // Shows the dialog; after "Start" the settings are stored and the chosen file's path returned.
+  std::optional<std::string> Choose(bool battleShown);
+
+  QTableWidget* BtlGrid;
+  QPlainTextEdit* History;
+  QRadioButton *CmpSideA, *CmpSideB, *CmpNone;
+  QRadioButton *AIBal, *AIAgr, *AIDef;
+  QRadioButton *FogOn, *FogOff;
+  QRadioButton *VisA, *VisD;
+  QRadioButton *WthrOn, *WthrOff;
+  QCheckBox* PBEMBox;
+  QPushButton* BeginGme;
+  QPushButton* CancelGme;
+  QPushButton* AdvBtn;
+
+ private:
+  void Fill(bool battleShown);
+  void Preview(int row);
+  void ComputerChosen(int side);
+  void Start();
+
+  ov::Game& G;
+  ov::Frontend& Fe;
+  std::string Folder;
+  std::vector<ov::ScenarioEntry> Entries;
+  QLabel* VisLbl;
+  std::string ChosenPath;
+};
+
+}  // namespace app

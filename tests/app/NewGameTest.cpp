@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "NewGame.h"
+#include "files/DiskFiles.h"
+#include "files/FileItems.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::OnNextModal;
+using apptest::TempAppDir;
+
+// The header of a scenario file: what the dialog reads.
+void WriteScenarioHeader(const TempAppDir& dir, const std::string& file, const std::string& name,
+                         const std::string& side1, const std::string& side2, const std::string& firstLine) {
+  ov::ItemWriter w;
+  w.WriteFileInt(100);
+  w.WriteFileInt(0);
+  w.WriteFileInt(1);
+  w.StrBytes(name);
+  for (int v : {12, 0, 0, 25}) w.WriteFileInt(v);
+  w.StrBytes(side1);
+  w.StrBytes(side2);
+  for (int i = 0; i < 100; ++i) w.StrBytes(i == 0 ? firstLine : "");
+  ASSERT_TRUE(ov::WriteFileAtomic(dir.PathStd() + "/Battles/" + file, w.Bytes()));
+}
+
+TEST(NewGame, ListsTheBattlesAndPreviewsTheChosenOne) {
+  TempAppDir dir;
+  WriteScenarioHeader(dir, "bagration.scn", "Bagration", "Heeresgruppe", "Fronts", "June 1944.");
+  WriteScenarioHeader(dir, "Vistula.SCN", "Vistula", "German", "Soviet", "August 1944.");
+  QFile(dir.Path() + "/Battles/notes.txt").open(QIODevice::WriteOnly);
+  auto w = MakeWindow(dir);
+  app::TNewGame* d = w->NewGame;
+  OnNextModal([d](QWidget*) {
+    ASSERT_EQ(d->BtlGrid->rowCount(), 2);
+    EXPECT_EQ(d->BtlGrid->item(0, 0)->text(), "Vistula");  // "V" sorts before "b"
+    EXPECT_EQ(d->BtlGrid->item(1, 0)->text(), "Bagration");
+    EXPECT_EQ(d->CmpSideA->text(), "German");
+    EXPECT_TRUE(d->CmpNone->isChecked());
+    EXPECT_TRUE(d->FogOn->isChecked());
+    EXPECT_TRUE(d->AIBal->isChecked());
+    EXPECT_TRUE(d->VisD->isChecked());
+    EXPECT_TRUE(d->WthrOn->isChecked());
+    EXPECT_TRUE(d->PBEMBox->isEnabled());
+    QTest::mouseClick(d->BtlGrid->viewport(), Qt::LeftButton, {},
+                      d->BtlGrid->visualItemRect(d->BtlGrid->item(1, 0)).center());
+    EXPECT_EQ(d->CmpSideA->text(), "Heeresgruppe");
+    EXPECT_EQ(d->CmpSideB->text(), "Fronts");
+    EXPECT_EQ(d->History->toPlainText(), "June 1944.");
+    apptest::Screenshot(d, "new-game");
+    d->CmpSideB->click();
+    EXPECT_TRUE(d->AIAgr->isChecked());
+    EXPECT_FALSE(d->PBEMBox->isEnabled());
+    d->CmpNone->click();
+    EXPECT_TRUE(d->AIAgr->isChecked()) << "Neither keeps the style";
+    d->FogOff->click();
+    d->VisA->click();
+    d->WthrOff->click();
+    d->PBEMBox->click();
+    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+  const ov::GameSettings& s = w->Game().Set;
+  EXPECT_TRUE(w->Game().ScnPath.ends_with("/Battles/bagration.scn")) << w->Game().ScnPath;
+  EXPECT_EQ(s.ComputerSide, 3);
+  EXPECT_EQ(s.AIStyle, 2);
+  EXPECT_EQ(s.VarFogOfWar, 0);
+  EXPECT_EQ(s.VisAlways, 1);
+  EXPECT_EQ(s.WeatherOn, 0);
+  EXPECT_EQ(s.PBEMGame, 1);
+}
+
+TEST(NewGame, RunningBattleShowsItsSettings) {
+  TempAppDir dir;
+  WriteScenarioHeader(dir, "a.scn", "A", "German", "Soviet", "");
+  auto w = MakeWindow(dir);
+  w->Game().Set.AIStyle = 3;
+  w->Game().Set.ComputerSide = 1;
+  w->Game().View.MapLoaded = true;
+  w->ApplyModeMenus(false);
+  app::TNewGame* d = w->NewGame;
+  OnNextModal([d](QWidget*) {
+    EXPECT_TRUE(d->AIDef->isChecked());
+    EXPECT_TRUE(d->CmpSideA->isChecked());
+    EXPECT_FALSE(d->PBEMBox->isEnabled());
+    QTest::mouseClick(d->CancelGme, Qt::LeftButton);
+  });
+  const std::string before = w->Game().ScnPath;
+  w->RunCommand(ov::Cmd::NewGame);
+  EXPECT_EQ(w->Game().ScnPath, before);
+}
+
+TEST(NewGame, EmptyFolderCannotStartAndLongListsAreBounded) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  app::TNewGame* d = w->NewGame;
+  OnNextModal([d](QWidget*) {
+    EXPECT_EQ(d->BtlGrid->rowCount(), 0);
+    EXPECT_FALSE(d->BeginGme->isEnabled());
+    d->reject();
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+
+  for (int i = 0; i < 120; ++i) {
+    WriteScenarioHeader(dir, QStringLiteral("battle%1.scn").arg(i, 3, 10, QChar('0')).toStdString(), "B", "G", "S", "");
+  }
+  const std::string longName(60, 'x');
+  WriteScenarioHeader(dir, "a" + longName + ".scn", "Long file name", "G", "S", "");
+  QFile broken(dir.Path() + "/Battles/aa-broken.scn");
+  broken.open(QIODevice::WriteOnly);
+  broken.write("\x00\x64", 2);
+  broken.close();
+  OnNextModal([d](QWidget*) {
+    EXPECT_EQ(d->BtlGrid->rowCount(), 100);
+    EXPECT_EQ(d->BtlGrid->item(0, 0)->text(), "Long file name");
+    EXPECT_TRUE(d->BeginGme->isEnabled());
+    d->reject();
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+}
+
+}  // namespace
