@@ -45,7 +45,9 @@ void TOVMain::AddButton(Cmd c, const char* name, const QString& caption, QWidget
   button->setText(caption);
   const auto hint = ov::CommandCaption(c);
   button->setToolTip(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())).trimmed());
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // The two columns share the panel's width whatever the captions.
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  button->setMinimumWidth(1);
   button->setFocusPolicy(Qt::NoFocus);
   Buttons[static_cast<size_t>(c)] = button;
   connect(button, &QToolButton::clicked, this, [this, c] { RunCommand(c); });
@@ -79,6 +81,8 @@ void TOVMain::BuildPanels() {
   auto* grid = new QGridLayout(buttons);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(3);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
   CommandLbl = GroupLabel("Command", buttons);
   CommandLbl->setObjectName("CommandLbl");
   int row = 0;

@@ -15,7 +15,7 @@ TOVMsgBox::TOVMsgBox(ov::Frontend& fe, QWidget* parent)
   setObjectName("TOVMsgBox");
   setWindowOpacity(230.0 / 255.0);
   setMinimumSize(480, 88);
-  setStyleSheet("TOVMsgBox { background: black; }");
+  setStyleSheet("#TOVMsgBox { background: black; }");
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);

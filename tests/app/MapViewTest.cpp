@@ -293,3 +293,25 @@ TEST(MapView, WithoutAMapNothingIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapView, EveryZoomLevelFillsTheWindow) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 60, 60);
+  apptest::StackUnits(w->Game(), 3 * 60 + 3, 1, 3, 40);
+  for (int z = 0; z <= 3; ++z) {
+    w->SetZoom(z);
+    const QImage& picture = w->MapWin->Picture();
+    // The map is larger than the window at every level: only the seams between the test
+    // set's hexes stay black.
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) black += picture.pixel(x, y) == 0xFF000000u;
+    }
+    EXPECT_LT(black, picture.width() * picture.height() / 8) << "zoom " << z;
+    apptest::Screenshot(w.get(), QStringLiteral("battle-zoom%1").arg(z));
+  }
+}
+
+}  // namespace
