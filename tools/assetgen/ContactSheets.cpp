@@ -351,3 +351,31 @@ bool WriteContactSheets(const BuiltSet& set, const QImage& alpha3, const QImage&
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+bool WritePictureMontage(const std::string& runDir, const std::string& dir) {
+  const char* files[] = {"bmps/splash.bmp", "bmps/zem.bmp",      "bmps/WSTTRN.BMP", "bmps/ESTTRN.BMP",
+                         "bmps/GMEIND.bmp", "bmps/WSTIND.bmp",   "bmps/ESTIND.bmp", "bmps/WstAir.bmp",
+                         "bmps/EstAir.bmp", "bmps/zempal.bmp",   "bmps/alpha3.bmp", "bmps/alpha4.bmp"};
+  QImage sheet = Page(1100, 1400, QColor(60, 60, 60));
+  QPainter p(&sheet);
+  int x = 10, y = 10, rowH = 0;
+  auto place = [&](const QImage& img) {
+    if (x + img.width() > sheet.width() - 10) {
+      x = 10;
+      y += rowH + 10;
+      rowH = 0;
+    }
+    p.drawImage(x, y, img);
+    x += img.width() + 10;
+    rowH = std::max(rowH, img.height());
+  };
+  for (const char* f : files) place(QImage(QString::fromStdString(runDir + "/" + f)));
+  for (int i = 1; i <= 11; ++i)
+    place(QImage(QString::fromStdString(runDir + "/photos/ovimg" + (i < 10 ? "0" : "") + std::to_string(i) + ".bmp")));
+  p.end();
+  return WriteOut(dir, "pictures.png", ImageBytes(sheet, "PNG"));
+}
+
+}  // namespace assetgen

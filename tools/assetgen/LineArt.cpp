@@ -89,7 +89,7 @@ void Road(QPainter& p, const ZoomGeometry& g, unsigned sides, bool major) {
 void Rail(QPainter& p, const ZoomGeometry& g, unsigned sides, bool heavy) {
   const double s = g.Scale();
   const QColor colour = heavy ? QColor(24, 24, 26) : QColor(70, 64, 60);
-  const double line = heavy ? std::max(1.2, 2.2 * s) : std::max(1.0, 1.4 * s);
+  const double line = heavy ? std::max(1.8, 2.2 * s) : std::max(1.5, 1.4 * s);
   if (g.Cell >= 30) {
     p.setPen(QPen(colour, heavy ? std::max(0.8, 1.3 * s) : std::max(0.7, 1.0 * s), Qt::SolidLine, Qt::FlatCap));
     Sleepers(p, g, sides, heavy ? 5.0 * s : 7.0 * s, heavy ? 7.5 * s : 5.5 * s);

@@ -5,13 +5,18 @@
 //   ov_assetgen --out DIR --manual DIR [--contact DIR]
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ContactSheets.h"
 #include "Glyphs.h"
+#include "Manual.h"
 #include "Output.h"
+#include "Photos.h"
+#include "Pictures.h"
+#include "Sounds.h"
 #include "SymbolSet.h"
 
 namespace {
@@ -24,6 +29,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Hash order decides the order of fonts in the manual; a fixed seed keeps it from run to run.
+  QHashSeed::setDeterministicGlobalSeed();
   std::string out, manual, contact;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
 
   // No window is ever shown; the offscreen platform gives fonts without a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("TZ", "UTC");  // the manual's date stamp is replaced; its form must not depend on the zone
   QGuiApplication app(argc, argv);
 
   using namespace assetgen;
@@ -43,6 +51,13 @@ int main(int argc, char** argv) {
   const QImage alpha3 = Alpha3(), alpha4 = Alpha4();
   ok = WriteOut(out + "/bmps", "alpha3.bmp", ImageBytes(alpha3, "BMP")) && ok;
   ok = WriteOut(out + "/bmps", "alpha4.bmp", ImageBytes(alpha4, "BMP")) && ok;
-  if (!contact.empty()) ok = WriteContactSheets(set, alpha3, alpha4, contact) && ok;
+  ok = WritePictures(out + "/bmps") && ok;
+  ok = WritePhotos(out + "/photos") && ok;
+  ok = WriteSounds(out + "/wavs") && ok;
+  ok = WriteManual(manual, out) && ok;
+  if (!contact.empty()) {
+    ok = WriteContactSheets(set, alpha3, alpha4, contact) && ok;
+    ok = WritePictureMontage(out, contact) && ok;
+  }
   return ok ? 0 : 1;
 }
