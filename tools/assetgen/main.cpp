@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   if (!contact.empty()) {
     ok = WriteContactSheets(set, alpha3, alpha4, contact) && ok;
     ok = WritePictureMontage(out, contact) && ok;
+    ok = WriteManualPreview(manual, contact) && ok;
   }
   return ok ? 0 : 1;
 }
