@@ -58,9 +58,10 @@ class ItemWriter {
   void Byte(uint8_t b) { Out.push_back(b); }
   void W16(uint32_t v);
   void W32(uint32_t v);
+  // A field filled to its last byte still gets its NUL inside the width a reader allows.
   template <std::size_t N>
   void Str(const char (&field)[N]) {
-    StrBytes(TextOf(field));
+    StrBytes(TextOf(field).substr(0, N - 1));
   }
   void StrBytes(std::string_view text);  // text then NUL
   template <std::size_t N>

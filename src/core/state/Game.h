@@ -172,6 +172,7 @@ struct Game {
   std::string AppDir = ".";
   std::string ScnPath;
   std::string SavePath;
+  std::string SavedGamePath;  // the file "Save Game" writes and a game load reads
 
   UnitRec& Unit(int32_t n) { return UnitTable[static_cast<size_t>(n)]; }
   const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }
