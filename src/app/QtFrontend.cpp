@@ -65,4 +65,23 @@ void QtFrontend::CommandsChanged() {
   W.RefreshTurnPanel();
 }
 
+void QtFrontend::ShowNoMap() {
+  W.StopPhotoShow();
+  W.EnterNoMapState();
+  W.ShowSplashPicture();
+  W.InfoBar->clear();
+}
+
+void QtFrontend::ShowLoadedMap(bool editor) { W.ShowLoadedMap(editor); }
+
+void QtFrontend::SetCaption(const std::string& caption) { W.setWindowTitle(QString::fromStdString(caption)); }
+
+std::optional<ov::SheetSize> QtFrontend::StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) {
+  return W.Sheets().Stage(kind, zoom, QString::fromStdString(path));
+}
+
+void QtFrontend::CommitSymbolSheets() { W.Sheets().Commit(); }
+
+void QtFrontend::DiscardSymbolSheets() { W.Sheets().Discard(); }
+
 }  // namespace app

@@ -26,6 +26,12 @@ class QtFrontend : public ov::Frontend {
   void SetBusy(bool busy) override;
   void SetProgress(int position, int max) override;
   void CommandsChanged() override;
+  void ShowNoMap() override;
+  void ShowLoadedMap(bool editor) override;
+  void SetCaption(const std::string& caption) override;
+  std::optional<ov::SheetSize> StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) override;
+  void CommitSymbolSheets() override;
+  void DiscardSymbolSheets() override;
 
  private:
   TOVMain& W;

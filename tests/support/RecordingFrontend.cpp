@@ -1,5 +1,7 @@
 #include "RecordingFrontend.h"
 
+#include "files/DiskFiles.h"
+
 namespace ov {
 
 void RecordingFrontend::ShowStatus(const std::string& text, int kind, bool log, int delayMs) {
@@ -18,6 +20,12 @@ MsgResult RecordingFrontend::ShowMsgBox(int mode, int kind, const std::string& c
   const MsgResult answer = Answers.front();
   Answers.pop_front();
   return answer;
+}
+
+std::optional<SheetSize> RecordingFrontend::StageSymbolSheet(SheetKind, int, const std::string& path) {
+  StagedSheets.push_back(path);
+  if (UnreadableSheets.count(FileNamePart(path)) != 0) return std::nullopt;
+  return SheetSizes;
 }
 
 std::vector<std::string> RecordingFrontend::BoxTexts() const {

@@ -3,6 +3,7 @@
 // from a script (default OK).
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ class RecordingFrontend : public Frontend {
   int CommandUpdates = 0;
   bool Busy = false;
   std::deque<MsgResult> Answers;  // for Yes/No boxes, in order; Ok when empty
+  int NoMapShows = 0;
+  std::vector<bool> LoadedMapShows;  // the editor flag of each
+  std::vector<std::string> Captions;
+  // Symbol sheets: the paths staged, in order; the file names that fail to load; the size of the others.
+  std::vector<std::string> StagedSheets;
+  std::set<std::string> UnreadableSheets;
+  SheetSize SheetSizes{4096, 4096};
+  int SheetCommits = 0;
+  int SheetDiscards = 0;
 
   void ShowStatus(const std::string& text, int kind, bool log, int delayMs) override;
   void LogLine(const std::string& text) override { Log.push_back(text); }
@@ -53,6 +63,12 @@ class RecordingFrontend : public Frontend {
   void SetBusy(bool busy) override { Busy = busy; }
   void SetProgress(int, int) override {}
   void CommandsChanged() override { ++CommandUpdates; }
+  void ShowNoMap() override { ++NoMapShows; }
+  void ShowLoadedMap(bool editor) override { LoadedMapShows.push_back(editor); }
+  void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
+  std::optional<SheetSize> StageSymbolSheet(SheetKind kind, int zoom, const std::string& path) override;
+  void CommitSymbolSheets() override { ++SheetCommits; }
+  void DiscardSymbolSheets() override { ++SheetDiscards; }
 
   // The texts of every message box, plain or game, in order.
   std::vector<std::string> BoxTexts() const;

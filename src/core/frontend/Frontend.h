@@ -3,12 +3,20 @@
 // The window implements it; headless runs and tests use the silent and recording ones.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ov {
 
 // Result of the game message box.
 enum class MsgResult { Ok, Cancel };
+
+// The three picture sheets of a symbol set, one of each per zoom level.
+enum class SheetKind { Terrain, Unit, Mask };
+struct SheetSize {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
 
 class Frontend {
  public:
@@ -42,6 +50,23 @@ class Frontend {
   virtual void SetProgress(int position, int max) = 0;
   // Menu and button states follow the game after rules changed them.
   virtual void CommandsChanged() = 0;
+
+  // The window without a map: the photo slide show stopped, the splash picture, every
+  // battle command disabled, the command and information bars empty.
+  virtual void ShowNoMap() = 0;
+  // A map was loaded: the menus and buttons of editor or game mode, the command panel and
+  // scroll bars shown, the view laid out for the current zoom level and drawn.
+  virtual void ShowLoadedMap(bool editor) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+
+  // Loads a symbol-set sheet (16-bit terrain and unit sheets, 1-bit masks) and keeps it
+  // aside, in place of one kept aside before for the same kind and level; its size, or
+  // nothing when the file is missing or unreadable.
+  virtual std::optional<SheetSize> StageSymbolSheet(SheetKind kind, int zoom, const std::string& path) = 0;
+  // The sheets kept aside replace the ones in use; a kind with none kept aside has none.
+  virtual void CommitSymbolSheets() = 0;
+  // Forgets the sheets kept aside.
+  virtual void DiscardSymbolSheets() = 0;
 };
 
 }  // namespace ov

@@ -26,6 +26,15 @@ class SilentFrontend : public Frontend {
   void SetBusy(bool) override {}
   void SetProgress(int, int) override {}
   void CommandsChanged() override {}
+  void ShowNoMap() override {}
+  void ShowLoadedMap(bool) override {}
+  void SetCaption(const std::string&) override {}
+  // Without pixels every sheet loads, as large as a sheet can be.
+  std::optional<SheetSize> StageSymbolSheet(SheetKind, int, const std::string&) override {
+    return SheetSize{32767, 32767};
+  }
+  void CommitSymbolSheets() override {}
+  void DiscardSymbolSheets() override {}
 
  private:
   MsgResult Answer;
