@@ -62,9 +62,9 @@ TEST(SymbolSet, LoadsDescriptionSheetsOrderAndCellSizes) {
   EXPECT_EQ(f.G.View.HexPixH[0], 15);
   EXPECT_TRUE(f.G.View.HexGeometryReady);
   // Unit sheets first, then terrain, then masks, each for zoom levels 1 to 4.
-  const std::vector<std::string> expected = {"ov-u1.bmp", "ov-u2.bmp", "ov-u3.bmp", "ov-u4.bmp", "ov-t1.bmp",
-                                             "ov-t2.bmp", "ov-t3.bmp", "ov-t4.bmp", "ov-m1.bmp", "ov-m2.bmp",
-                                             "ov-m3.bmp", "ov-m4.bmp"};
+  const std::vector<std::string> expected = {"ov-u1.bmp", "ov-u2.bmp", "ov-u3.bmp", "ov-u4.bmp",
+                                             "ov-t1.bmp", "ov-t2.bmp", "ov-t3.bmp", "ov-t4.bmp",
+                                             "ov-m1.bmp", "ov-m2.bmp", "ov-m3.bmp", "ov-m4.bmp"};
   EXPECT_EQ(StagedNames(fe), expected);
   EXPECT_EQ(fe.SheetCommits, 1);
 }
@@ -79,8 +79,9 @@ TEST(SymbolSet, SetWithoutUnitSymbolsNeedsNoUnitSheets) {
 }
 
 TEST(SymbolSet, MissingOrDamagedOrderFileGivesNumberOrder) {
-  for (const std::string& text : {std::string(), std::string("1\n2\n"), std::string("7\n6\n5\n4\n3\n2\n1\n0\n4\n3\n2\n5\n"),
-                                 std::string("7\n6\n5\n4\n3\n2\n1\n0\n4\n3\n2\n12345\n")}) {
+  for (const std::string& text :
+       {std::string(), std::string("1\n2\n"), std::string("7\n6\n5\n4\n3\n2\n1\n0\n4\n3\n2\n5\n"),
+        std::string("7\n6\n5\n4\n3\n2\n1\n0\n4\n3\n2\n12345\n")}) {
     SetFolder f({}, !text.empty());
     if (!text.empty()) f.WriteText("ov.sdx", text);
     RecordingFrontend fe;
@@ -101,15 +102,25 @@ TEST(SymbolSet, EachFailureHasItsMessagesAndKeepsTheSetInUse) {
   const SheetSize big{4096, 4096};
   const Case cases[] = {
       {"format", {.Format = 251}, "", big, {"Symbol Set Format is Unknown.", "SYM File Load Error."}},
-      {"masked without masks", {.Masks = 0}, "", big,
+      {"masked without masks",
+       {.Masks = 0},
+       "",
+       big,
        {"The symbol set is masked but has no mask symbols.", "SYM File Load Error."}},
-      {"too many terrain symbols", {.Terrain = 501}, "", big,
+      {"too many terrain symbols",
+       {.Terrain = 501},
+       "",
+       big,
        {"The symbol set holds 501 terrain symbols; at most 500 are possible.", "SYM File Load Error."}},
       {"no terrain", {.Terrain = 0}, "", big, {"The symbol set has no terrain symbols.", "SYM File Load Error."}},
       {"unit sheet", {}, "ov-u2.bmp", big, {"Could not load the sheet ov-u2.bmp.", "Unit File Load Error."}},
       {"terrain sheet", {}, "ov-t3.bmp", big, {"Could not load the sheet ov-t3.bmp.", "Terrain File Load Error."}},
       {"mask sheet", {}, "ov-m4.bmp", big, {"Could not load the sheet ov-m4.bmp.", "Mask File Load Error."}},
-      {"small sheet", {}, "", {300, 4096}, {"Symbol 5 does not lie on the sheet ov-t3.bmp.", "Terrain File Load Error."}},
+      {"small sheet",
+       {},
+       "",
+       {300, 4096},
+       {"Symbol 5 does not lie on the sheet ov-t3.bmp.", "Terrain File Load Error."}},
   };
   for (const Case& c : cases) {
     SetFolder f;

@@ -34,13 +34,19 @@ TEST(TerrainDef, ReadsTheClassificationAndRefusesDamage) {
   EXPECT_EQ(g.TerSymTable[5].TerSide[2], 0);
   EXPECT_TRUE(fe.Boxes.empty());
 
-  struct Case { const char* what; std::vector<uint8_t> bytes; };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
   std::vector<uint8_t> cut = DefBytes(10);
   cut.pop_back();
   std::vector<uint8_t> longer = DefBytes(10);
   longer.push_back(0);
-  const Case damaged[] = {{"beyond the table", DefBytes(501)}, {"negative count", DefBytes(-1)},
-                          {"unknown terrain type", DefBytes(10, 16)}, {"cut", cut}, {"longer", longer}};
+  const Case damaged[] = {{"beyond the table", DefBytes(501)},
+                          {"negative count", DefBytes(-1)},
+                          {"unknown terrain type", DefBytes(10, 16)},
+                          {"cut", cut},
+                          {"longer", longer}};
   for (const Case& c : damaged) {
     ASSERT_TRUE(WriteFileAtomic(dir / "ovterrain.def", c.bytes));
     RecordingFrontend fe2;

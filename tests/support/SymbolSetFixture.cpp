@@ -59,8 +59,7 @@ FixtureAppDir::FixtureAppDir() : Battles(Dir / "Battles"), ScnPath(Dir / "Battle
   WriteFileAtomic(ScnPath, EncodeScenario(FixtureScenario()));
   WriteFileAtomic(Battles + "/ov.set", FixtureSetBytes());
   const std::string order = FixtureOrderText();
-  WriteFileAtomic(Battles + "/ov.sdx",
-                  std::span(reinterpret_cast<const uint8_t*>(order.data()), order.size()));
+  WriteFileAtomic(Battles + "/ov.sdx", std::span(reinterpret_cast<const uint8_t*>(order.data()), order.size()));
 }
 
 }  // namespace ov

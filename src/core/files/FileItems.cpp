@@ -76,6 +76,12 @@ std::string_view ItemReader::ReadStr(std::size_t maxBytes) {
   return std::string_view(reinterpret_cast<const char*>(Bytes.data()) + start, n);
 }
 
+bool EndsWithInt(std::span<const uint8_t> bytes, int32_t value) {
+  if (bytes.size() < 2) return false;
+  ItemReader r(bytes.last(2));
+  return r.ReadFileInt() == value;
+}
+
 void ItemWriter::WriteFileInt(int32_t v) {
   Out.push_back(static_cast<uint8_t>((static_cast<uint32_t>(v) >> 8) & 0xFF));
   Out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFF));

@@ -52,6 +52,9 @@ class ItemReader {
   bool Good = true;
 };
 
+// Whether the last two bytes of a file are the Int value (files end with a marker).
+bool EndsWithInt(std::span<const uint8_t> bytes, int32_t value);
+
 class ItemWriter {
  public:
   void WriteFileInt(int32_t v);  // the low 16 bits, high byte first

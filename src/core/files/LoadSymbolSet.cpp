@@ -87,8 +87,8 @@ std::optional<StagedSymbolSet> StageSymbolSet(const Game& g, Frontend& fe, const
   }
   // The order file is optional: without a sound one the lists show the symbols in number order.
   const auto order = ReadWholeFile(FindCaseInsensitive(BattlesFolder(g), name + ".sdx"));
-  if (!order || !DecodeSymbolOrder(std::string_view(reinterpret_cast<const char*>(order->data()), order->size()),
-                                   staged.Set)) {
+  if (!order ||
+      !DecodeSymbolOrder(std::string_view(reinterpret_cast<const char*>(order->data()), order->size()), staged.Set)) {
     IdentitySymbolOrder(staged.Set);
   }
   staged.SymCell = SymCellOf(staged.Set);

@@ -6,9 +6,9 @@
 #include "files/LoadSymbolSet.h"
 #include "files/ScenarioFile.h"
 #include "files/SymbolSetFile.h"
-#include "state/Text.h"
 #include "mapview/MapGeometry.h"
 #include "rules/HexStacks.h"
+#include "state/Text.h"
 
 namespace ov {
 
@@ -37,7 +37,7 @@ bool OpenScenario(Game& g, Frontend& fe, const std::string& path, bool forGame) 
     fe.MessageBox("Warning", "SYM File Load Error.");
     return NoMap(fe);
   }
-  std::optional<StagedSymbolSet> set = StageSymbolSet(*loaded, fe, setName);
+  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, setName);
   if (!set) return NoMap(fe);
 
   AdoptScenario(g, std::move(*loaded));

@@ -36,8 +36,8 @@ constexpr std::size_t TailInts = 9 + 2 * 27 + 5 + 3 + 20 + 7 + 2 + 1;
 // The game values before the units, in file order.
 template <class G>
 auto SettingsInts(G& g) {
-  return std::array{&g.Set.PBEMGame,  &g.Set.ComputerSide, &g.Set.AIStyle,  &g.Set.VarFogOfWar,
-                    &g.Set.VisAlways, &g.Set.WeatherOn,    &g.Play.Weather, &g.Play.CurTurn,
+  return std::array{&g.Set.PBEMGame,  &g.Set.ComputerSide, &g.Set.AIStyle,    &g.Set.VarFogOfWar,
+                    &g.Set.VisAlways, &g.Set.WeatherOn,    &g.Play.Weather,   &g.Play.CurTurn,
                     &g.Play.CurSide,  &g.Play.SelUnit,     &g.Play.SelUnitHex};
 }
 
@@ -101,15 +101,13 @@ bool DecodeSavedValues(ItemReader& r, std::span<const uint8_t> bytes, Game& n, F
     r.Str(rec.Name);
     for (UnitSlotPtr slot : UnitIntSlots) rec.*slot = r.ReadFileInt();
   }
-  // The cities and hexes carry no count: their number comes from the scenario.
-  const std::size_t rest = 2 * (static_cast<std::size_t>(n.CityCount) + 8 * static_cast<std::size_t>(n.Hdr.HexCount) +
-                                TailInts);
+  // The cities and hexes carry no count: their number comes from the scenario, and the
+  // file (which ends with its marker) must hold exactly that many.
+  const std::size_t rest =
+      2 * (static_cast<std::size_t>(n.CityCount) + 8 * static_cast<std::size_t>(n.Hdr.HexCount) + TailInts);
   if (r.Ok() && bytes.size() - r.Position() != rest) {
-    const bool whole = bytes.size() >= 2 && bytes[bytes.size() - 2] == (EndMarker >> 8) &&
-                       bytes.back() == (EndMarker & 0xFF);
-    return refuse(whole ? "The saved game does not fit its battle " + scenario +
-                              ": the battle's cities or map differ from the ones the game was saved with."
-                        : ChecksumError);
+    return refuse("The saved game does not fit its battle " + scenario +
+                  ": the battle's cities or map differ from the ones the game was saved with.");
   }
   for (int32_t c = 1; c <= n.CityCount; ++c) n.CityTable[static_cast<size_t>(c)].Festung = r.ReadFileInt();
   for (HexRec& h : n.HexTable) {
@@ -215,6 +213,12 @@ bool ReadSavedGame(Game& g, Frontend& fe) {
     fe.MessageBox("Warning", "Could not open selected file.");
     return false;
   }
+  // A file that does not end with the end marker was cut or damaged: known before the
+  // scenario is read for it.
+  if (!EndsWithInt(*bytes, EndMarker)) {
+    fe.MessageBox("Warning", ChecksumError);
+    return false;
+  }
   ItemReader r(*bytes);
   r.Byte();  // format
   const std::string name(r.ReadStr(MaxNameBytes));
@@ -230,7 +234,7 @@ bool ReadSavedGame(Game& g, Frontend& fe) {
   const std::string scnPath = FindCaseInsensitive(BattlesFolder(g), name);
   std::unique_ptr<Game> loaded = LoadScenarioFile(scnPath, fe);
   if (!loaded) return false;
-  std::optional<StagedSymbolSet> set = StageSymbolSet(*loaded, fe, std::string(TextOf(loaded->Hdr.SymSetName)));
+  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)));
   if (!set) return false;
 
   Game& n = *loaded;

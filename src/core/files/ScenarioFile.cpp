@@ -45,12 +45,6 @@ auto StoredTerSymInts(T& t) {
                     &t.TerSide[2], &t.TerSide[3],   &t.TerSide[4], &t.TerSide[5]};
 }
 
-// A whole file ends with the end marker: anything else was cut or damaged, and is known to
-// be before a fresh game is built for it.
-bool EndsWithMarker(std::span<const uint8_t> bytes) {
-  return bytes.size() >= 2 && bytes[bytes.size() - 2] == (EndMarker >> 8) && bytes.back() == (EndMarker & 0xFF);
-}
-
 void ReadMapText(ItemReader& r, MapTextRec& t) {
   t.Hex = r.ReadFileInt();
   r.Txt25(t.Text);
@@ -208,7 +202,9 @@ std::unique_ptr<Game> LoadScenarioFile(const std::string& path, Frontend& fe) {
     fe.MessageBox("Warning", "Could not open battle definition.");
     return nullptr;
   }
-  if (!EndsWithMarker(*bytes)) {
+  // A file that does not end with the end marker was cut or damaged: known before a fresh
+  // game is built for it.
+  if (!EndsWithInt(*bytes, EndMarker)) {
     fe.MessageBox("Warning", ChecksumError);
     return nullptr;
   }
