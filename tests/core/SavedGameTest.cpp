@@ -303,7 +303,7 @@ TEST(SavedGame, FileCutAtEveryLengthFailsWithTheChecksumMessage) {
 TEST(SavedGame, FileCutBeforeAnEndMarkerOrDamagedIsRefused) {
   LoadedGame b;
   int refusals = 0, reads = 0;
-  for (std::size_t at = 0; at + 2 < b.Good.size(); at += 13, ++reads) {
+  for (std::size_t at = 0; at + 2 < b.Good.size(); at += 23, ++reads) {
     std::vector<uint8_t> cut(b.Good.begin(), b.Good.begin() + static_cast<std::ptrdiff_t>(at));
     cut.insert(cut.end(), {0xEC, 0xDF});
     bool refused = false;

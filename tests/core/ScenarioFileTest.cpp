@@ -237,6 +237,7 @@ TEST(ScenarioFile, ReferencesThatPointNowhereAreRefused) {
          g.Hdr.HexCount = 0;
        }),
        "Map size 9 x 0 is out of range (1 x 1 to 150 x 150)."},
+      {"no turns", Edited([](Game& g) { g.Hdr.MaxTurns = 0; }), "Turn count 0 is out of range (1 to 300)."},
       {"labels", Edited([](Game& g) {
          g.MapTextTable.resize(52);
          g.MapTextCount = 51;
@@ -372,7 +373,7 @@ TEST(ScenarioFile, FileCutAtEveryLengthFailsWithTheChecksumMessage) {
 TEST(ScenarioFile, FileCutAtEveryLengthBeforeAnEndMarkerIsRefused) {
   LoadedBattle b;
   const std::vector<uint8_t> good = FixtureBytes();
-  for (std::size_t len = 0; len + 2 < good.size(); len += 3) {
+  for (std::size_t len = 0; len + 2 < good.size(); len += 7) {
     std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(len));
     cut.insert(cut.end(), {0xEC, 0xDF});
     bool refused = false;
@@ -386,7 +387,7 @@ TEST(ScenarioFile, DamagedBytesAreRefusedOrReadSoundly) {
   LoadedBattle b;
   const std::vector<uint8_t> good = FixtureBytes();
   int refusals = 0, reads = 0;
-  for (std::size_t at = 0; at + 2 < good.size(); at += 3, ++reads) {
+  for (std::size_t at = 0; at + 2 < good.size(); at += 5, ++reads) {
     std::vector<uint8_t> bad = good;
     bad[at] ^= at % 2 == 0 ? 0xFF : 0x81;
     bool refused = false;

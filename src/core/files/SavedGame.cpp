@@ -52,7 +52,7 @@ std::string SettingsError(const Game& g) {
   if (s.VarFogOfWar < 0 || s.VarFogOfWar > 4) return bad("fog of war", s.VarFogOfWar);
   if (p.Weather < WxClear || p.Weather > WxHeavyRain) return bad("weather", p.Weather);
   if (p.CurSide != 1 && p.CurSide != 2) return bad("side to move", p.CurSide);
-  if (p.CurTurn < 1) return bad("turn", p.CurTurn);
+  if (p.CurTurn < 1 || p.CurTurn > g.Hdr.MaxTurns + 1) return bad("turn", p.CurTurn);
   if (p.SelUnit < 0 || p.SelUnit > g.UnitCount) return bad("selected unit", p.SelUnit);
   if (p.SelUnitHex != NoHex && !g.ValidHex(p.SelUnitHex)) return bad("selected hex", p.SelUnitHex);
   return {};
@@ -207,6 +207,36 @@ bool WriteSavedGame(const Game& g, Frontend& fe) {
   return true;
 }
 
+std::optional<std::string> SavedGameScenario(std::span<const uint8_t> bytes, Frontend& fe) {
+  ItemReader r(bytes);
+  r.Byte();  // format
+  std::string name(r.ReadStr(MaxNameBytes));
+  if (!r.Ok()) {
+    fe.MessageBox("Warning", ChecksumError);
+    return std::nullopt;
+  }
+  if (!IsPlainFileName(name)) {
+    fe.MessageBox("Warning", "The saved game names its battle as \"" + name +
+                                 "\"; only a file name in the folder Battles is accepted.");
+    return std::nullopt;
+  }
+  return name;
+}
+
+bool LaySavedGameOver(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
+  ItemReader r(bytes);
+  r.Byte();
+  const std::string name(r.ReadStr(MaxNameBytes));
+  if (!DecodeSavedValues(r, bytes, n, fe, name)) return false;
+  if (n.Set.RuleFlags[RuleCompressSovCmd] != 0) CompressSovietCommand(n);
+  if (!RebuildHexStacks(n, fe, true)) return false;
+  for (int32_t u = 1; u <= n.UnitCount; ++u) {
+    UnitRec& rec = n.Unit(u);
+    if (rec.Status == StActive && !HexHasRail(n, rec.Hex)) rec.OnRail = 0;
+  }
+  return true;
+}
+
 bool ReadSavedGame(Game& g, Frontend& fe) {
   const auto bytes = ReadWholeFile(g.SavedGamePath);
   if (!bytes) {
@@ -219,39 +249,18 @@ bool ReadSavedGame(Game& g, Frontend& fe) {
     fe.MessageBox("Warning", ChecksumError);
     return false;
   }
-  ItemReader r(*bytes);
-  r.Byte();  // format
-  const std::string name(r.ReadStr(MaxNameBytes));
-  if (!r.Ok()) {
-    fe.MessageBox("Warning", ChecksumError);
-    return false;
-  }
-  if (!IsPlainFileName(name)) {
-    fe.MessageBox("Warning", "The saved game names its battle as \"" + name +
-                                 "\"; only a file name in the folder Battles is accepted.");
-    return false;
-  }
-  const std::string scnPath = FindCaseInsensitive(BattlesFolder(g), name);
+  const std::optional<std::string> name = SavedGameScenario(*bytes, fe);
+  if (!name) return false;
+  const std::string scnPath = FindCaseInsensitive(BattlesFolder(g), *name);
   std::unique_ptr<Game> loaded = LoadScenarioFile(scnPath, fe);
   if (!loaded) return false;
   std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)));
   if (!set) return false;
-
-  Game& n = *loaded;
-  bool ok = DecodeSavedValues(r, *bytes, n, fe, name);
-  if (ok) {
-    if (n.Set.RuleFlags[RuleCompressSovCmd] != 0) CompressSovietCommand(n);
-    ok = RebuildHexStacks(n, fe, true);
-  }
-  if (!ok) {
+  if (!LaySavedGameOver(*bytes, *loaded, fe)) {
     fe.DiscardSymbolSheets();
     return false;
   }
-  for (int32_t u = 1; u <= n.UnitCount; ++u) {
-    UnitRec& rec = n.Unit(u);
-    if (rec.Status == StActive && !HexHasRail(n, rec.Hex)) rec.OnRail = 0;
-  }
-  AdoptSavedGame(g, std::move(n));
+  AdoptSavedGame(g, std::move(*loaded));
   g.ScnPath = scnPath;
   AdoptSymbolSet(g, fe, std::move(*set));
   return true;

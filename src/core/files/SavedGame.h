@@ -5,6 +5,9 @@
 // play-by-e-mail hand-over file has the same form.
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "frontend/Frontend.h"
@@ -18,6 +21,15 @@ std::vector<uint8_t> EncodeSavedGame(const Game& g);
 // Writes the game to SavedGamePath. False after "Could not write save game file!" when
 // it cannot be written; the previous file is then as it was.
 bool WriteSavedGame(const Game& g, Frontend& fe);
+
+// The scenario file a saved game names; nothing (after its message) when the bytes do not
+// begin like a saved game or the name has a folder part.
+std::optional<std::string> SavedGameScenario(std::span<const uint8_t> bytes, Frontend& fe);
+
+// Lays saved-game bytes over n, a fresh load of the scenario they name, and sets up what a
+// load sets up: compressed Soviet command, stacks and command order, trains off the rails.
+// False after its message when the bytes do not fit.
+bool LaySavedGameOver(std::span<const uint8_t> bytes, Game& n, Frontend& fe);
 
 // Reads the game in SavedGamePath with its scenario from the folder "Battles" and its
 // symbol set. On failure (after its messages) the battle in memory is as it was.

@@ -85,6 +85,9 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   h.ScnRevision = r.ReadFileInt();
   r.Str(h.ScenarioName);
   h.MaxTurns = r.ReadFileInt();
+  if (h.MaxTurns < 1 || h.MaxTurns > MaxTurnCount) {
+    return refuse("Turn count " + std::to_string(h.MaxTurns) + " is out of range (1 to 300).");
+  }
   n.UnitCount = r.ReadFileInt();
   n.ScnUnitCount = n.UnitCount;
   if (!countFits("Unit", n.UnitCount, MaxUnits)) return false;

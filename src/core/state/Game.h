@@ -23,6 +23,7 @@ inline constexpr int MaxTerSyms = 500;
 inline constexpr int MaxCycleUnits = 1000;     // per side
 inline constexpr int MaxStack = 20;
 inline constexpr int MaxMapSide = 150;         // the editor makes at most 150 x 150
+inline constexpr int MaxTurnCount = 300;       // the editor allows at most 300 turns
 inline constexpr int HistoryLines = 100;
 inline constexpr int SpecSymCount = 25;
 inline constexpr int ZoomLevels = 4;
