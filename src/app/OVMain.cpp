@@ -154,12 +154,6 @@ void TOVMain::ApplyModeMenus(bool editor) {
   GPnlBtn->show();
 }
 
-void TOVMain::ShowLoadedMap(bool editor) {
-  ApplyModeMenus(editor);
-  HGmePnl->show();
-  LayOut();
-}
-
 void TOVMain::ShowSplashPicture() {
   MapWin->ResetPicture();
   const QImage splash = LoadPicture(G, BmpsFolder, "splash.bmp");

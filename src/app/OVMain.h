@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "QtFrontend.h"
-#include "SymbolSheets.h"
+#include "SheetStaging.h"
 #include "command/CommandStates.h"
 #include "state/Game.h"
 
@@ -68,11 +68,8 @@ class TOVMain : public QMainWindow {
   void EnterNoMapState();
   void ApplyModeMenus(bool editor);
   void ShowSplashPicture();
-  // A map was loaded: the mode's menus, the panels, and the map laid out and drawn.
-  void ShowLoadedMap(bool editor);
-
-  // The sheets of the symbol set in use.
-  SymbolSheets& Sheets() { return SetSheets; }
+  // The sheets of a symbol set being loaded.
+  SheetStaging& Staging() { return StagedSheets; }
 
   // The full editor's menu.
   void SetProEditor(bool on);
@@ -164,7 +161,7 @@ class TOVMain : public QMainWindow {
 
   ov::Game G;
   QtFrontend Front;
-  SymbolSheets SetSheets;
+  SheetStaging StagedSheets;
   std::unique_ptr<SoundPlayer> Sound;
   std::unique_ptr<MapRenderer> Map;
   PhotoShow* Photos = nullptr;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "MapRenderer.h"
 #include "OVMain.h"
 #include "OVMsgBox.h"
 #include "SoundPlayer.h"
@@ -73,16 +74,16 @@ void QtFrontend::ShowNoMap() {
   W.InfoBar->clear();
 }
 
-void QtFrontend::ShowLoadedMap(bool editor) { W.ShowLoadedMap(editor); }
+void QtFrontend::ShowLoadedMap(bool editor) { W.MapOpened(!editor); }
 
 void QtFrontend::SetCaption(const std::string& caption) { W.setWindowTitle(QString::fromStdString(caption)); }
 
 std::optional<ov::SheetSize> QtFrontend::StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) {
-  return W.Sheets().Stage(kind, zoom, QString::fromStdString(path));
+  return W.Staging().Stage(kind, zoom, QString::fromStdString(path));
 }
 
-void QtFrontend::CommitSymbolSheets() { W.Sheets().Commit(); }
+void QtFrontend::CommitSymbolSheets() { W.Renderer().Sheets = W.Staging().Take(); }
 
-void QtFrontend::DiscardSymbolSheets() { W.Sheets().Discard(); }
+void QtFrontend::DiscardSymbolSheets() { W.Staging().Discard(); }
 
 }  // namespace app
