@@ -358,7 +358,7 @@ bool WritePictureMontage(const std::string& runDir, const std::string& dir) {
   const char* files[] = {"bmps/splash.bmp", "bmps/zem.bmp",      "bmps/WSTTRN.BMP", "bmps/ESTTRN.BMP",
                          "bmps/GMEIND.bmp", "bmps/WSTIND.bmp",   "bmps/ESTIND.bmp", "bmps/WstAir.bmp",
                          "bmps/EstAir.bmp", "bmps/zempal.bmp",   "bmps/alpha3.bmp", "bmps/alpha4.bmp"};
-  QImage sheet = Page(1100, 1400, QColor(60, 60, 60));
+  QImage sheet = Page(1100, 1700, QColor(60, 60, 60));
   QPainter p(&sheet);
   int x = 10, y = 10, rowH = 0;
   auto place = [&](const QImage& img) {

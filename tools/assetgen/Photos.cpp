@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -133,19 +135,36 @@ void Pine(QPainter& p, QPointF base, double h, int shade) {
   }
 }
 
+// A horse and rider seen from the side, facing right; base is the ground under the horse.
 void Rider(QPainter& p, QPointF base, double s, int shade) {
+  const QColor c = Grey(shade);
+  p.setPen(QPen(c, 3.2 * s, Qt::SolidLine, Qt::RoundCap));
+  const double hip = -19 * s;
+  for (const auto& [top, foot] : std::initializer_list<std::pair<double, double>>{{-11, -14}, {-7, -4}, {8, 6}, {12, 15}})
+    p.drawLine(base + QPointF(top * s, hip), base + QPointF(foot * s, 0));  // legs
   p.setPen(Qt::NoPen);
-  p.setBrush(Grey(shade));
-  p.drawEllipse(QRectF(base.x() - 16 * s, base.y() - 30 * s, 30 * s, 14 * s));  // body
+  p.setBrush(c);
+  p.drawRoundedRect(QRectF(base.x() - 15 * s, base.y() - 31 * s, 31 * s, 13 * s), 6 * s, 6 * s);  // body
   QPolygonF neck;
-  neck << base + QPointF(8 * s, -26 * s) << base + QPointF(20 * s, -40 * s) << base + QPointF(25 * s, -36 * s)
-       << base + QPointF(14 * s, -20 * s);
+  neck << base + QPointF(9 * s, -30 * s) << base + QPointF(17 * s, -42 * s) << base + QPointF(22 * s, -40 * s)
+       << base + QPointF(17 * s, -24 * s);
   p.drawPolygon(neck);
-  p.setPen(QPen(Grey(shade), 3 * s, Qt::SolidLine, Qt::RoundCap));
-  for (double x : {-12.0, -6.0, 6.0, 11.0}) p.drawLine(base + QPointF(x * s, -18 * s), base + QPointF(x * s * 1.2, 0));
-  p.drawLine(base + QPointF(-2 * s, -30 * s), base + QPointF(0, -46 * s));  // rider
+  QPolygonF head;
+  head << base + QPointF(16 * s, -43 * s) << base + QPointF(21 * s, -45 * s) << base + QPointF(29 * s, -36 * s)
+       << base + QPointF(27 * s, -33 * s) << base + QPointF(20 * s, -37 * s);
+  p.drawPolygon(head);
+  p.setPen(QPen(c, 2.4 * s, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(base + QPointF(-15 * s, -28 * s), base + QPointF(-21 * s, -16 * s));  // tail
+  p.setPen(QPen(c, 6 * s, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(base + QPointF(0, -32 * s), base + QPointF(1.5 * s, -46 * s));        // rider's body
+  p.setPen(QPen(c, 3 * s, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(base + QPointF(0, -31 * s), base + QPointF(4 * s, -23 * s));          // leg in the stirrup
+  p.drawLine(base + QPointF(1.5 * s, -43 * s), base + QPointF(11 * s, -37 * s));   // arm on the reins
+  p.setPen(QPen(c, 1.6 * s, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(base + QPointF(-5 * s, -36 * s), base + QPointF(7 * s, -55 * s));     // carbine on the back
   p.setPen(Qt::NoPen);
-  p.drawEllipse(base + QPointF(0, -50 * s), 3.5 * s, 3.5 * s);
+  p.drawEllipse(base + QPointF(2 * s, -50 * s), 3.4 * s, 3.4 * s);
+  p.drawRect(QRectF(base.x() - 2 * s, base.y() - 53.5 * s, 8 * s, 2.5 * s));      // cap
 }
 
 void Scene(QPainter& p, int index) {
