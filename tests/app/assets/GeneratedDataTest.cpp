@@ -38,57 +38,55 @@ TEST(GeneratedData, EveryFileOfTheProgramFolderExists) {
 }
 
 TEST(GeneratedData, TheSetFileDescribesEverySymbolOnItsSheets) {
-  const SetFile& set = DefaultSet().Set;
-  ASSERT_TRUE(set.Ok);
-  EXPECT_TRUE(set.AtEnd);
-  EXPECT_EQ(set.Masked, 1);
-  ASSERT_EQ(set.Terrain.size(), static_cast<std::size_t>(TerrainSymbolCount));
-  ASSERT_EQ(set.Units.size(), static_cast<std::size_t>(UnitSymbolCount));
+  const LoadedSet& loaded = DefaultSet();
+  ASSERT_TRUE(loaded.Ok) << loaded.Error;
+  const ov::SymbolSet& set = loaded.Set;
+  EXPECT_EQ(set.SetMasked, 1);
+  ASSERT_EQ(set.TerSymInSet(), TerrainSymbolCount);
+  ASSERT_EQ(set.UnitSymInSet(), UnitSymbolCount);
   // Zoom 2 has the 50-pixel cell the renderer's 48 x 39 hex pitch comes from; cells grow with the level.
   EXPECT_EQ(SymCell(2), 50);
   EXPECT_EQ(HexPixW(2), 48);
   EXPECT_EQ(HexPixH(2), 39);
   for (int z = 1; z < 4; ++z) EXPECT_GT(SymCell(z), SymCell(z - 1));
-  const LoadedSet& loaded = DefaultSet();
   for (int z = 0; z < 4; ++z) {
     const std::array<const QImage*, 3> sheets = {&loaded.TerrainSheet[z], &loaded.UnitSheet[z], &loaded.MaskSheet[z]};
-    for (int kind = 0; kind < 3; ++kind) {
-      ASSERT_FALSE(sheets[static_cast<std::size_t>(kind)]->isNull()) << "kind " << kind << " zoom " << z;
-      EXPECT_EQ(set.SheetValues[static_cast<std::size_t>(kind)][static_cast<std::size_t>(2 * z)],
-                static_cast<uint32_t>(sheets[static_cast<std::size_t>(kind)]->width()));
-      EXPECT_EQ(set.SheetValues[static_cast<std::size_t>(kind)][static_cast<std::size_t>(2 * z + 1)],
-                static_cast<uint32_t>(sheets[static_cast<std::size_t>(kind)]->height()));
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+      ASSERT_FALSE(sheets[kind]->isNull()) << "kind " << kind << " zoom " << z;
+      // The two values per level that nothing reads hold the sheet's width and height.
+      EXPECT_EQ(loaded.SheetValues[kind][static_cast<std::size_t>(2 * z)], static_cast<uint32_t>(sheets[kind]->width()));
+      EXPECT_EQ(loaded.SheetValues[kind][static_cast<std::size_t>(2 * z + 1)],
+                static_cast<uint32_t>(sheets[kind]->height()));
     }
     EXPECT_EQ(loaded.MaskSheet[z].depth(), 1) << "masks are 1-bit";
     auto inside = [](const Rect& r, const QImage& sheet) {
       return r.Left >= 0 && r.Top >= 0 && r.Right < sheet.width() && r.Bottom < sheet.height() && r.Right >= r.Left &&
              r.Bottom >= r.Top;
     };
-    for (std::size_t n = 0; n < set.Terrain.size(); ++n) {
-      const Symbol& s = set.Terrain[n];
-      EXPECT_EQ(s.Name, DescribeTerrainSymbol(static_cast<int32_t>(n)).Name);
-      EXPECT_TRUE(inside(s.At[z], loaded.TerrainSheet[z])) << n;
-      EXPECT_EQ(s.At[z].Width(), SymCell(z)) << n;
-      EXPECT_EQ(s.At[z].Height(), SymCell(z)) << n;
-      ASSERT_GE(s.MaskNo, 1) << n;
-      ASSERT_LE(s.MaskNo, static_cast<int>(set.Masks.size())) << n;
+    for (std::size_t n = 0; n < set.TerSymbols.size(); ++n) {
+      const ov::SymbolRec& s = set.TerSymbols[n];
+      EXPECT_STREQ(s.SymName, DescribeTerrainSymbol(static_cast<int32_t>(n)).Name);
+      EXPECT_TRUE(inside(At(s, z), loaded.TerrainSheet[z])) << n;
+      EXPECT_EQ(At(s, z).Width(), SymCell(z)) << n;
+      EXPECT_EQ(At(s, z).Height(), SymCell(z)) << n;
+      EXPECT_GE(s.MaskNo, 1) << n;
     }
-    for (std::size_t n = 0; n < set.Units.size(); ++n) {
-      const Symbol& s = set.Units[n];
-      EXPECT_EQ(s.Name, DescribeUnitSymbol(static_cast<int32_t>(n)).Name);
-      EXPECT_TRUE(inside(s.At[z], loaded.UnitSheet[z])) << n;
+    for (std::size_t n = 0; n < set.UnitSymbols.size(); ++n) {
+      const ov::SymbolRec& s = set.UnitSymbols[n];
+      EXPECT_EQ(std::string_view(s.SymName), DescribeUnitSymbol(static_cast<int32_t>(n)).Name);
+      EXPECT_TRUE(inside(At(s, z), loaded.UnitSheet[z])) << n;
       ASSERT_GE(s.MaskNo, 1);
-      const Rect& mask = set.Masks[static_cast<std::size_t>(s.MaskNo - 1)].At[z];
-      EXPECT_EQ(mask.Width(), s.At[z].Width());
-      EXPECT_EQ(mask.Height(), s.At[z].Height());
+      const Rect mask = At(set.MaskSymbols[static_cast<std::size_t>(s.MaskNo - 1)], z);
+      EXPECT_EQ(mask.Width(), At(s, z).Width());
+      EXPECT_EQ(mask.Height(), At(s, z).Height());
     }
-    for (const Symbol& m : set.Masks) EXPECT_TRUE(inside(m.At[z], loaded.MaskSheet[z])) << m.Name;
+    for (const ov::SymbolRec& m : set.MaskSymbols) EXPECT_TRUE(inside(At(m, z), loaded.MaskSheet[z])) << m.SymName;
   }
   // Counters leave room for the digits the renderer lays on them at zooms 2 and 3.
-  EXPECT_GE(set.Units[0].At[2].Width(), 26);
-  EXPECT_GE(set.Units[0].At[2].Height(), 27);
-  EXPECT_GE(set.Units[0].At[3].Width(), 37);
-  EXPECT_GE(set.Units[0].At[3].Height(), 39);
+  EXPECT_GE(At(set.UnitSymbols[0], 2).Width(), 26);
+  EXPECT_GE(At(set.UnitSymbols[0], 2).Height(), 27);
+  EXPECT_GE(At(set.UnitSymbols[0], 3).Width(), 37);
+  EXPECT_GE(At(set.UnitSymbols[0], 3).Height(), 39);
 }
 
 TEST(GeneratedData, TheOrderFileListsEverySymbolOnce) {

@@ -27,12 +27,12 @@ QImage Canvas(int w, int h) {
 
 bool MaskPixelSet(int mask, int zoom, int x, int y) {
   const LoadedSet& s = DefaultSet();
-  const Rect& r = s.Set.Masks[static_cast<std::size_t>(mask)].At[zoom];
+  const Rect r = At(s.Set.MaskSymbols[static_cast<std::size_t>(mask)], zoom);
   return (s.MaskSheet[zoom].pixel(r.Left + x, r.Top + y) & 0xFFFFFFu) == 0;  // black lets the symbol in
 }
 
 TEST(MaskDrawing, TheHexMaskHasTheAreaOfOneHexOfTheMap) {
-  ASSERT_TRUE(DefaultSet().Set.Ok);
+  ASSERT_TRUE(DefaultSet().Ok) << DefaultSet().Error;
   for (int z = 0; z < 4; ++z) {
     int inside = 0;
     for (int y = 0; y < SymCell(z); ++y)
@@ -90,9 +90,9 @@ TEST(MaskDrawing, CountersTouchNothingOutsideTheirShapeAndFillIt) {
   const LoadedSet& s = DefaultSet();
   for (int z = 0; z < 4; ++z)
     for (int n : symbols) {
-      const Symbol& sym = s.Set.Units[static_cast<std::size_t>(n)];
+      const ov::SymbolRec& sym = s.Set.UnitSymbols[static_cast<std::size_t>(n)];
       ASSERT_GT(sym.MaskNo, 0);
-      const int w = sym.At[z].Width(), h = sym.At[z].Height();
+      const int w = At(sym, z).Width(), h = At(sym, z).Height();
       QImage canvas = Canvas(w + 2 * Pad, h + 2 * Pad);
       DrawUnit(canvas, n, z, Pad, Pad);
       int inside = 0;

@@ -2,29 +2,18 @@
 
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
+#include "files/SymbolSetFile.h"
 
 namespace ovtest {
 
 std::string RunDir() { return ORDAVIN_RUN_DIR; }
 std::string RunPath(const std::string& relative) { return RunDir() + "/" + relative; }
 
-namespace {
-
-void ReadEntries(ov::ItemReader& r, std::vector<Symbol>& out, std::size_t count) {
-  out.resize(count);
-  for (Symbol& s : out) {
-    char name[26];
-    r.Txt25(name);
-    s.Name = name;
-    s.MaskNo = static_cast<int>(r.W16());
-    for (Rect& rect : s.At) {
-      rect.Left = static_cast<int>(r.W32());
-      rect.Top = static_cast<int>(r.W32());
-      rect.Right = static_cast<int>(r.W32());
-      rect.Bottom = static_cast<int>(r.W32());
-    }
-  }
+Rect At(const ov::SymbolRec& s, int zoom) {
+  return {s.SymLeft[zoom], s.SymTop[zoom], s.SymRight[zoom], s.SymBottom[zoom]};
 }
+
+namespace {
 
 void Draw(QImage& canvas, const QImage& sheet, const Rect& at, const QImage& maskSheet, const Rect* mask, int x,
           int y) {
@@ -39,34 +28,29 @@ void Draw(QImage& canvas, const QImage& sheet, const Rect& at, const QImage& mas
     }
 }
 
-}  // namespace
-
-SetFile ReadSet(const std::string& path) {
-  SetFile f;
-  const auto bytes = ov::ReadWholeFile(path);
-  if (!bytes) return f;
-  ov::ItemReader r(*bytes);
-  if (r.Byte() != 252) return f;
-  r.Byte();
-  f.Masked = r.Byte();
-  r.Byte();
-  std::array<std::size_t, 3> counts{};
-  for (int kind = 0; kind < 3; ++kind) {
-    counts[static_cast<std::size_t>(kind)] = r.W16();
-    for (uint32_t& v : f.SheetValues[static_cast<std::size_t>(kind)]) v = r.W32();
-  }
-  ReadEntries(r, f.Terrain, counts[0]);
-  ReadEntries(r, f.Units, counts[1]);
-  ReadEntries(r, f.Masks, counts[2]);
-  f.Ok = r.Ok();
-  f.AtEnd = r.AtEnd();
-  return f;
+void DrawSymbol(QImage& canvas, const ov::SymbolRec& sym, const QImage& sheet, int zoom, int x, int y) {
+  const LoadedSet& s = DefaultSet();
+  Rect mask;
+  const bool masked = sym.MaskNo > 0;
+  if (masked) mask = At(s.Set.MaskSymbols[static_cast<std::size_t>(sym.MaskNo - 1)], zoom);
+  Draw(canvas, sheet, At(sym, zoom), s.MaskSheet[zoom], masked ? &mask : nullptr, x, y);
 }
+
+}  // namespace
 
 const LoadedSet& DefaultSet() {
   static const LoadedSet loaded = [] {
     LoadedSet s;
-    s.Set = ReadSet(RunPath("Battles/ov.set"));
+    const auto bytes = ov::ReadWholeFile(RunPath("Battles/ov.set"));
+    if (!bytes) return s;
+    s.Ok = ov::DecodeSetFile(*bytes, s.Set, s.Error);
+    // The sheet values nothing reads: after the four leading bytes, each count is followed by them.
+    ov::ItemReader r(*bytes);
+    for (int i = 0; i < 4; ++i) r.Byte();
+    for (auto& kind : s.SheetValues) {
+      r.W16();
+      for (uint32_t& v : kind) v = r.W32();
+    }
     for (int z = 0; z < 4; ++z) {
       const std::string digit = std::to_string(z + 1);
       s.TerrainSheet[z] = QImage(QString::fromStdString(RunPath("Battles/ov-t" + digit + ".bmp")));
@@ -80,19 +64,15 @@ const LoadedSet& DefaultSet() {
 
 void DrawTerrain(QImage& canvas, int symbol, int zoom, int x, int y) {
   const LoadedSet& s = DefaultSet();
-  const Symbol& sym = s.Set.Terrain[static_cast<std::size_t>(symbol)];
-  const Rect* mask = sym.MaskNo > 0 ? &s.Set.Masks[static_cast<std::size_t>(sym.MaskNo - 1)].At[zoom] : nullptr;
-  Draw(canvas, s.TerrainSheet[zoom], sym.At[zoom], s.MaskSheet[zoom], mask, x, y);
+  DrawSymbol(canvas, s.Set.TerSymbols[static_cast<std::size_t>(symbol)], s.TerrainSheet[zoom], zoom, x, y);
 }
 
 void DrawUnit(QImage& canvas, int symbol, int zoom, int x, int y) {
   const LoadedSet& s = DefaultSet();
-  const Symbol& sym = s.Set.Units[static_cast<std::size_t>(symbol)];
-  const Rect* mask = sym.MaskNo > 0 ? &s.Set.Masks[static_cast<std::size_t>(sym.MaskNo - 1)].At[zoom] : nullptr;
-  Draw(canvas, s.UnitSheet[zoom], sym.At[zoom], s.MaskSheet[zoom], mask, x, y);
+  DrawSymbol(canvas, s.Set.UnitSymbols[static_cast<std::size_t>(symbol)], s.UnitSheet[zoom], zoom, x, y);
 }
 
-int SymCell(int zoom) { return DefaultSet().Set.Terrain[0].At[zoom].Width(); }
+int SymCell(int zoom) { return At(DefaultSet().Set.TerSymbols[0], zoom).Width(); }
 int HexPixW(int zoom) { return SymCell(zoom) - 2; }
 int HexPixH(int zoom) { return SymCell(zoom) * 4 / 5 - 1; }
 

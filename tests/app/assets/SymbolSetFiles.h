@@ -1,43 +1,34 @@
 #pragma once
-// The generated default symbol set as the program folder holds it: the description file,
-// the sheets, and drawing through masks the way the map renderer does.
+// The generated default symbol set as the program folder holds it, read with the game's own
+// reader, with its sheets; and drawing through masks the way the map renderer does.
 
 #include <QImage>
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "state/SymbolSet.h"
 
 namespace ovtest {
 
 std::string RunDir();
 std::string RunPath(const std::string& relative);
 
+// A symbol's rectangle on its sheet at one zoom level.
 struct Rect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   int Width() const { return Right - Left + 1; }
   int Height() const { return Bottom - Top + 1; }
 };
-
-struct Symbol {
-  std::string Name;
-  int MaskNo = 0;
-  std::array<Rect, 4> At;
-};
-
-struct SetFile {
-  bool Ok = false;
-  int Masked = 0;
-  std::array<std::array<uint32_t, 8>, 3> SheetValues{};  // per kind: width, height per zoom
-  std::vector<Symbol> Terrain, Units, Masks;
-  bool AtEnd = false;
-};
-
-SetFile ReadSet(const std::string& path);
+Rect At(const ov::SymbolRec& s, int zoom);
 
 // The set with its twelve sheets, loaded once.
 struct LoadedSet {
-  SetFile Set;
+  bool Ok = false;
+  std::string Error;
+  ov::SymbolSet Set;
+  // The two values per zoom level that follow each count in the file: [kind][2 z], [kind][2 z + 1].
+  std::array<std::array<uint32_t, 8>, 3> SheetValues{};
   std::array<QImage, 4> TerrainSheet, UnitSheet, MaskSheet;
 };
 const LoadedSet& DefaultSet();
