@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "battles/CheckParts.h"
+#include "battles/MessageCollector.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
-#include "frontend/SilentFrontend.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
@@ -16,15 +16,6 @@
 namespace ov {
 
 namespace {
-
-// Keeps the message boxes a load shows.
-class MessageCollector : public SilentFrontend {
- public:
-  std::vector<std::string> Messages;
-  void MessageBox(const std::string& caption, const std::string& text) override {
-    Messages.push_back(caption + ": " + text);
-  }
-};
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 

@@ -197,7 +197,12 @@ bool Compiler::UnitStmt(const Stmt& s, int32_t block) {
   if (size) {
     u.UnitSize = *size;
   } else if (hq && block > 0) {
-    u.UnitSize = std::min(2 + Groups[static_cast<size_t>(block)].Depth, 5);
+    // One echelon below the HQ of the group above, or by the depth of the block.
+    const int32_t parent = g.GroupTable[static_cast<size_t>(block)].ParentGroup;
+    const auto above = HQSizeOf.find(parent);
+    u.UnitSize = parent != block && above != HQSizeOf.end()
+                     ? std::min(above->second + 1, 5)
+                     : std::min(2 + Groups[static_cast<size_t>(block)].Depth, 5);
   } else if (hq) {
     return cur.Fail("Give the HQ's size.");
   } else {
@@ -228,6 +233,7 @@ bool Compiler::UnitStmt(const Stmt& s, int32_t block) {
                            ? 1
                            : 0);
   for (const auto& [slot, value] : sets) u.*slot = value;
+  if (hq && u.Group > 0) HQSizeOf.emplace(u.Group, u.UnitSize);
   g.Unit(++g.UnitCount) = u;
   UnitLines.push_back(s.Line);
   return true;

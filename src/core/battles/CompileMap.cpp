@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "battles/Compiler.h"
+#include "battles/SetDefaults.h"
 #include "battles/SourceNames.h"
 #include "rules/HexGrid.h"
 #include "state/DefaultSymbols.h"
@@ -18,13 +19,6 @@ constexpr int64_t IntLo = -256;
 constexpr int64_t IntHi = 65279;
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-// The default legend of the set "ov".
-const std::pair<char, int32_t> DefaultLegend[] = {
-    {'.', defsym::SymClear}, {',', defsym::SymFarmland}, {'r', defsym::SymRough}, {'h', defsym::SymHills},
-    {'m', defsym::SymMarsh}, {'s', defsym::SymSwamp},    {'w', defsym::SymLake},  {'~', defsym::SymSea},
-    {'F', defsym::SymHeavyForest}, {'f', defsym::SymLightForest}, {'#', defsym::SymMapBorder},
-};
 
 defsym::LineKind KindOf(int idx) {
   switch (idx) {
@@ -78,9 +72,7 @@ bool Compiler::MapSize(const Stmt& s) {
   for (auto& sides : BridgeSides) sides.assign(n, 0);
   LayerLine.assign(n, s.Line);
   MapDone = true;
-  if (UsesDefaultSet) {
-    for (const auto& [key, sym] : DefaultLegend) LegendMap[key] = {sym, {}};
-  }
+  for (const auto& [key, sym] : DefaultLegend(UsesDefaultSet)) LegendMap[key] = {sym, {}};
   return true;
 }
 
@@ -102,7 +94,15 @@ bool Compiler::Legend(const Stmt& s) {
     line.Words.insert(line.Words.end(), words->begin(), words->end());
     Cursor cur(*this, line);
     LegendEntry e;
-    if (!cur.TerrainSymbol(e.Prime, false, "the ground of legend key '" + std::string(1, key) + "'")) return false;
+    // The ground may be another key's: "M m ..." is marsh with more on it.
+    const Token& ground = line.Words.size() > 1 ? line.Words[1] : line.Words[0];
+    const auto same = LegendMap.find(ground.Text.size() == 1 && !ground.Quoted ? ground.Text[0] : '\0');
+    if (line.Words.size() > 1 && same != LegendMap.end()) {
+      e = same->second;
+      cur.Take(ground.Text);
+    } else if (!cur.TerrainSymbol(e.Prime, false, "the ground of legend key '" + std::string(1, key) + "'")) {
+      return false;
+    }
     while (!cur.AtEnd()) {
       int32_t overlay = 0;
       if (!cur.TerrainSymbol(overlay, false, "an overlay")) return false;

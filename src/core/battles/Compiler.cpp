@@ -4,10 +4,11 @@
 #include <set>
 
 #include "battles/BattleCheck.h"
+#include "battles/MessageCollector.h"
+#include "battles/SetDefaults.h"
 #include "battles/SourceNames.h"
 #include "files/ScenarioFile.h"
 #include "rules/HexGrid.h"
-#include "state/DefaultSymbols.h"
 #include "state/Text.h"
 
 namespace ov::src {
@@ -29,18 +30,6 @@ const std::set<std::string, std::less<>> SingleKeywords = {"battle", "sides", "t
                                                            "tersym-count", "map", "legend", "terrain"};
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-// The default set's classification record of symbol n.
-TerSymRec DefaultTerSym(int32_t n) {
-  const defsym::TerrainSymbolInfo info = defsym::DescribeTerrainSymbol(n);
-  TerSymRec r{};
-  r.TerType = info.TerType;
-  for (int d = 1; d <= 6; ++d) {
-    r.TerSide[d - 1] = (info.Sides & SideBit(d)) != 0 ? 1 : 0;
-    r.TerSideCount += r.TerSide[d - 1];
-  }
-  return r;
-}
 
 }  // namespace
 
@@ -315,16 +304,10 @@ bool Compiler::Header(const std::vector<Stmt>& all) {
     SetText(h.SymSetName, name);
   }
   UsesDefaultSet = IsDefaultSet(TextOf(h.SymSetName));
-  h.SpecSym.fill(NoHex);
-  if (UsesDefaultSet) {
-    using namespace defsym;
-    const std::array<std::pair<int, int32_t>, 9> marks = {{{1, SymHotHex}, {2, SymCombatHex}, {3, SymLegalMove},
-                                                          {4, SymBombingTarget}, {5, SymReinforcement},
-                                                          {7, SymAirField}, {8, SymMapOverlay},
-                                                          {9, SymFortification}, {10, SymAirSupportOverlay}}};
-    for (const auto& [entry, sym] : marks) h.SpecSym[static_cast<size_t>(entry)] = sym;
-    Battle->TerSymCount = defsym::TerrainSymbolCount;
-    for (int32_t n = 0; n < defsym::TerrainSymbolCount; ++n) Battle->TerSymTable[static_cast<size_t>(n)] = DefaultTerSym(n);
+  h.SpecSym = DefaultSpecSym(UsesDefaultSet);
+  Battle->TerSymCount = DefaultTerSymCount(UsesDefaultSet);
+  for (int32_t n = 0; n < Battle->TerSymCount; ++n) {
+    Battle->TerSymTable[static_cast<size_t>(n)] = DefaultTerSym(UsesDefaultSet, n);
   }
   for (const Stmt& s : all) {
     if (!HeaderStmt(s)) return false;
@@ -348,7 +331,15 @@ bool Compiler::Finish() {
   if (g.UnitCount > (ChecksOn ? MaxEditorUnits : MaxUnits)) {
     return Fail(UnitLines.back(), "More than " + std::to_string(ChecksOn ? MaxEditorUnits : MaxUnits) + " units.");
   }
-  if (!ChecksOn) return true;
+  if (!ChecksOn) {
+    // Unchecked values still have to make a file that reads back.
+    MessageCollector fe;
+    Game back;
+    if (!DecodeScenario(EncodeScenario(g), back, fe)) {
+      return Fail(0, "The battle file would not read back: " + (fe.Messages.empty() ? std::string() : fe.Messages.front()));
+    }
+    return true;
+  }
   const BattleProblems problems = CheckCompiledBattle(g);
   if (problems.empty()) return true;
   const BattleProblem& p = problems.front();

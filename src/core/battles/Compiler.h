@@ -98,7 +98,6 @@ class Compiler {
   bool Lines(const std::vector<Stmt>& all);
   bool Records(const std::vector<Stmt>& all);
   bool CityRecord(const Stmt& s);
-  bool RawRecord(const Stmt& s);
   bool BridgeStmt(const Stmt& s);
   bool ChainBridges(const Stmt& s);
   // Bridges every road (or rail) and river crossing between a and b; the count made.
@@ -139,6 +138,7 @@ class Compiler {
 
   std::vector<GroupInfo> Groups;        // by group number
   int32_t WalkGroup = 0;                // the group block the unit pass is in
+  std::map<int32_t, int32_t> HQSizeOf;  // group -> the size of its HQ, once made
   std::map<std::string, std::vector<int32_t>> GroupsByName;
   std::vector<int> UnitLines;           // by unit number
   std::vector<int> CityLines;           // by record number

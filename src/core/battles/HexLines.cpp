@@ -1,5 +1,6 @@
 #include "battles/HexLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

@@ -110,7 +110,6 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
     UnitRec& rec = n.Unit(u);
     r.Str(rec.Name);
     for (UnitSlotPtr slot : ScenarioUnitInts) rec.*slot = r.ReadFileInt();
-    rec.UnitVP = 1;  // every unit is worth 1 after a load, whatever the file holds
   }
   for (int32_t c = 1; c <= n.CityCount; ++c) {
     CityRec& rec = n.CityTable[static_cast<size_t>(c)];

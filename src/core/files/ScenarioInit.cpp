@@ -39,6 +39,7 @@ void InitUnit(UnitRec& u) {
   u.Dmo = ((u.Side == 1 && u.UnitClass == 1 && u.UnitType == 2) || IsPartisan(u)) ? 1 : 0;
   if (u.Group == 0) u.NoGroup = 1;
   u.Reserved40 = 0;
+  u.UnitVP = 1;  // every unit is worth 1 after a load, whatever the file holds
   u.BaseMP = NormalBaseMP(u);
   u.MPAllow = u.BaseMP;
   u.MPLeft = u.MPAllow;
