@@ -76,7 +76,7 @@ void Units(const Game& g, BattleProblems& out) {
     if (!InRange(u.LdrRtg, -5, 5)) problem("has a leader rating outside -5..5");
     if (!InRange(u.RF, 0, 4)) problem("has a ranged fire distance outside 0..4");
     if ((u.IsHQ != 0) != (u.UnitType == TypeHQ)) problem("is an HQ by type or by flag, not both");
-    if (u.EntryTurn != NeverTurn && !InRange(u.EntryTurn, 1, maxTurns)) problem("enters after the last turn");
+    if (u.EntryTurn != NeverTurn && !InRange(u.EntryTurn, 1, maxTurns)) problem("enters outside the battle's turns");
     if (u.IsHQ != 0 && u.Status != StOutOfPlay) {
       if (!InRange(u.ActTurn, u.EntryTurn, maxTurns)) problem("is activated outside the battle's turns");
       if (!InRange(u.DeactTurn, u.ActTurn + 1, maxTurns + 1)) problem("leaves before it is activated");
