@@ -9,6 +9,7 @@
 
 #include "state/Random.h"
 #include "state/Records.h"
+#include "state/SearchScratch.h"
 #include "state/SymbolSet.h"
 
 namespace ov {
@@ -169,6 +170,7 @@ struct Game {
   PlayState Play;
   ViewState View;
   Random Rng;
+  SearchScratch Search;  // working memory of the movement searches
 
   std::string AppDir = ".";
   std::string ScnPath;

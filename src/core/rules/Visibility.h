@@ -1,0 +1,31 @@
+#pragma once
+// Units of the other side are hidden until sighted. VisLevel is the sighting distance to
+// the nearest enemy within sight (1 known in full, 2 partly, 3 present only, 99 not
+// sighted); VisFlag 0 unseen, 1 sighted, 100 always seen.
+
+#include <cstdint>
+
+#include "state/Game.h"
+
+namespace ov {
+
+inline constexpr int32_t VisNotSighted = 99;
+inline constexpr int32_t VisAlwaysSeen = 100;
+
+// Sight range by weather: 3 clear or overcast, 2 rain, 1 heavy rain.
+int32_t SightRange(const Game& g);
+
+// Recomputes VisLevel and VisFlag of every unit in play.
+void ComputeVisibility(Game& g);
+
+// After unit moved: it and the enemies within sight see each other, and its hex's units
+// take over its sighting.
+void UnitSighting(Game& g, int32_t unit);
+
+// Every unit of side in play is always seen.
+void RevealSide(Game& g, int32_t side);
+
+// Next to a hex marked for the other side an unsighted unit shows as present (level 3).
+bool AreaContact(Game& g, int32_t unit);
+
+}  // namespace ov
