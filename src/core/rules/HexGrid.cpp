@@ -115,8 +115,12 @@ bool IsPlayableHex(const Game& g, int32_t hex) {
 
 std::string HexLabel(const Game& g, int32_t hex) {
   const RowCol rc = HexRowCol(g, hex);
-  auto part = [](int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return part(rc.Row) + part(rc.Col);
+  std::string label;
+  for (int32_t v : {rc.Row, rc.Col}) {
+    if (v < 10) label += '0';
+    label += std::to_string(v);
+  }
+  return label;
 }
 
 }  // namespace ov

@@ -62,9 +62,12 @@ int32_t StackMoveClass(Game& g, std::span<const int32_t> list, bool rail, bool r
 int32_t MoveCost(Game& g, int32_t unit, int32_t from, int32_t to) {
   const Mover m = MoverOf(g, unit, g.Play.MovingList);
   const int32_t dir = g.ValidHex(to) ? HexDirection(g, from, to).DirFrom : 0;
+  HexStepInfo fromInfo;
+  HexStepInfo toInfo;
+  ReadStepInfo(g, m, from, fromInfo);
+  ReadStepInfo(g, m, to, toInfo);
   ClassCosts cost{};
-  const int32_t result =
-      StepCost(m, ReadStepInfo(g, m, from), ReadStepInfo(g, m, to), g.ValidHex(to) ? to : -1, dir, cost);
+  const int32_t result = StepCost(m, fromInfo, toInfo, g.ValidHex(to) ? to : -1, dir, cost);
   g.Play.ClassMoveCost = cost;
   return result;
 }

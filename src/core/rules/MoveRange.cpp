@@ -1,7 +1,7 @@
 #include "rules/MoveRange.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
 
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -20,85 +20,125 @@ void ClearFloodOf(HexRec& h) {
   for (int32_t& c : h.ClassCost) c = 0;
 }
 
+constexpr int32_t NotLookedUp = -2;
+constexpr int32_t NotWorkedOut = 0;  // a step's cost is never 0: it is positive or a refusal
+
+// One search: the waves, and the hexes and steps it has read, each read once.
 class ReachSearch {
  public:
   ReachSearch(Game& g, const Mover& m) : G(g), S(g.Search), M(m) {
     BeginSearchCache(S, g.Hdr.HexCount);
+    S.Hexes.clear();
     S.Info.clear();
-    S.Open.clear();
+    S.Edges.clear();
+    S.Marks.clear();
+    const size_t words = (static_cast<size_t>(g.Hdr.HexCount) + 63) / 64;
+    if (S.Open.size() != words) S.Open.assign(words, 0);
     for (int32_t c = 1; c <= RailMoveClass; ++c) {
-      if (g.Play.ClassPresent[static_cast<size_t>(c)]) Classes.push_back(c);
+      if (g.Play.ClassPresent[static_cast<size_t>(c)]) Classes[ClassCount++] = c;
     }
   }
 
   // Seeds wave d from the unit's hex and expands it; true when the seed was taken.
   bool Wave(int32_t d) {
-    const int32_t h = M.UnitHex;
-    const int32_t n = HexNeighbour(G, d, h);
-    ClassCosts step{};
-    if (StepFrom(h, n, d, step) < 1 || !Affords(step, nullptr)) return false;
-    Open(n, d, step[static_cast<size_t>(M.Gov)], nullptr, step);
-    while (!S.Open.empty()) {
-      std::pop_heap(S.Open.begin(), S.Open.end(), std::greater<>());
-      const int32_t x = S.Open.back();
-      S.Open.pop_back();
-      Expand(x, d);
-    }
+    const ReachEdge& seed = Edge(Slot(M.UnitHex), d);
+    if (seed.Result < 1 || !Affords(seed.Cost.data(), nullptr)) return false;
+    Open(seed.Next, d, seed.Cost[static_cast<size_t>(M.Gov)], nullptr, seed.Cost.data());
+    for (int32_t x; (x = PopLowestOpen()) >= 0;) Expand(CachedSlot(S, x), d);
     return true;
   }
 
+  // Writes the marks of every hex reached into the hex table.
+  void Publish() {
+    for (size_t slot = 0; slot < S.Marks.size(); ++slot) {
+      const ReachMark& m = S.Marks[slot];
+      if (m.Dir == 0) continue;
+      const int32_t hex = S.Hexes[slot];
+      HexRec& h = G.Hex(hex);
+      h.FloodDir = m.Dir;
+      h.FloodCost = m.Cost;
+      for (size_t i = 0; i < 7; ++i) h.ClassCost[i] = m.ClassCost[i];
+      S.Flood.Hexes.push_back(hex);
+    }
+  }
+
  private:
-  void Expand(int32_t x, int32_t d) {
-    HexRec& hx = G.Hex(x);
-    hx.FloodDir = d;
+  void Expand(int32_t sx, int32_t d) {
+    S.Marks[static_cast<size_t>(sx)].Dir = d;
     for (int32_t e = 1; e <= 6; ++e) {
-      const int32_t y = HexNeighbour(G, e, x);
-      ClassCosts step{};
-      if (StepFrom(x, y, e, step) <= 0 || !Affords(step, hx.ClassCost)) continue;
-      const int32_t t = hx.FloodCost + step[static_cast<size_t>(M.Gov)];
-      const HexRec& hy = G.Hex(y);
-      if (hy.FloodDir == 0 || t < hy.FloodCost) Open(y, d, t, hx.ClassCost, step);
+      const ReachEdge& step = Edge(sx, e);  // valid until the next Edge
+      const ReachMark& mx = S.Marks[static_cast<size_t>(sx)];
+      if (step.Result <= 0 || !Affords(step.Cost.data(), mx.ClassCost.data())) continue;
+      const int32_t t = mx.Cost + step.Cost[static_cast<size_t>(M.Gov)];
+      const ReachMark& my = S.Marks[static_cast<size_t>(step.Next)];
+      if (my.Dir == 0 || t < my.Cost) Open(step.Next, d, t, mx.ClassCost.data(), step.Cost.data());
     }
   }
 
   // Every class present can still pay its cost of the step from what it has spent so far.
-  bool Affords(const ClassCosts& step, const int32_t* spent) const {
-    for (int32_t c : Classes) {
-      const size_t i = static_cast<size_t>(c);
-      if (G.Play.ClassMP[i] - (spent ? spent[i] : 0) < step[i]) return false;
+  bool Affords(const int32_t* step, const int32_t* spent) const {
+    for (int32_t k = 0; k < ClassCount; ++k) {
+      const int32_t c = Classes[k];
+      if (G.Play.ClassMP[static_cast<size_t>(c)] - (spent ? spent[c] : 0) < step[c]) return false;
     }
     return true;
   }
 
-  void Open(int32_t y, int32_t d, int32_t cost, const int32_t* base, const ClassCosts& step) {
-    HexRec& hy = G.Hex(y);
-    if (hy.FloodDir == 0) S.Flood.Hexes.push_back(y);
-    const bool wasOpen = hy.FloodDir == -d;
-    hy.FloodDir = -d;
-    hy.FloodCost = cost;
-    for (size_t i = 0; i < step.size(); ++i) hy.ClassCost[i] = (base ? base[i] : 0) + step[i];
+  void Open(int32_t sy, int32_t d, int32_t cost, const int32_t* base, const int32_t* step) {
+    ReachMark& my = S.Marks[static_cast<size_t>(sy)];
+    const bool wasOpen = my.Dir == -d;
+    my.Dir = -d;
+    my.Cost = cost;
+    for (size_t i = 0; i < 7; ++i) my.ClassCost[i] = (base ? base[i] : 0) + step[i];
     // Hex 0 stays open: the search never expands it.
+    const int32_t y = S.Hexes[static_cast<size_t>(sy)];
     if (!wasOpen && y != 0) {
-      S.Open.push_back(y);
-      std::push_heap(S.Open.begin(), S.Open.end(), std::greater<>());
+      const size_t word = static_cast<size_t>(y) / 64;
+      S.Open[word] |= uint64_t{1} << (y % 64);
+      LowWord = OpenCount == 0 ? word : std::min(LowWord, word);
+      ++OpenCount;
     }
   }
 
-  int32_t StepFrom(int32_t from, int32_t to, int32_t dir, ClassCosts& step) {
-    if (to < 0) {
-      step.fill(0);
-      return MoveBlocked;
+  // The lowest-indexed open hex, taken out of the open set; -1 when none is open.
+  int32_t PopLowestOpen() {
+    if (OpenCount == 0) return -1;
+    while (S.Open[LowWord] == 0) ++LowWord;
+    uint64_t& bits = S.Open[LowWord];
+    const int32_t bit = std::countr_zero(bits);
+    bits &= bits - 1;
+    --OpenCount;
+    return static_cast<int32_t>(LowWord * 64) + bit;
+  }
+
+  // The step from the hex of slot sx in direction e, worked out on first use.
+  const ReachEdge& Edge(int32_t sx, int32_t e) {
+    const size_t i = static_cast<size_t>(sx) * 6 + static_cast<size_t>(e - 1);
+    if (S.Edges[i].Next == NotLookedUp) {
+      const int32_t y = HexNeighbour(G, e, S.Hexes[static_cast<size_t>(sx)]);
+      const int32_t sy = y < 0 ? -1 : Slot(y);  // may grow the tables
+      S.Edges[i].Next = sy;
     }
-    const int32_t fs = Slot(from);
-    const int32_t ts = Slot(to);
-    return StepCost(M, S.Info[static_cast<size_t>(fs)], S.Info[static_cast<size_t>(ts)], to, dir, step);
+    ReachEdge& edge = S.Edges[i];
+    if (edge.Result == NotWorkedOut) {
+      if (edge.Next < 0) {
+        edge.Result = MoveBlocked;
+      } else {
+        const size_t sy = static_cast<size_t>(edge.Next);
+        edge.Result = StepCost(M, S.Info[static_cast<size_t>(sx)], S.Info[sy], S.Hexes[sy], e, edge.Cost);
+      }
+    }
+    return edge;
   }
 
   int32_t Slot(int32_t hex) {
     int32_t slot = CachedSlot(S, hex);
     if (slot < 0) {
-      slot = static_cast<int32_t>(S.Info.size());
-      S.Info.push_back(ReadStepInfo(G, M, hex));
+      slot = static_cast<int32_t>(S.Hexes.size());
+      S.Hexes.push_back(hex);
+      ReadStepInfo(G, M, hex, S.Info.emplace_back());
+      S.Edges.resize(S.Edges.size() + 6, ReachEdge{NotLookedUp, NotWorkedOut, {}});
+      S.Marks.push_back(ReachMark{});
       SetCachedSlot(S, hex, slot);
     }
     return slot;
@@ -107,7 +147,10 @@ class ReachSearch {
   Game& G;
   SearchScratch& S;
   const Mover& M;
-  std::vector<int32_t> Classes;
+  int32_t Classes[RailMoveClass] = {};  // the classes present
+  int32_t ClassCount = 0;
+  size_t LowWord = 0;  // no open hex lies below this word of the open set
+  int32_t OpenCount = 0;
 };
 
 // Airfields of the unit's side within half its points, for a relocation.
@@ -176,6 +219,7 @@ bool ComputeMoveRange(Game& g, std::span<const int32_t> list) {
   ReachSearch search(g, m);
   bool seeded = false;
   for (int32_t d = 1; d <= 6; ++d) seeded = search.Wave(d) || seeded;
+  search.Publish();
   return seeded;
 }
 

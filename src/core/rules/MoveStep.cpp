@@ -6,6 +6,7 @@
 #include "rules/MoveCost.h"
 #include "rules/Stacking.h"
 #include "rules/UnitKinds.h"
+#include "state/Vocab.h"
 #include "rules/ZonesOfControl.h"
 
 namespace ov {
@@ -85,7 +86,7 @@ Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list) {
   m.UnitHex = u.Hex;
   m.Side = u.Side;
   m.StartHex = u.StartHex;
-  m.List = list;
+  m.Joining = CountJoining(g, 0, list);
   m.Gov = g.Play.GovClass;
   m.Rail = m.Gov == RailMoveClass;
   m.Retreat = g.Play.RetreatMode;
@@ -96,39 +97,68 @@ Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list) {
   return m;
 }
 
-HexStepInfo ReadStepInfo(const Game& g, const Mover& m, int32_t hex) {
-  HexStepInfo info{};
+void ReadStepInfo(const Game& g, const Mover& m, int32_t hex, HexStepInfo& info) {
+  info = HexStepInfo{};
   info.Terrain = -1;
-  if (!g.ValidHex(hex)) return info;
+  if (!g.ValidHex(hex)) return;
   const HexRec& h = g.Hex(hex);
-  info.Terrain = HexMoveTerrain(g, hex);
-  if (const int32_t city = HexCity(g, hex)) info.CityDamaged = g.CityTable[static_cast<size_t>(city)].CityDmg != 0;
+
+  // The layers from the top down, as the terrain queries read them.
+  bool anyTerrain = false;
+  int32_t area = -1;
+  for (int32_t layer = 6; layer >= 0; --layer) {
+    const TerSymRec* sym = LayerSymbol(g, layer == 0 ? h.TerPrime : h.TerLayer[layer - 1]);
+    if (!sym) continue;
+    const int32_t type = sym->TerType;
+    if (type <= TerNone || type >= TerrainTypeCount) continue;
+    anyTerrain = true;
+    if (type < TerHeavyRail || type > TerMinorRiver) {
+      if (area < 0) area = type;
+      continue;
+    }
+    for (int32_t d = 1; d <= 6; ++d) {
+      if (sym->TerSide[d - 1] == 0) continue;
+      const uint8_t bit = static_cast<uint8_t>(1 << (d - 1));
+      switch (type) {
+        case TerMajorRoad: info.Road[d] = 1; break;
+        case TerMinorRoad: if (info.Road[d] == 0) info.Road[d] = 2; break;
+        case TerHeavyRail: info.Rail[d] = 1; break;
+        case TerLightRail: if (info.Rail[d] == 0) info.Rail[d] = 2; break;
+        case TerMajorRiver: info.MajorRiver |= bit; break;
+        default: info.MinorRiver |= bit; break;
+      }
+    }
+  }
+  info.AnyRiver = (info.MajorRiver | info.MinorRiver) != 0;
+  if (anyTerrain) {
+    if (const int32_t city = HexCity(g, hex)) {
+      const CityRec& rec = g.CityTable[static_cast<size_t>(city)];
+      info.Terrain = 19 + rec.CityKind;
+      info.CityDamaged = rec.CityDmg != 0;
+    } else {
+      info.Terrain = area;
+    }
+  }
+
+  info.Bombed = h.BombDmg != 0;
+  if (!info.Bombed && (h.Bridge != 0 || h.RailBridge != 0)) {
+    const BridgeSides bridges = HexBridgeSides(g, hex);
+    for (int32_t d = 1; d <= 6; ++d) {
+      const uint8_t bit = static_cast<uint8_t>(1 << (d - 1));
+      if (bridges.Road[static_cast<size_t>(d)]) info.RoadBridge |= bit;
+      if (bridges.Rail[static_cast<size_t>(d)]) info.RailBridge |= bit;
+    }
+  }
+
   info.Owner = HexOwner(g, hex);
+  info.StackOk = StackingAllowsJoining(g, hex, m.Joining);
+  for (int32_t n : StackOf(g, hex)) {
+    if (g.ValidUnit(n) && g.Unit(n).UnitType == TypePontoon && g.Unit(n).Side == m.Side) info.Pontoon = true;
+  }
   info.ZocSide = h.ZocSide;
   if (!m.Retreat && h.ZocSide >= ZocGerman && h.ZocSide != m.Side && hex != m.StartHex) {
     info.ZocExtra = ZocExitCost(ZoCOdds(g, m.Side, m.MoverAtk, hex));
   }
-  const LineSides road = HexRoadSides(g, hex);
-  const LineSides rail = HexRailSides(g, hex);
-  const RiverSides river = HexRiverSides(g, hex);
-  info.Bombed = h.BombDmg != 0;
-  const BridgeSides bridges = HexBridgeSides(g, hex);
-  for (int32_t d = 1; d <= 6; ++d) {
-    const size_t i = static_cast<size_t>(d);
-    const uint8_t bit = static_cast<uint8_t>(1 << (d - 1));
-    info.Road[i] = static_cast<uint8_t>(road.Side[i]);
-    info.Rail[i] = static_cast<uint8_t>(rail.Side[i]);
-    if (river.Major[i]) info.MajorRiver |= bit;
-    if (river.Minor[i]) info.MinorRiver |= bit;
-    if (!info.Bombed && bridges.Road[i]) info.RoadBridge |= bit;
-    if (!info.Bombed && bridges.Rail[i]) info.RailBridge |= bit;
-  }
-  info.AnyRiver = river.Count > 0;
-  info.StackOk = StackingAllows(g, hex, 0, m.List);
-  for (int32_t n : StackOf(g, hex)) {
-    if (g.ValidUnit(n) && g.Unit(n).UnitType == TypePontoon && g.Unit(n).Side == m.Side) info.Pontoon = true;
-  }
-  return info;
 }
 
 int32_t StepCost(const Mover& m, const HexStepInfo& from, const HexStepInfo& to, int32_t toHex, int32_t dir,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "rules/Stacking.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -16,7 +17,7 @@ struct Mover {
   int32_t UnitHex = NoHex;
   int32_t Side = 0;
   int32_t StartHex = NoHex;
-  std::span<const int32_t> List;  // the units that move (stacking)
+  JoiningUnits Joining;           // the units that move, as the stacking test counts them
   bool Rail = false;
   bool Retreat = false;
   bool Force = false;
@@ -31,7 +32,8 @@ using ClassCosts = std::array<int32_t, 7>;
 // The mover of the stack headed by unit, from the game's movement state.
 Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list);
 
-HexStepInfo ReadStepInfo(const Game& g, const Mover& m, int32_t hex);
+// What a step into or out of hex needs to know, read in one pass over its layers and stack.
+void ReadStepInfo(const Game& g, const Mover& m, int32_t hex, HexStepInfo& info);
 
 // The governing cost of the step from -> to in direction dir (0 when not adjacent), or a
 // MoveRefusal; cost receives every class's cost.

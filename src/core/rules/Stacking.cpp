@@ -39,9 +39,8 @@ bool WithinLimits(const Game& g, int32_t hex, const StackCount& c, int32_t side)
 
 }  // namespace
 
-bool StackingAllows(const Game& g, int32_t hex, int32_t unit, std::span<const int32_t> list) {
-  if (!g.ValidHex(hex)) return false;
-  StackCount c = CountHex(g, hex);
+JoiningUnits CountJoining(const Game& g, int32_t unit, std::span<const int32_t> list) {
+  StackCount c;
   int32_t side = 0;
   auto join = [&](int32_t n) {
     if (!g.ValidUnit(n)) return;
@@ -50,7 +49,21 @@ bool StackingAllows(const Game& g, int32_t hex, int32_t unit, std::span<const in
   };
   if (unit != 0) join(unit);
   else for (int32_t n : list) join(n);
-  return side == 0 || WithinLimits(g, hex, c, side);
+  return {c.Air, c.HQ, c.Ground, side};
+}
+
+bool StackingAllowsJoining(const Game& g, int32_t hex, const JoiningUnits& joining) {
+  if (!g.ValidHex(hex)) return false;
+  if (joining.Side == 0) return true;
+  StackCount c = CountHex(g, hex);
+  c.Air += joining.Air;
+  c.HQ += joining.HQ;
+  c.Ground += joining.Ground;
+  return WithinLimits(g, hex, c, joining.Side);
+}
+
+bool StackingAllows(const Game& g, int32_t hex, int32_t unit, std::span<const int32_t> list) {
+  return StackingAllowsJoining(g, hex, CountJoining(g, unit, list));
 }
 
 bool StackingRoom(const Game& g, int32_t hex, int32_t kind, int32_t side) {

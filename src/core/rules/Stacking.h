@@ -19,4 +19,14 @@ bool StackingAllows(const Game& g, int32_t hex, int32_t unit, std::span<const in
 // The same test for one more unit of kind for side.
 bool StackingRoom(const Game& g, int32_t hex, int32_t kind, int32_t side);
 
+// The units of a list as the stacking test counts them, to test one list against many hexes.
+struct JoiningUnits {
+  int32_t Air = 0;
+  int32_t HQ = 0;
+  int32_t Ground = 0;
+  int32_t Side = 0;  // of the first unit; 0 when nothing joins
+};
+JoiningUnits CountJoining(const Game& g, int32_t unit, std::span<const int32_t> list = {});
+bool StackingAllowsJoining(const Game& g, int32_t hex, const JoiningUnits& joining);
+
 }  // namespace ov

@@ -3,6 +3,7 @@
 // of the battle: it only remembers which hexes the searches marked, so that the next
 // search clears just those, and caches what a search reads about the hexes it visits.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,20 @@ struct HexStepInfo {
   bool Pontoon;           // a Pontoon Bridge unit of the mover's side stands there
 };
 
+// A step out of a hex a reach search has read, worked out once per search.
+struct ReachEdge {
+  int32_t Next;           // the neighbour's slot; -1 off the table, -2 not yet looked up
+  int32_t Result;         // the step's cost for the governing class or its refusal; 0 not yet worked out
+  std::array<int32_t, 7> Cost;  // every class's cost
+};
+
+// The reach marks of a hex while the search runs; written to the hex table at its end.
+struct ReachMark {
+  int32_t Dir;
+  int32_t Cost;
+  std::array<int32_t, 7> ClassCost;
+};
+
 // A hex of a road route search.
 struct RoadNode {
   int32_t Cost;
@@ -52,8 +67,11 @@ struct SearchScratch {
   std::vector<uint32_t> Stamp;
   std::vector<int32_t> Slot;
   uint32_t Epoch = 0;
-  std::vector<HexStepInfo> Info;
-  std::vector<int32_t> Open;      // the open hexes of a wave, a heap by index
+  std::vector<int32_t> Hexes;     // by slot: the hex
+  std::vector<HexStepInfo> Info;  // by slot: what its steps need
+  std::vector<ReachEdge> Edges;   // by slot: its six steps
+  std::vector<ReachMark> Marks;   // by slot: its marks so far
+  std::vector<uint64_t> Open;     // the open hexes of a wave, one bit per hex; empty between waves
   std::vector<RoadNode> Road;     // the hexes a road route search read, by Slot
 };
 

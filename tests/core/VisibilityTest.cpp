@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "MapBuilder.h"
+#include "rules/Visibility.h"
+
+namespace ov {
+namespace {
+
+// A German unit and Soviet units one, two, three and four hexes away.
+constexpr const char* Line = ".A  .b  .  .  .";
+
+struct Seen {
+  int32_t level, flag;
+};
+
+Seen Of(const Game& g, int32_t unit) { return {g.Unit(unit).VisLevel, g.Unit(unit).VisFlag}; }
+
+TEST(Visibility, SightDistanceByWeather) {
+  struct Case {
+    int32_t weather;
+    int32_t col;    // where the Soviet unit stands
+    int32_t level;  // what both see of each other
+  };
+  const Case cases[] = {
+      {WxClear, 1, 1},    {WxClear, 2, 2},     {WxClear, 3, 3},     {WxClear, 4, VisNotSighted},
+      {WxOvercast, 3, 3}, {WxRain, 2, 2},      {WxRain, 3, VisNotSighted},
+      {WxHeavyRain, 1, 1}, {WxHeavyRain, 2, VisNotSighted},
+  };
+  for (const Case& c : cases) {
+    MapBuilder b(Line);
+    Game g = b.Build();
+    const int32_t a = b.UnitNo('A');
+    const int32_t s = b.UnitNo('b');
+    g.Unit(s).Hex = b.At(0, c.col);  // the sighting reads the units' hexes
+    g.Play.Weather = c.weather;
+    ComputeVisibility(g);
+    EXPECT_EQ(g.Unit(a).VisLevel, c.level) << c.weather << " at " << c.col;
+    EXPECT_EQ(g.Unit(s).VisLevel, c.level) << c.weather << " at " << c.col;
+    EXPECT_EQ(g.Unit(a).VisFlag, c.level == VisNotSighted ? 0 : 1);
+  }
+}
+
+TEST(Visibility, TheNearestEnemyDecidesAndAlwaysShowsAll) {
+  MapBuilder b(".A  .  .b  .c  .  .  .d");
+  Game g = b.Build();
+  ComputeVisibility(g);
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).VisLevel, 2);
+  EXPECT_EQ(g.Unit(b.UnitNo('b')).VisLevel, 2);
+  EXPECT_EQ(g.Unit(b.UnitNo('c')).VisLevel, 3);
+  EXPECT_EQ(g.Unit(b.UnitNo('d')).VisLevel, VisNotSighted);
+  EXPECT_EQ(g.Unit(b.UnitNo('d')).VisFlag, 0);
+  g.Set.VisAlways = 1;
+  g.Play.Weather = WxHeavyRain;
+  ComputeVisibility(g);
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    EXPECT_EQ(g.Unit(n).VisLevel, 1);
+    EXPECT_EQ(g.Unit(n).VisFlag, 1);
+  }
+}
+
+TEST(Visibility, AMarkedAreaRevealsPresence) {
+  MapBuilder b(".A  .  .  .  .  .b");
+  Game g = b.Build();
+  SideMarkOf(g.Hex(b.At(0, 1)), 2) = 1;  // marked for the Soviet side next to A
+  ComputeVisibility(g);
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).VisLevel, 3);
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).VisFlag, 1);
+  EXPECT_EQ(g.Unit(b.UnitNo('b')).VisLevel, VisNotSighted);  // its own side's mark shows nothing
+  // Already sighted nearer, or always seen: the area adds nothing.
+  g.Unit(b.UnitNo('A')).VisLevel = 2;
+  EXPECT_FALSE(AreaContact(g, b.UnitNo('A')));
+  g.Unit(b.UnitNo('A')).VisLevel = 99;
+  g.Unit(b.UnitNo('A')).VisFlag = 100;
+  EXPECT_FALSE(AreaContact(g, b.UnitNo('A')));
+}
+
+TEST(Visibility, AfterAMoveTheStackSharesTheMoversSighting) {
+  MapBuilder b(".AB  .  .c");
+  Game g = b.Build();
+  g.Play.Weather = WxClear;
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    g.Unit(n).VisLevel = VisNotSighted;
+    g.Unit(n).VisFlag = 0;
+  }
+  RevealSide(g, 2);
+  EXPECT_EQ(g.Unit(b.UnitNo('c')).VisFlag, VisAlwaysSeen);
+  UnitSighting(g, b.UnitNo('A'));
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).VisLevel, 2);
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).VisFlag, 1);
+  EXPECT_EQ(g.Unit(b.UnitNo('B')).VisLevel, 2);  // taken over from the mover
+  EXPECT_EQ(g.Unit(b.UnitNo('B')).VisFlag, 1);
+  EXPECT_EQ(g.Unit(b.UnitNo('c')).VisLevel, 2);
+  EXPECT_EQ(g.Unit(b.UnitNo('c')).VisFlag, VisAlwaysSeen);  // the player's own unit stays seen in full
+}
+
+}  // namespace
+}  // namespace ov
