@@ -9,12 +9,6 @@ namespace {
 // A German unit and Soviet units one, two, three and four hexes away.
 constexpr const char* Line = ".A  .b  .  .  .";
 
-struct Seen {
-  int32_t level, flag;
-};
-
-Seen Of(const Game& g, int32_t unit) { return {g.Unit(unit).VisLevel, g.Unit(unit).VisFlag}; }
-
 TEST(Visibility, SightDistanceByWeather) {
   struct Case {
     int32_t weather;

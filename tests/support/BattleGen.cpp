@@ -210,9 +210,12 @@ void RoadRailMap(Game& g, int32_t cols, int32_t rows) {
   for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
     HexRec& h = g.Hex(hex);
     h.TerPrime = sym.Get(TerClear, 0);
+    // Along every hexside between true neighbours (not across the wrap at the first and
+    // last columns, where index arithmetic joins the ends of two rows).
     int32_t mask = 0;
     for (int32_t d = 1; d <= 6; ++d) {
-      if (HexNeighbour(g, d, hex) >= 0) mask |= 1 << (d - 1);
+      const int32_t n = HexNeighbour(g, d, hex);
+      if (n >= 0 && HexNeighbour(g, OppositeDir(d), n) == hex) mask |= 1 << (d - 1);
     }
     h.TerLayer[0] = sym.Get(TerMajorRoad, mask);
     h.TerLayer[1] = sym.Get(TerHeavyRail, mask);

@@ -244,10 +244,11 @@ int32_t LiteralRoadRoute(Game& g, Frontend& fe, int32_t from, int32_t to) {
   std::vector<int32_t> cost(count, 0);
   std::vector<bool> reached(count, false);
   std::vector<bool> open(count, false);
-  auto joined = [&](int32_t a, int32_t b, int32_t e) {
-    return HexRoadSides(g, a).Side[static_cast<size_t>(e)] != 0 &&
-           HexRoadSides(g, b).Side[static_cast<size_t>(OppositeDir(e))] != 0;
-  };
+  // The road hexsides of every hex, read once.
+  std::vector<LineSides> roads(count);
+  for (size_t i = 0; i < count; ++i) roads[i] = HexRoadSides(g, static_cast<int32_t>(i));
+  auto side = [&](int32_t hex, int32_t d) { return roads[static_cast<size_t>(hex)].Side[static_cast<size_t>(d)]; };
+  auto joined = [&](int32_t a, int32_t b, int32_t e) { return side(a, e) != 0 && side(b, OppositeDir(e)) != 0; };
   reached[static_cast<size_t>(from)] = true;
   open[static_cast<size_t>(from)] = true;
   for (;;) {
@@ -263,9 +264,12 @@ int32_t LiteralRoadRoute(Game& g, Frontend& fe, int32_t from, int32_t to) {
     for (int32_t e = 1; e <= 6; ++e) {
       const int32_t y = HexNeighbour(g, e, x);
       if (y < 0 || !joined(x, y, e)) continue;
-      const int32_t t = cost[static_cast<size_t>(x)] + (HexRoadSides(g, y).Side[static_cast<size_t>(OppositeDir(e))] == 1 ? 1 : 2);
+      const int32_t t = cost[static_cast<size_t>(x)] + (side(y, OppositeDir(e)) == 1 ? 1 : 2);
+      // Reopened when unreached or dearer. Reopening at an equal cost too ("not lower")
+      // gives the same costs, but repeats expansions once for every equal path: on a dense
+      // road net that is more work than any game can wait for.
       const size_t k = static_cast<size_t>(y);
-      if (!reached[k] || cost[k] >= t) {
+      if (!reached[k] || cost[k] > t) {
         cost[k] = t;
         reached[k] = true;
         open[k] = true;

@@ -1,8 +1,5 @@
 #include "rules/RoadRoute.h"
 
-#include <functional>
-#include <queue>
-#include <utility>
 #include <vector>
 
 #include "rules/HexGrid.h"
@@ -46,28 +43,35 @@ class RoadSearch {
     return in == 1 ? 1 : 2;
   }
 
-  // Cheapest costs from `from`, far enough that every hex cheaper than `to` is final.
+  // Cheapest costs from `from`, far enough that every hex cheaper than `to` is final. A
+  // step costs 1 or 2, so the open hexes fall into three buckets by cost: the cost being
+  // expanded and the next two.
   void Run(int32_t from, int32_t to) {
-    using Entry = std::pair<int32_t, int32_t>;  // cost, hex
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    for (auto& bucket : S.RoadOpen) bucket.clear();
     Node(from).Reached = true;
-    open.push({0, from});
-    while (!open.empty()) {
-      const auto [c, x] = open.top();
-      open.pop();
-      if (c != Node(x).Cost) continue;
-      if (x == to) return;
-      for (int32_t e = 1; e <= 6; ++e) {
-        const int32_t y = HexNeighbour(G, e, x);
-        if (y < 0) continue;
-        const int32_t step = StepCost(x, y, e);
-        if (step == 0) continue;
-        RoadNode& ny = Node(y);
-        const int32_t t = c + step;
-        if (!ny.Reached || t < ny.Cost) {
-          ny.Reached = true;
-          ny.Cost = t;
-          open.push({t, y});
+    S.RoadOpen[0].push_back(from);
+    int32_t pending = 1;
+    for (int32_t cost = 0; pending > 0; ++cost) {
+      std::vector<int32_t>& bucket = S.RoadOpen[static_cast<size_t>(cost % 3)];
+      while (!bucket.empty()) {
+        const int32_t x = bucket.back();
+        bucket.pop_back();
+        --pending;
+        if (Node(x).Cost != cost) continue;  // reached more cheaply since
+        if (x == to) return;
+        for (int32_t e = 1; e <= 6; ++e) {
+          const int32_t y = HexNeighbour(G, e, x);
+          if (y < 0) continue;
+          const int32_t step = StepCost(x, y, e);
+          if (step == 0) continue;
+          RoadNode& ny = Node(y);
+          const int32_t t = cost + step;
+          if (!ny.Reached || t < ny.Cost) {
+            ny.Reached = true;
+            ny.Cost = t;
+            S.RoadOpen[static_cast<size_t>(t % 3)].push_back(y);
+            ++pending;
+          }
         }
       }
     }

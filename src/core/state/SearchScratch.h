@@ -73,6 +73,7 @@ struct SearchScratch {
   std::vector<ReachMark> Marks;   // by slot: its marks so far
   std::vector<uint64_t> Open;     // the open hexes of a wave, one bit per hex; empty between waves
   std::vector<RoadNode> Road;     // the hexes a road route search read, by Slot
+  std::array<std::vector<int32_t>, 3> RoadOpen;  // road route hexes to expand, by cost modulo 3
 };
 
 }  // namespace ov
