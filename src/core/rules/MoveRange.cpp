@@ -43,7 +43,7 @@ class ReachSearch {
   bool Wave(int32_t d) {
     const ReachEdge& seed = Edge(Slot(M.UnitHex), d);
     if (seed.Result < 1 || !Affords(seed.Cost.data(), nullptr)) return false;
-    Open(seed.Next, d, seed.Cost[static_cast<size_t>(M.Gov)], nullptr, seed.Cost.data());
+    OpenHex(seed.Next, d, seed.Cost[static_cast<size_t>(M.Gov)], nullptr, seed.Cost.data());
     for (int32_t x; (x = PopLowestOpen()) >= 0;) Expand(CachedSlot(S, x), d);
     return true;
   }
@@ -71,7 +71,7 @@ class ReachSearch {
       if (step.Result <= 0 || !Affords(step.Cost.data(), mx.ClassCost.data())) continue;
       const int32_t t = mx.Cost + step.Cost[static_cast<size_t>(M.Gov)];
       const ReachMark& my = S.Marks[static_cast<size_t>(step.Next)];
-      if (my.Dir == 0 || t < my.Cost) Open(step.Next, d, t, mx.ClassCost.data(), step.Cost.data());
+      if (my.Dir == 0 || t < my.Cost) OpenHex(step.Next, d, t, mx.ClassCost.data(), step.Cost.data());
     }
   }
 
@@ -84,7 +84,7 @@ class ReachSearch {
     return true;
   }
 
-  void Open(int32_t sy, int32_t d, int32_t cost, const int32_t* base, const int32_t* step) {
+  void OpenHex(int32_t sy, int32_t d, int32_t cost, const int32_t* base, const int32_t* step) {
     ReachMark& my = S.Marks[static_cast<size_t>(sy)];
     const bool wasOpen = my.Dir == -d;
     my.Dir = -d;
