@@ -14,9 +14,15 @@ std::optional<ov::SheetSize> SheetStaging::Stage(ov::SheetKind kind, int zoom, c
   const ov::SheetSize size{picture.width(), picture.height()};
   const auto z = static_cast<size_t>(zoom);
   switch (kind) {
-    case ov::SheetKind::Terrain: Staged.Terrain[z] = std::move(picture); break;
-    case ov::SheetKind::Unit: Staged.Units[z] = std::move(picture); break;
-    case ov::SheetKind::Mask: Staged.Masks[z] = std::move(picture); break;
+    case ov::SheetKind::Terrain:
+      Staged.Terrain[z] = std::move(picture);
+      break;
+    case ov::SheetKind::Unit:
+      Staged.Units[z] = std::move(picture);
+      break;
+    case ov::SheetKind::Mask:
+      Staged.Masks[z] = std::move(picture);
+      break;
   }
   return size;
 }

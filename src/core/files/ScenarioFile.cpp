@@ -126,6 +126,11 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
                   " is out of range (1 x 1 to 150 x 150).");
   }
   h.HexCount = h.MapCols * h.MapRows;
+  // A file too short to hold its hexes is known to be cut before the table is allocated.
+  constexpr std::size_t HexBytes = 16 * 2, ItemsAfterHexes = (2 + SpecSymCount + 1) * 2;
+  if (bytes.size() - r.Position() < static_cast<std::size_t>(h.HexCount) * HexBytes + ItemsAfterHexes) {
+    return refuse(ChecksumError);
+  }
   if (!AllocHexTable(n, fe, h.HexCount)) return false;
   for (HexRec& hex : n.HexTable) {
     for (int32_t* v : StoredHexInts(hex)) *v = r.ReadFileInt();
