@@ -29,11 +29,13 @@ const ov::Game& Battle() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ov::SilentFrontend fe;
   if (!ov::SavedGameScenario({data, size}, fe)) return 0;
-  auto g = std::make_unique<ov::Game>(Battle());
+  // Games reused from input to input: assigning keeps their storage (see the scenario target).
+  static ov::Game games[2];
+  ov::Game* g = &(games[0] = Battle());
   if (!ov::LaySavedGameOver({data, size}, *g, fe)) return 0;
 
   const std::vector<uint8_t> saved = ov::EncodeSavedGame(*g);
-  auto again = std::make_unique<ov::Game>(Battle());
+  ov::Game* again = &(games[1] = Battle());
   FUZZ_CHECK(ov::SavedGameScenario(saved, fe).has_value());
   FUZZ_CHECK(ov::LaySavedGameOver(saved, *again, fe));
   FUZZ_CHECK(ov::EncodeSavedGame(*again) == saved);

@@ -10,6 +10,7 @@ namespace ov {
 namespace {
 
 const char* const KindNames[] = {"terrain", "unit", "mask"};
+const char* const CutShort = "The symbol set description is cut short or damaged.";
 
 bool ReadSymbol(ItemReader& r, SymbolRec& s) {
   r.Txt25(s.SymName);
@@ -42,9 +43,13 @@ bool DecodeSetFile(std::span<const uint8_t> bytes, SymbolSet& set, std::string& 
     count = r.W16();
     for (int i = 0; i < 2 * ZoomLevels; ++i) r.W32();
   }
+  if (!r.Ok()) {
+    error = CutShort;
+    return false;
+  }
   const std::array<uint32_t, 3> limits{MaxTerSyms, MaxSymbolOrder, MaxSymbolOrder};
   for (size_t k = 0; k < 3; ++k) {
-    if (r.Ok() && counts[k] > limits[k]) {
+    if (counts[k] > limits[k]) {
       error = "The symbol set holds " + std::to_string(counts[k]) + " " + KindNames[k] + " symbols; at most " +
               std::to_string(limits[k]) + " are possible.";
       return false;
@@ -67,7 +72,7 @@ bool DecodeSetFile(std::span<const uint8_t> bytes, SymbolSet& set, std::string& 
     }
   }
   if (!r.Ok() || !r.AtEnd()) {
-    error = "The symbol set description is cut short or damaged.";
+    error = CutShort;
     return false;
   }
   if (set.TerSymbols.empty()) {
