@@ -68,6 +68,7 @@ struct GameSettings {
   std::array<int32_t, 20> RuleFlags{};               // 0 HQ replacement, 1 compressed Soviet command
   int32_t MsgDelay = 2000;
   int32_t CombatMsgWait = 0;
+  std::array<int32_t, 3> AttackThreshold{0, 8, 8};  // per side: the lowest odds column of automatic attacks
 };
 
 enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdjutant = 10, RuleGroundAdjutant = 11 };
@@ -102,6 +103,22 @@ struct PlayState {
   bool RetreatMode = false;             // a retreat reach is being computed
   bool ForceMove = false;               // units out of command and supply are being moved
   std::vector<int32_t> RouteList;       // the last traced path or road route, at most 150 hexes
+
+  // 0 while the player acts; the moving side while the computer plays it; that side + 100
+  // while an adjutant acts for the player.
+  int32_t AIPlaying = 0;
+
+  // The units of the combat being resolved, in list order; the losses shrink them.
+  struct CombatListPair {
+    std::vector<int32_t> Attackers;
+    std::vector<int32_t> Defenders;
+  } CombatLists;
+  // The ranged-fire units that supported the last recorded odds; 0 = none.
+  int32_t AttackSupportUnit = 0;
+  int32_t DefenceSupportUnit = 0;
+  // A leader lost with its unit whose report is still pending (message kind 21); 0 = none.
+  int32_t LeaderLossUnit = 0;
+  int32_t LeaderLossSide = 0;
 };
 
 struct ViewState {

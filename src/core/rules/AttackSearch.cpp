@@ -1,0 +1,46 @@
+#include "rules/AttackSearch.h"
+
+#include "rules/CombatOdds.h"
+#include "rules/CombatStrength.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+
+namespace ov {
+
+namespace {
+
+inline constexpr int32_t AdjutantFlag = 100;
+
+}  // namespace
+
+int32_t AutoAttackMinOdds(Game& g) {
+  if (g.Play.AIPlaying == 0 || g.Play.AIPlaying >= AdjutantFlag) {
+    const int32_t side = g.Play.CurSide;
+    return side >= 1 && side <= 2 ? g.Set.AttackThreshold[static_cast<size_t>(side)] : LastOddsColumn;
+  }
+  int32_t column = g.Set.AIStyle == 1 ? 8 : g.Set.AIStyle == 2 ? 7 : 9;
+  if (g.Rng.Draw(100) > 75) --column;
+  return column;
+}
+
+EnemyNeighbours ListEnemyNeighbours(const Game& g, int32_t unit) {
+  EnemyNeighbours targets;
+  targets.fill(NoHex);
+  if (!g.ValidUnit(unit) || !g.ValidHex(g.Unit(unit).Hex)) return targets;
+  const NeighbourList neighbours = ListNeighbours(g, g.Unit(unit).Hex);
+  for (size_t d = 1; d <= 6; ++d) {
+    if (neighbours[d] != NoHex && IsEnemyOccupied(g, unit, neighbours[d])) targets[d] = neighbours[d];
+  }
+  return targets;
+}
+
+int32_t FindAttackAtOdds(Game& g, int32_t column, int32_t unit, int32_t hex) {
+  if (!g.ValidHex(hex) || HexCombatStrength(g, hex, CombatAttack, false) == 0) return -1;
+  const EnemyNeighbours targets = ListEnemyNeighbours(g, unit);
+  for (size_t d = 1; d <= 6; ++d) {
+    if (targets[d] != NoHex && CombatOdds(g, hex, targets[d], false, 0) == column) return targets[d];
+  }
+  return -1;
+}
+
+}  // namespace ov

@@ -1,0 +1,120 @@
+#include "rules/CombatOdds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/CombatStrength.h"
+#include "rules/Efficiency.h"
+#include "rules/Engineers.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+#include "rules/HexTerrain.h"
+#include "rules/OddsColumns.h"
+
+namespace ov {
+
+namespace {
+
+// Efficiency of the two sides: of the recorded lists when resolving, else of the hexes.
+int32_t EfficiencyShift(const Game& g, int32_t atkHex, int32_t defHex, bool record) {
+  const int32_t e1 = record ? ListAvgEfficiency(g, AttackerList) : HexEfficiency(g, atkHex);
+  const int32_t e2 = record ? ListAvgEfficiency(g, DefenderList) : HexEfficiency(g, defHex);
+  if (e1 == 0 || e2 == 0) return 0;
+  return e1 > e2 ? 1 : e1 < e2 ? -1 : 0;
+}
+
+int32_t ColumnShifts(const Game& g, int32_t atkHex, int32_t defHex, bool record) {
+  int32_t shift = -HexDefTerrain(g, defHex);
+  if (g.Hex(defHex).Fort != 0 && HexEngineerUnit(g, atkHex) != 0) ++shift;
+  if (RiverBetween(g, atkHex, defHex) == MajorRiverSide) --shift;
+  if (g.Hex(atkHex).AirSupport != 0) ++shift;
+  const int32_t atkArmour = ArmourValue(g, atkHex, true);
+  const int32_t defArmour = ArmourValue(g, defHex, false);
+  if (atkArmour > defArmour) ++shift;
+  if (atkArmour < defArmour) --shift;
+  shift += HexIsolated(g, defHex);
+  shift += EfficiencyShift(g, atkHex, defHex, record);
+  return shift;
+}
+
+}  // namespace
+
+int32_t CombatOdds(Game& g, int32_t atkHex, int32_t defHex, bool record, int32_t fog) {
+  if (!g.ValidHex(atkHex) || !g.ValidHex(defHex)) return FirstOddsColumn;
+  int32_t a = HexCombatStrength(g, atkHex, CombatAttack, record);
+  int32_t d = HexCombatStrength(g, defHex, CombatDefence, record);
+  const int32_t s = RangedFireSupport(g, HexTopLand(g, atkHex), true, defHex);
+  if (s != 0) a += g.Unit(s).AtkStr;
+  const int32_t t = RangedFireSupport(g, HexTopLand(g, defHex), false);
+  if (t != 0) d += g.Unit(t).DefStr;
+
+  const int32_t ratio = d == 0 ? RatioAgainstNothing : a * 100 / d;
+  int32_t column = OddsColumnForRatio(ratio) + ColumnShifts(g, atkHex, defHex, record);
+  if (fog != 0) column += OddsFogShift(g, atkHex, defHex, a, d);
+  column = std::clamp(column, FirstOddsColumn, LastOddsColumn);
+  if (record) {
+    g.Play.AttackSupportUnit = s;
+    g.Play.DefenceSupportUnit = t;
+  }
+  return column;
+}
+
+int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d) {
+  int32_t f = 0;
+  if (a == 0) f += d == 0 ? 1 : 2;
+  else f += d == 0 ? -2 : -1;
+  const bool atkEven = atkHex % 2 == 0;
+  const bool defEven = defHex % 2 == 0;
+  if (atkEven) f += defEven ? 1 : 2;
+  else f += defEven ? -2 : -1;
+  const bool atkHeld = g.Hex(atkHex).UnitCnt > 0;
+  const bool defHeld = g.Hex(defHex).UnitCnt > 0;
+  if (atkHeld) f += defHeld ? 1 : 2;
+  else f += defHeld ? -2 : -1;
+  const int32_t bound = std::max(g.Set.VarFogOfWar, 0);
+  return std::clamp(f, -bound, bound);
+}
+
+std::string OddsText(int32_t column) {
+  static constexpr std::array<const char*, LastOddsColumn> texts = {
+      "1/4", "1/3", "1/2", "3/4", "1/1", "3/2", "2/1", "3/1", "4/1", "5/1", "6/1", "7/1", "8/1", "9/1", "10/1"};
+  if (column < FirstOddsColumn || column > LastOddsColumn) return "?/?";
+  return texts[static_cast<size_t>(column - 1)];
+}
+
+int32_t RiverBetween(const Game& g, int32_t hexA, int32_t hexB) {
+  if (!g.ValidHex(hexA) || !g.ValidHex(hexB)) return NoRiver;
+  const Direction dir = HexDirection(g, hexA, hexB);
+  if (dir.DirFrom == 0) return NoRiver;
+  const RiverSides a = HexRiverSides(g, hexA);
+  const RiverSides b = HexRiverSides(g, hexB);
+  if (a.Major[dir.DirFrom] != 0 || b.Major[dir.DirBack] != 0) return MajorRiverSide;
+  if (a.Minor[dir.DirFrom] != 0 || b.Minor[dir.DirBack] != 0) return MinorRiverSide;
+  return NoRiver;
+}
+
+int32_t HexIsolated(const Game& g, int32_t hex) {
+  if (!g.ValidHex(hex) || g.Hex(hex).UnitCnt == 0) return 0;
+  const int32_t side = HexOwner(g, hex);
+  const int32_t zoc = g.Hex(hex).ZocSide;
+  const NeighbourList neighbours = ListNeighbours(g, hex);
+  for (int32_t d = 1; d <= 6; ++d) {
+    const int32_t n = neighbours[static_cast<size_t>(d)];
+    if (n == NoHex || g.Hex(n).UnitCnt == 0) continue;
+    const int32_t ground = HexTopGround(g, n);
+    if (ground != 0 && g.Unit(ground).Side == side) return 0;
+    if (ground == 0 && (zoc == 0 || zoc == side)) return 0;
+  }
+  return 1;
+}
+
+int32_t HiddenDefenders(const Game& g, int32_t hex) {
+  if (g.Set.VarFogOfWar == 0) return 0;
+  int32_t n = 0;
+  for (int32_t unit : StackOf(g, hex)) {
+    if (g.Unit(unit).CombatsTotal == 0) ++n;
+  }
+  return n;
+}
+
+}  // namespace ov
