@@ -48,12 +48,10 @@ TEST(Advance, TerrainRiversAndBridgesDecideWhoMayFollowUp) {
       {"road bridge across in the other hex", ".A .!6^", motorised, same, true},
       {"bombed bridge", ".!3^*A .", motorised, same, false},
       {"rail bridge only", ".!3%A .", motorised, same, false},
-      {"own pontoon bridge in the marking hex", ".!3AP .", motorised, [](Game& g, const MapBuilder& b) {
-         g.Unit(b.UnitNo('P')).UnitType = 34;
-       }, true},
-      {"pontoon bridge in the other hex", ".!3A .P", motorised, [](Game& g, const MapBuilder& b) {
-         g.Unit(b.UnitNo('P')).UnitType = 34;
-       }, false},
+      {"own pontoon bridge in the marking hex", ".!3AP .", motorised,
+       [](Game& g, const MapBuilder& b) { g.Unit(b.UnitNo('P')).UnitType = 34; }, true},
+      {"pontoon bridge in the other hex", ".!3A .P", motorised,
+       [](Game& g, const MapBuilder& b) { g.Unit(b.UnitNo('P')).UnitType = 34; }, false},
   };
   for (const AdvanceCase& c : cases) {
     MapBuilder b(c.Picture);

@@ -83,7 +83,8 @@ TEST(AirUnits, AirOddsByTheAirToAirStrengths) {
   struct Case {
     int32_t A, B, Column;
   };
-  const std::vector<Case> cases = {{1, 3, 1}, {1, 2, 2}, {2, 3, 3}, {3, 3, 3}, {6, 3, 4}, {7, 3, 5}, {0, 0, 5}, {0, 4, 1}};
+  const std::vector<Case> cases = {{1, 3, 1}, {1, 2, 2}, {2, 3, 3}, {3, 3, 3},
+                                   {6, 3, 4}, {7, 3, 5}, {0, 0, 5}, {0, 4, 1}};
   for (const Case& c : cases) {
     g.Unit(a).AtkStr = c.A;
     g.Unit(e).AtkStr = c.B;
@@ -93,7 +94,8 @@ TEST(AirUnits, AirOddsByTheAirToAirStrengths) {
 
 TEST(AirUnits, UnitsOfAMissionAreReadyActiveAndInPlay) {
   MapBuilder b(".$ABCDEF .$g");
-  for (char c : std::string("ABCDEFg")) b.Kind(c, c == 'g' ? 41 : 26).Set(c, [](UnitRec& u) {
+  for (char c : std::string("ABCDEFg"))
+    b.Kind(c, c == 'g' ? 41 : 26).Set(c, [](UnitRec& u) {
       u.AirMission = MsnGroundSupport;
       u.AirReady = 1;
     });

@@ -91,16 +91,15 @@ TEST(CombatOdds, EachColumnShift) {
       {"major river marked by the defender", ".A .!6b .c", none, same, 4},
       {"major river on another side", ".!1A .b .c", none, same, 5},
       {"minor river", ".?3A .b .c", none, same, 5},
-      {"air support", ".A .b .c", none, [](Game& g, const MapBuilder& b) { g.Hex(b.HexOf('A')).AirSupport = 1; },
-       6},
+      {"air support", ".A .b .c", none, [](Game& g, const MapBuilder& b) { g.Hex(b.HexOf('A')).AirSupport = 1; }, 6},
       {"attacking armour", ".A .b .c", [](MapBuilder& b) { b.Kind('A', 6); },
        [](Game& g, const MapBuilder& b) { g.Play.MovingList = {b.UnitNo('A')}; }, 6},
       {"armour not in the moving stack", ".A .b .c", [](MapBuilder& b) { b.Kind('A', 6); }, same, 5},
       {"defending armour", ".A .b .c", [](MapBuilder& b) { b.Kind('b', 8); }, same, 4},
       {"equal armour", ".A .b .c", [](MapBuilder& b) { b.Kind('A', 6).Kind('b', 8); },
        [](Game& g, const MapBuilder& b) { g.Play.MovingList = {b.UnitNo('A')}; }, 5},
-      {"Luftwaffe armour", ".a .B .C", [](MapBuilder& b) { b.Kind('B', 6).Set('B', [](UnitRec& u) { u.UnitClass = 4; }); },
-       same, 5},
+      {"Luftwaffe armour", ".a .B .C",
+       [](MapBuilder& b) { b.Kind('B', 6).Set('B', [](UnitRec& u) { u.UnitClass = 4; }); }, same, 5},
       {"isolated defender", ".A .b .", none, same, 6},
       {"defender with only an air unit beside it", ".A .b .c", [](MapBuilder& b) { b.Kind('c', 39); }, same, 5},
       {"air unit beside it in an enemy zone", ".A .b .c", [](MapBuilder& b) { b.Kind('c', 39); },
@@ -191,11 +190,41 @@ TEST(CombatStrength, DefendersThatAddLittle) {
   };
   const std::vector<Case> cases = {
       {"supplied", [](UnitRec& u) { u.DefStr = 5; }, 5, true},
-      {"out of supply", [](UnitRec& u) { u.DefStr = 5; u.CSSrc = 0; }, 2, true},
-      {"Rabble", [](UnitRec& u) { u.Status = StRabble; u.AtkStr = 0; u.DefStr = 1; u.CSSrc = 0; }, 1, true},
-      {"on rail", [](UnitRec& u) { u.DefStr = 5; u.OnRail = 1; }, 1, true},
-      {"out of supply on rail", [](UnitRec& u) { u.DefStr = 1; u.OnRail = 1; u.CSSrc = 0; }, 0, true},
-      {"tired and attacked", [](UnitRec& u) { u.DefStr = 4; u.Fatigue = 6; u.Attacked = 1; u.MPLeft = 0; }, 4, true},
+      {"out of supply",
+       [](UnitRec& u) {
+         u.DefStr = 5;
+         u.CSSrc = 0;
+       },
+       2, true},
+      {"Rabble",
+       [](UnitRec& u) {
+         u.Status = StRabble;
+         u.AtkStr = 0;
+         u.DefStr = 1;
+         u.CSSrc = 0;
+       },
+       1, true},
+      {"on rail",
+       [](UnitRec& u) {
+         u.DefStr = 5;
+         u.OnRail = 1;
+       },
+       1, true},
+      {"out of supply on rail",
+       [](UnitRec& u) {
+         u.DefStr = 1;
+         u.OnRail = 1;
+         u.CSSrc = 0;
+       },
+       0, true},
+      {"tired and attacked",
+       [](UnitRec& u) {
+         u.DefStr = 4;
+         u.Fatigue = 6;
+         u.Attacked = 1;
+         u.MPLeft = 0;
+       },
+       4, true},
       {"air unit", [](UnitRec& u) { ApplyKind(u, 39); }, 0, false},
       {"destroyed", [](UnitRec& u) { u.Status = StDestroyed; }, 0, false},
   };
@@ -266,8 +295,14 @@ TEST(CombatStrength, RangedFireComesFromTheNearestUnitInRange) {
 
 TEST(CombatOdds, RangedFireAddsToBothSidesAndIsRecorded) {
   MapBuilder b(".D  .A  .b  .c  .e");
-  b.Set('D', [](UnitRec& u) { u.RF = 2; u.AtkStr = 3; });
-  b.Set('e', [](UnitRec& u) { u.RF = 3; u.DefStr = 6; });
+  b.Set('D', [](UnitRec& u) {
+    u.RF = 2;
+    u.AtkStr = 3;
+  });
+  b.Set('e', [](UnitRec& u) {
+    u.RF = 3;
+    u.DefStr = 6;
+  });
   Game g = b.Build();
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
@@ -306,14 +341,16 @@ TEST(CombatOdds, WithoutFogTheSameAttackAlwaysGetsTheSameOddsAndDrawsNothing) {
   const Random before = g.Rng;
   std::vector<int32_t> first;
   for (int32_t atk = 0; atk < g.Hdr.HexCount; ++atk) {
-    for (int32_t def : ListNeighbours(g, atk)) {
+    for (int32_t d = 1; d <= 6; ++d) {
+      const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
       if (def != NoHex) first.push_back(CombatOdds(g, atk, def, false, 0));
     }
   }
   for (int pass = 0; pass < 3; ++pass) {
     size_t i = 0;
     for (int32_t atk = 0; atk < g.Hdr.HexCount; ++atk) {
-      for (int32_t def : ListNeighbours(g, atk)) {
+      for (int32_t d = 1; d <= 6; ++d) {
+        const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
         if (def == NoHex) continue;
         EXPECT_EQ(CombatOdds(g, atk, def, false, 0), first[i++]) << atk << " on " << def;
       }
@@ -334,15 +371,9 @@ TEST(CombatOdds, FogShiftTermsAddUpAndAreBounded) {
   };
   const std::vector<Case> cases = {
       // strengths + parity + occupancy
-      {held0, held1, 3, 2, -1 + 2 + 1},
-      {held0, held1, 0, 2, 2 + 2 + 1},
-      {held0, held1, 0, 0, 1 + 2 + 1},
-      {held0, held1, 3, 0, -2 + 2 + 1},
-      {held1, held0, 3, 2, -1 - 2 + 1},
-      {held0, empty2, 3, 2, -1 + 1 + 2},
-      {held1, empty3, 0, 0, 1 - 1 + 2},
-      {empty3, held1, 3, 0, -2 - 1 - 2},
-      {empty2, empty3, 0, 0, 1 + 2 - 1},
+      {held0, held1, 3, 2, -1 + 2 + 1}, {held0, held1, 0, 2, 2 + 2 + 1},   {held0, held1, 0, 0, 1 + 2 + 1},
+      {held0, held1, 3, 0, -2 + 2 + 1}, {held1, held0, 3, 2, -1 - 2 + 1},  {held0, empty2, 3, 2, -1 + 1 + 2},
+      {held1, empty3, 0, 0, 1 - 1 + 2}, {empty3, held1, 3, 0, -2 - 1 - 2}, {empty2, empty3, 0, 0, 1 + 2 - 1},
   };
   for (const Case& c : cases) {
     g.Set.VarFogOfWar = 9;
@@ -365,7 +396,8 @@ TEST(CombatOdds, FogMovesTheOddsByAtMostItsLevelAndAlwaysTheSameWay) {
   g.Set.VarFogOfWar = 2;
   bool moved = false;
   for (int32_t atk = 0; atk < g.Hdr.HexCount; ++atk) {
-    for (int32_t def : ListNeighbours(g, atk)) {
+    for (int32_t d = 1; d <= 6; ++d) {
+      const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
       if (def == NoHex) continue;
       const int32_t clear = CombatOdds(g, atk, def, false, 0);
       const int32_t fogged = CombatOdds(g, atk, def, false, 1);

@@ -37,26 +37,60 @@ TEST(CombatShift, EachTermOfTheDieRollModifier) {
       {"fresh against fresh", ".A .b .c", {'A'}, {'b'}, none, same, 0},
       {"attacker has moved", ".A .b .c", {'A'}, {'b'}, moved('A'), same, -1},
       {"defender has moved", ".A .b .c", {'A'}, {'b'}, moved('b'), same, 1},
-      {"static attacker after attacking", ".A .b .c", {'A'}, {'b'},
-       [](MapBuilder& b) { b.Set('A', [](UnitRec& u) { u.BaseMP = u.MPLeft = 0; }); }, same, 0},
-      {"German leader near the attack", ".A .b .c .L", {'A'}, {'b'},
-       [](MapBuilder& b) { b.Kind('L', 1).Set('L', [](UnitRec& u) { u.LdrRtg = 3; }); }, same, 3},
-      {"Soviet leader near the defence", ".A .b .c .l", {'A'}, {'b'},
-       [](MapBuilder& b) { b.Set('l', [](UnitRec& u) { u.LdrRtg = -2; }); }, same, 2},
+      {"static attacker after attacking",
+       ".A .b .c",
+       {'A'},
+       {'b'},
+       [](MapBuilder& b) { b.Set('A', [](UnitRec& u) { u.BaseMP = u.MPLeft = 0; }); },
+       same,
+       0},
+      {"German leader near the attack",
+       ".A .b .c .L",
+       {'A'},
+       {'b'},
+       [](MapBuilder& b) { b.Kind('L', 1).Set('L', [](UnitRec& u) { u.LdrRtg = 3; }); },
+       same,
+       3},
+      {"Soviet leader near the defence",
+       ".A .b .c .l",
+       {'A'},
+       {'b'},
+       [](MapBuilder& b) { b.Set('l', [](UnitRec& u) { u.LdrRtg = -2; }); },
+       same,
+       2},
       {"isolated defender", ".A .b .", {'A'}, {'b'}, none, same, 1},
       {"minor river", ".?3A .b .c", {'A'}, {'b'}, none, same, -2},
       {"major river", ".!3A .b .c", {'A'}, {'b'}, none, same, 0},
       {"town", ".A Tb .c", {'A'}, {'b'}, none, same, -1},
-      {"damaged city", ".A Cb .c", {'A'}, {'b'}, none,
+      {"damaged city",
+       ".A Cb .c",
+       {'A'},
+       {'b'},
+       none,
        [](Game& g, const MapBuilder& b) { g.CityTable[static_cast<size_t>(g.Hex(b.HexOf('b')).CityIdx)].CityDmg = 1; },
        -2},
       {"armoured attacker", ".A .b .c", {'A'}, {'b'}, [](MapBuilder& b) { b.Kind('A', 6); }, same, 1},
-      {"anti-armour defender", ".A .b .c", {'A'}, {'b'}, [](MapBuilder& b) { b.Set('b', [](UnitRec& u) { u.AR = 1; }); },
-       same, -1},
-      {"Guards armour", ".A .b .c", {'A'}, {'b'}, [](MapBuilder& b) { b.Set('b', [](UnitRec& u) { u.UnitClass = 15; }); },
-       same, -1},
-      {"anti-armour at most 2", ".ABCD .b .c", {'A', 'B', 'C', 'D'}, {'b'},
-       [](MapBuilder& b) { b.Kind('A', 6).Kind('B', 7).Kind('C', 6).Set('D', [](UnitRec& u) { u.AR = 1; }); }, same, 2},
+      {"anti-armour defender",
+       ".A .b .c",
+       {'A'},
+       {'b'},
+       [](MapBuilder& b) { b.Set('b', [](UnitRec& u) { u.AR = 1; }); },
+       same,
+       -1},
+      {"Guards armour",
+       ".A .b .c",
+       {'A'},
+       {'b'},
+       [](MapBuilder& b) { b.Set('b', [](UnitRec& u) { u.UnitClass = 15; }); },
+       same,
+       -1},
+      {"anti-armour at most 2",
+       ".ABCD .b .c",
+       {'A', 'B', 'C', 'D'},
+       {'b'},
+       [](MapBuilder& b) { b.Kind('A', 6).Kind('B', 7).Kind('C', 6).Set('D', [](UnitRec& u) { u.AR = 1; }); },
+       same,
+       2},
   };
   for (const ShiftCase& c : cases) {
     MapBuilder b(c.Picture);
@@ -109,14 +143,13 @@ TEST(CombatShift, FormationCohesionCountsFormationsFightingNearlyWhole) {
     int32_t Cohesion;
   };
   const std::vector<Case> cases = {
-      {"A", 0},        // fewer than 2 units
-      {"ABC", 0},      // p = 2: 40 % of five
-      {"ABCD", 1},     // p = 3: 60 %
-      {"FGH", 1},      // p = 2: 66 %
-      {"FG", 0},       // p = 1
-      {"IJK", 0},      // p = 2: 50 %
-      {"ABCDFGH", 2},
-      {"ABCDEFGHIJKL", 3},
+      {"A", 0},     // fewer than 2 units
+      {"ABC", 0},   // p = 2: 40 % of five
+      {"ABCD", 1},  // p = 3: 60 %
+      {"FGH", 1},   // p = 2: 66 %
+      {"FG", 0},    // p = 1
+      {"IJK", 0},   // p = 2: 50 %
+      {"ABCDFGH", 2}, {"ABCDEFGHIJKL", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(FormationCohesion(g, units(c.List)), c.Cohesion) << c.List;
   g.Unit(b.UnitNo('F')).Group = 0;  // without a formation a unit counts for none

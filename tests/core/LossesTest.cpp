@@ -179,7 +179,8 @@ TEST(Losses, LossPercentNeverDividesByZero) {
   struct Case {
     int32_t Steps, Total, Percent;
   };
-  const std::vector<Case> cases = {{0, 10, 0}, {1, 4, 25}, {2, 3, 66}, {3, 3, 100}, {2, 0, 100}, {0, 0, 0}, {1, -1, 100}};
+  const std::vector<Case> cases = {{0, 10, 0},  {1, 4, 25}, {2, 3, 66},  {3, 3, 100},
+                                   {2, 0, 100}, {0, 0, 0},  {1, -1, 100}};
   for (const Case& c : cases) EXPECT_EQ(LossPercent(c.Steps, c.Total), c.Percent) << c.Steps << "/" << c.Total;
 }
 

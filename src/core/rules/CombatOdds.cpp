@@ -37,6 +37,14 @@ int32_t ColumnShifts(const Game& g, int32_t atkHex, int32_t defHex, bool record)
   return shift;
 }
 
+// One term of the fog, by whether the attacking and the defending side show a trait (no
+// strength, an even hex index, units in the hex): +1 both, +2 the attacker only, -2 the
+// defender only, -1 neither.
+int32_t FogTerm(bool atk, bool def) {
+  if (atk) return def ? 1 : 2;
+  return def ? -2 : -1;
+}
+
 }  // namespace
 
 int32_t CombatOdds(Game& g, int32_t atkHex, int32_t defHex, bool record, int32_t fog) {
@@ -60,17 +68,8 @@ int32_t CombatOdds(Game& g, int32_t atkHex, int32_t defHex, bool record, int32_t
 }
 
 int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d) {
-  int32_t f = 0;
-  if (a == 0) f += d == 0 ? 1 : 2;
-  else f += d == 0 ? -2 : -1;
-  const bool atkEven = atkHex % 2 == 0;
-  const bool defEven = defHex % 2 == 0;
-  if (atkEven) f += defEven ? 1 : 2;
-  else f += defEven ? -2 : -1;
-  const bool atkHeld = g.Hex(atkHex).UnitCnt > 0;
-  const bool defHeld = g.Hex(defHex).UnitCnt > 0;
-  if (atkHeld) f += defHeld ? 1 : 2;
-  else f += defHeld ? -2 : -1;
+  const int32_t f = FogTerm(a == 0, d == 0) + FogTerm(atkHex % 2 == 0, defHex % 2 == 0) +
+                    FogTerm(g.Hex(atkHex).UnitCnt > 0, g.Hex(defHex).UnitCnt > 0);
   const int32_t bound = std::max(g.Set.VarFogOfWar, 0);
   return std::clamp(f, -bound, bound);
 }

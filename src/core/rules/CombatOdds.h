@@ -10,8 +10,8 @@
 
 namespace ov {
 
-inline constexpr int32_t FirstOddsColumn = 1;   // "1/4"
-inline constexpr int32_t LastOddsColumn = 15;   // "10/1"
+inline constexpr int32_t FirstOddsColumn = 1;  // "1/4"
+inline constexpr int32_t LastOddsColumn = 15;  // "10/1"
 
 // Odds column 1..15 of an attack from atkHex on defHex. With record set, CombatLists and
 // the two supporting ranged-fire units are recorded for the attack being resolved. fog

@@ -33,8 +33,8 @@ int32_t LeaderRating(const Game& g, int32_t hex) {
 int32_t AntiArmourCount(const Game& g, std::span<const int32_t> list) {
   return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [&](int32_t unit) {
     const UnitRec& u = g.Unit(unit);
-    return u.UnitClass == ClassWehrmachtArmor || u.UnitClass == ClassSovietArmor ||
-           u.UnitClass == ClassGuardsArmor || u.AR != 0;
+    return u.UnitClass == ClassWehrmachtArmor || u.UnitClass == ClassSovietArmor || u.UnitClass == ClassGuardsArmor ||
+           u.AR != 0;
   }));
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 bool CountsInAttack(const Game& g, int32_t unit) {
   const UnitRec& u = g.Unit(unit);
-  return !IsAirUnit(u) && u.Attacked == 0 && u.OnRail == 0 && u.CSSrc != 0 && u.Status == StActive &&
-         u.MPLeft > 0 && UnitEfficiency(g, unit) > EffShot;
+  return !IsAirUnit(u) && u.Attacked == 0 && u.OnRail == 0 && u.CSSrc != 0 && u.Status == StActive && u.MPLeft > 0 &&
+         UnitEfficiency(g, unit) > EffShot;
 }
 
 int32_t DefenceOf(const UnitRec& u) {
@@ -63,9 +63,12 @@ int32_t DefenceStrength(Game& g, int32_t hex, bool record) {
 
 int32_t HexCombatStrength(Game& g, int32_t hex, int32_t kind, bool record) {
   switch (kind) {
-    case CombatAttack: return AttackStrength(g, hex, record);
-    case CombatDefence: return DefenceStrength(g, hex, record);
-    default: return 0;
+    case CombatAttack:
+      return AttackStrength(g, hex, record);
+    case CombatDefence:
+      return DefenceStrength(g, hex, record);
+    default:
+      return 0;
   }
 }
 

@@ -9,8 +9,8 @@
 namespace ov {
 
 // Turns after which a returning leader or HQ arrives.
-inline constexpr int32_t LeaderReturnTurns = 2;     // + 1 on an odd roll
-inline constexpr int32_t HQReturnMinTurns = 4;      // .. + 8
+inline constexpr int32_t LeaderReturnTurns = 2;  // + 1 on an odd roll
+inline constexpr int32_t HQReturnMinTurns = 4;   // .. + 8
 inline constexpr int32_t HQReturnSpread = 5;
 // IsHQ of a returning leader or HQ: placed near a victory hex of its side.
 inline constexpr int32_t IsHQReturning = 10;
