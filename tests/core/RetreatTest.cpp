@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "MapBuilder.h"
@@ -92,18 +93,23 @@ TEST(Retreat, ARetreatThatCannotGoTheFullDistanceFallsShort) {
 }
 
 TEST(Retreat, EnemyZonesOfControlAndEnemyHexesBlockTheWay) {
+  // West of A: b holds the next hex; the hexes one further lie north and south of it.
   MapBuilder b(R"(
     .   .   .   .   .   .
       .   .   .b  .A  .   .
     .   .   .   .   .   .
   )");
   Game g = b.Build();
+  const int32_t a = b.UnitNo('A');
+  const RetreatResult open = RetreatHex(g, {&a, 1}, 2);
+  EXPECT_NE(open.Target, -1);
+  EXPECT_NE(open.Target, b.HexOf('b'));
   // Everything west of the Germans lies in a Soviet zone of control.
   const int32_t col = HexRowCol(g, b.HexOf('A')).Col;
   for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
     if (HexRowCol(g, h).Col < col) g.Hex(h).ZocSide = 2;
   }
-  EXPECT_EQ(RetreatHex(g, Stack(b, "A"), 1).Target, -1);
+  EXPECT_EQ(RetreatHex(g, {&a, 1}, 2).Target, -1);
   EXPECT_EQ(RetreatHex(g, {}, 1).Target, -1);
 }
 
