@@ -35,7 +35,7 @@ TEST(Retreat, ASovietStackRetreatsEastToTheFullDistancePreferringEmptyHexes) {
   // At two hexes east of a: row 0 col 5 (held by b), row 1 col 5 and row 2 col 5.
   MapBuilder b(R"(
     .   .   .   .   .   .b  .
-      .   .   .a  .   .   .   .
+      .   .   .   .a  .   .   .
     .   .   .   .   .   .   .
   )");
   Game g = b.Build();
@@ -50,7 +50,7 @@ TEST(Retreat, ASovietStackRetreatsEastToTheFullDistancePreferringEmptyHexes) {
   // When every candidate is held, any of them will do.
   MapBuilder full(R"(
     .   .   .   .   .   .b  .
-      .   .   .a  .   .c  .   .
+      .   .   .   .a  .   .c  .
     .   .   .   .   .   .d  .
   )");
   Game h = full.Build();
