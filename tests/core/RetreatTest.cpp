@@ -69,10 +69,10 @@ TEST(Retreat, ACityOrTownWithinReachComesFirstInAnyDirection) {
   const RetreatResult r = RetreatHex(g, Stack(b, "A"), 2);
   EXPECT_EQ(r.Target, b.At(0, 4));  // the first in index order, though east of the Germans
   EXPECT_EQ(r.Short, 0);
-  // A town two hexes away is beyond a retreat of 1... but a neighbour is not.
+  // A neighbouring town lies within a retreat of 1; one three hexes away needs 3.
   EXPECT_EQ(RetreatCity(g, b.HexOf('A'), 1), b.At(0, 4));
   g.Hex(b.At(0, 4)).CityIdx = 0;
-  g.Hex(b.At(1, 5)).CityIdx = 0;
+  g.Hex(b.At(1, 4)).CityIdx = 0;
   EXPECT_EQ(RetreatCity(g, b.HexOf('A'), 2), 0);  // row 2 col 6 lies 3 hexes away
   EXPECT_EQ(RetreatCity(g, b.HexOf('A'), 3), b.At(2, 6));
 }
