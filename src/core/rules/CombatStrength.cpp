@@ -28,12 +28,10 @@ int32_t DefenceOf(const UnitRec& u) {
 }
 
 int32_t AttackStrength(Game& g, int32_t hex, bool record) {
-  std::vector<int32_t> units;
+  std::span<const int32_t> units = StackOf(g, hex);
   if (g.Play.CmdMode == CmdUnit) {
-    if (g.ValidUnit(g.Play.SelUnit)) units.push_back(g.Play.SelUnit);
-  } else {
-    const auto stack = StackOf(g, hex);
-    units.assign(stack.begin(), stack.end());
+    const int32_t& sel = g.Play.SelUnit;
+    units = g.ValidUnit(sel) ? std::span<const int32_t>(&sel, 1) : std::span<const int32_t>();
   }
   int32_t sum = 0;
   std::vector<int32_t>& list = g.Play.CombatLists.Attackers;
