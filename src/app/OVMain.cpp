@@ -26,6 +26,7 @@
 #include "SetDelay.h"
 #include "SoundPlayer.h"
 #include "Splash.h"
+#include "Theme.h"
 #include "TrnMes.h"
 #include "files/DiskFiles.h"
 #include "reports/Messages.h"
@@ -188,7 +189,12 @@ void TOVMain::SetProgress(int position, int max) {
   Progress->setValue(std::clamp(position, 0, max));
 }
 
-void TOVMain::RefreshTurnPanel() { TrnPnl->setText(QString::fromStdString(ov::TurnPanelText(G))); }
+void TOVMain::RefreshStatusPanels() {
+  TrnPnl->setText(QString::fromStdString(ov::TurnPanelText(G)));
+  ShowPanelText(*ScrPnl, ov::ScorePanel(G));
+  ShowPanelText(*WthPnl, ov::WeatherPanel(G));
+  ShowPanelText(*CmMdePnl, ov::CmdModePanel(G));
+}
 
 void TOVMain::ShowTurnMessage() {
   const ov::TurnMessage m = ov::TurnMessageFor(G);

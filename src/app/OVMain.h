@@ -85,7 +85,7 @@ class TOVMain : public QMainWindow {
   QColor StatusColour() const;
   void LogLine(const QString& text);
   void SetProgress(int position, int max);
-  void RefreshTurnPanel();
+  void RefreshStatusPanels();
 
   void ShowTurnMessage();
   // The map: a loaded scenario and symbol set are shown in editor or game mode.

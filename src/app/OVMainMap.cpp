@@ -35,7 +35,7 @@ void TOVMain::MapOpened(bool forGame) {
   ov::SetZoomView(G, 2);
   LayOut();
   UpdateZoomButtons();
-  RefreshTurnPanel();
+  RefreshStatusPanels();
 }
 
 void TOVMain::DisplayMap() {

@@ -64,8 +64,12 @@ void QtFrontend::SetProgress(int position, int max) { W.SetProgress(position, ma
 
 void QtFrontend::CommandsChanged() {
   W.UpdateZoomButtons();
-  W.RefreshTurnPanel();
+  W.RefreshStatusPanels();
 }
+
+void QtFrontend::EnableCommand(ov::Cmd c, bool on) { W.SetCommandEnabled(c, on); }
+
+void QtFrontend::RefreshPanels() { W.RefreshStatusPanels(); }
 
 void QtFrontend::ShowNoMap() {
   W.StopPhotoShow();

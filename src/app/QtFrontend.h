@@ -26,6 +26,8 @@ class QtFrontend : public ov::Frontend {
   void SetBusy(bool busy) override;
   void SetProgress(int position, int max) override;
   void CommandsChanged() override;
+  void EnableCommand(ov::Cmd c, bool on) override;
+  void RefreshPanels() override;
   void ShowNoMap() override;
   void ShowLoadedMap(bool editor) override;
   void SetCaption(const std::string& caption) override;

@@ -1,6 +1,7 @@
 #include "Theme.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -32,6 +33,30 @@ void ApplyDarkTheme(QApplication& application) {
   }
   p.setColor(QPalette::Disabled, QPalette::Button, charcoal);
   application.setPalette(p);
+}
+
+}  // namespace app
+
+namespace app {
+
+QColor PanelShade(ov::PanelColour colour) {
+  switch (colour) {
+    case ov::PanelColour::Lime: return QColor(0, 255, 0);
+    case ov::PanelColour::Silver: return QColor(192, 192, 192);
+    case ov::PanelColour::Grey: return QColor(128, 128, 128);
+    case ov::PanelColour::Red: return QColor(255, 0, 0);
+    case ov::PanelColour::Yellow: return QColor(255, 255, 0);
+    case ov::PanelColour::Azure: return QColor(0, 128, 255);
+    case ov::PanelColour::White: break;
+  }
+  return QColor(255, 255, 255);
+}
+
+void ShowPanelText(QLabel& label, const ov::PanelText& text) {
+  label.setText(QString::fromStdString(text.Text));
+  QPalette p = label.palette();
+  p.setColor(QPalette::WindowText, PanelShade(text.Colour));
+  label.setPalette(p);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // A front end for tests: keeps everything the core said, and answers message boxes
 // from a script (default OK).
 
+#include <array>
 #include <deque>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ class RecordingFrontend : public Frontend {
   int TurnMessages = 0;
   int EventPumps = 0;
   int CommandUpdates = 0;
+  int PanelRefreshes = 0;
+  // The last state a rule gave each command: 1 enabled, 0 disabled, -1 never set.
+  std::array<int, CmdCount> Enabled = MakeUnset();
   bool Busy = false;
   std::deque<MsgResult> Answers;  // for Yes/No boxes, in order; Ok when empty
   int NoMapShows = 0;
@@ -63,6 +67,9 @@ class RecordingFrontend : public Frontend {
   void SetBusy(bool busy) override { Busy = busy; }
   void SetProgress(int, int) override {}
   void CommandsChanged() override { ++CommandUpdates; }
+  void EnableCommand(Cmd c, bool on) override { Enabled[static_cast<size_t>(c)] = on ? 1 : 0; }
+  void RefreshPanels() override { ++PanelRefreshes; }
+  int EnabledState(Cmd c) const { return Enabled[static_cast<size_t>(c)]; }
   void ShowNoMap() override { ++NoMapShows; }
   void ShowLoadedMap(bool editor) override { LoadedMapShows.push_back(editor); }
   void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
@@ -73,6 +80,13 @@ class RecordingFrontend : public Frontend {
   // The texts of every message box, plain or game, in order.
   std::vector<std::string> BoxTexts() const;
   const std::string& LastStatus() const;
+
+ private:
+  static std::array<int, CmdCount> MakeUnset() {
+    std::array<int, CmdCount> a{};
+    a.fill(-1);
+    return a;
+  }
 };
 
 }  // namespace ov

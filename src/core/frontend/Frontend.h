@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "command/CommandStates.h"
+
 namespace ov {
 
 // Result of the game message box.
@@ -50,6 +52,10 @@ class Frontend {
   virtual void SetProgress(int position, int max) = 0;
   // Menu and button states follow the game after rules changed them.
   virtual void CommandsChanged() = 0;
+  // A rule enables or disables one command, its menu item and its button alike.
+  virtual void EnableCommand(Cmd c, bool on) = 0;
+  // The small panels of the status area (turn, score, weather, command mode) show the game's values again.
+  virtual void RefreshPanels() = 0;
 
   // The window without a map: the photo slide show stopped, the splash picture, every
   // battle command disabled, the command and information bars empty.

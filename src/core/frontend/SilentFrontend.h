@@ -26,6 +26,8 @@ class SilentFrontend : public Frontend {
   void SetBusy(bool) override {}
   void SetProgress(int, int) override {}
   void CommandsChanged() override {}
+  void EnableCommand(Cmd, bool) override {}
+  void RefreshPanels() override {}
   void ShowNoMap() override {}
   void ShowLoadedMap(bool) override {}
   void SetCaption(const std::string&) override {}

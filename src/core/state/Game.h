@@ -77,6 +77,7 @@ enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdju
 enum CmdModes : int32_t { CmdStack = 1, CmdUnit = 2 };
 
 struct PlayState {
+  int32_t GameActive = 0;  // 1 while a battle is in progress
   int32_t CurTurn = 1;
   int32_t CurSide = 2;
   int32_t SelUnit = 0;

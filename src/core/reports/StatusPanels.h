@@ -1,0 +1,27 @@
+#pragma once
+// The texts and colour roles of the small panels of the status area and of the unit panel:
+// plain data that the window paints.
+
+#include <string>
+
+namespace ov {
+
+struct Game;
+
+// Colour roles of panel texts; the window picks the shades.
+enum class PanelColour { White, Lime, Silver, Grey, Red, Yellow, Azure };
+
+struct PanelText {
+  std::string Text;
+  PanelColour Colour = PanelColour::White;
+};
+
+// "Score: " and the point balance seen from the side to move: "+" and lime when it leads,
+// red when it trails, white when level.
+PanelText ScorePanel(const Game& g);
+// "Clear", "Overcast", "Rain" or "Hvy Rain".
+PanelText WeatherPanel(const Game& g);
+// "Mode:Stack" or "Mode:Unit".
+PanelText CmdModePanel(const Game& g);
+
+}  // namespace ov

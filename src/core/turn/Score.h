@@ -1,0 +1,12 @@
+#pragma once
+// The score panel: the victory points each side holds, seen from the side to move.
+
+namespace ov {
+
+struct Game;
+class Frontend;
+
+// Counts the points each side holds now and has the window show the balance.
+void ShowScore(Game& g, Frontend& fe);
+
+}  // namespace ov

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "reports/StatusPanels.h"
+#include "state/Game.h"
+
+namespace ov {
+namespace {
+
+TEST(StatusPanels, ScoreIsSeenFromTheSideToMove) {
+  struct Case {
+    int32_t Side, German, Soviet;
+    const char* Text;
+    PanelColour Colour;
+  };
+  const Case cases[] = {
+      {1, 12, 5, "Score: +7", PanelColour::Lime},
+      {2, 12, 5, "Score: -7", PanelColour::Red},
+      {2, 4, 4, "Score: 0", PanelColour::White},
+      {0, 4, 9, "Score:-", PanelColour::White},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.Play.CurSide = c.Side;
+    g.Play.ScoreTable[1] = c.German;
+    g.Play.ScoreTable[2] = c.Soviet;
+    const PanelText p = ScorePanel(g);
+    EXPECT_EQ(p.Text, c.Text) << c.Side;
+    EXPECT_EQ(p.Colour, c.Colour) << c.Side;
+  }
+}
+
+TEST(StatusPanels, WeatherAndCommandMode) {
+  Game g;
+  const char* names[] = {"Clear", "Overcast", "Rain", "Hvy Rain"};
+  for (int32_t w = WxClear; w <= WxHeavyRain; ++w) {
+    g.Play.Weather = w;
+    EXPECT_EQ(WeatherPanel(g).Text, names[w - 1]);
+  }
+  g.Play.CmdMode = CmdStack;
+  EXPECT_EQ(CmdModePanel(g).Text, "Mode:Stack");
+  g.Play.CmdMode = CmdUnit;
+  EXPECT_EQ(CmdModePanel(g).Text, "Mode:Unit");
+}
+
+}  // namespace
+}  // namespace ov
