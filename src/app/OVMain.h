@@ -86,6 +86,8 @@ class TOVMain : public QMainWindow {
   void LogLine(const QString& text);
   void SetProgress(int position, int max);
   void RefreshStatusPanels();
+  void ShowUnitPanel(int32_t hex, int32_t unit);
+  void ShowHexBar(int32_t hex);
 
   void ShowTurnMessage();
   // The map: a loaded scenario and symbol set are shown in editor or game mode.

@@ -71,6 +71,10 @@ void QtFrontend::EnableCommand(ov::Cmd c, bool on) { W.SetCommandEnabled(c, on);
 
 void QtFrontend::RefreshPanels() { W.RefreshStatusPanels(); }
 
+void QtFrontend::ShowUnitPanel(int32_t hex, int32_t unit) { W.ShowUnitPanel(hex, unit); }
+
+void QtFrontend::ShowHexBar(int32_t hex) { W.ShowHexBar(hex); }
+
 void QtFrontend::ShowNoMap() {
   W.StopPhotoShow();
   W.EnterNoMapState();

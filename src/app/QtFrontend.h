@@ -28,6 +28,8 @@ class QtFrontend : public ov::Frontend {
   void CommandsChanged() override;
   void EnableCommand(ov::Cmd c, bool on) override;
   void RefreshPanels() override;
+  void ShowUnitPanel(int32_t hex, int32_t unit) override;
+  void ShowHexBar(int32_t hex) override;
   void ShowNoMap() override;
   void ShowLoadedMap(bool editor) override;
   void SetCaption(const std::string& caption) override;

@@ -39,6 +39,13 @@ class RecordingFrontend : public Frontend {
   int EventPumps = 0;
   int CommandUpdates = 0;
   int PanelRefreshes = 0;
+  struct PanelCall {
+    int32_t Hex;
+    int32_t Unit;
+    bool operator==(const PanelCall&) const = default;
+  };
+  std::vector<PanelCall> UnitPanels;  // every ShowUnitPanel, in order
+  std::vector<int32_t> HexBars;
   // The last state a rule gave each command: 1 enabled, 0 disabled, -1 never set.
   std::array<int, CmdCount> Enabled = MakeUnset();
   bool Busy = false;
@@ -69,6 +76,8 @@ class RecordingFrontend : public Frontend {
   void CommandsChanged() override { ++CommandUpdates; }
   void EnableCommand(Cmd c, bool on) override { Enabled[static_cast<size_t>(c)] = on ? 1 : 0; }
   void RefreshPanels() override { ++PanelRefreshes; }
+  void ShowUnitPanel(int32_t hex, int32_t unit) override { UnitPanels.push_back({hex, unit}); }
+  void ShowHexBar(int32_t hex) override { HexBars.push_back(hex); }
   int EnabledState(Cmd c) const { return Enabled[static_cast<size_t>(c)]; }
   void ShowNoMap() override { ++NoMapShows; }
   void ShowLoadedMap(bool editor) override { LoadedMapShows.push_back(editor); }

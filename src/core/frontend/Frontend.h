@@ -56,6 +56,11 @@ class Frontend {
   virtual void EnableCommand(Cmd c, bool on) = 0;
   // The small panels of the status area (turn, score, weather, command mode) show the game's values again.
   virtual void RefreshPanels() = 0;
+  // The unit panel shows unit, or the top unit of hex when unit is 0 (UnitPanelOf gives
+  // its content); NoHex leaves it as it is.
+  virtual void ShowUnitPanel(int32_t hex, int32_t unit) = 0;
+  // The hex bar describes hex (HexBarText); NoHex empties it.
+  virtual void ShowHexBar(int32_t hex) = 0;
 
   // The window without a map: the photo slide show stopped, the splash picture, every
   // battle command disabled, the command and information bars empty.

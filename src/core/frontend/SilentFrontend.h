@@ -28,6 +28,8 @@ class SilentFrontend : public Frontend {
   void CommandsChanged() override {}
   void EnableCommand(Cmd, bool) override {}
   void RefreshPanels() override {}
+  void ShowUnitPanel(int32_t, int32_t) override {}
+  void ShowHexBar(int32_t) override {}
   void ShowNoMap() override {}
   void ShowLoadedMap(bool) override {}
   void SetCaption(const std::string&) override {}

@@ -83,6 +83,9 @@ struct PlayState {
   int32_t SelUnit = 0;
   int32_t SelUnitHex = NoHex;
   int32_t CmdMode = CmdStack;
+  int32_t SelAtkStr = 0;    // attack strength of the selected stack; odds are shown only when non-zero
+  int32_t LastOddsHex = 0;  // the enemy hex whose odds are shown, 0 = none
+  int32_t UnitCyclePos = 0; // position in UnitCycle, shared by both sides
   int32_t Weather = WxClear;
   int32_t WarsawState = 0;
   // [side][0] capacity left this turn, [side][1] capacity the turn began with; index 0 unused.
