@@ -71,5 +71,36 @@ TEST(UnitCycle, NeverHoldsMoreThanItsCapacity) {
   EXPECT_EQ(t.g.UnitCycle[1][0], MaxCycleUnits);
 }
 
+TEST(UnitCycle, NextAndPreviousStepOverAbsentUnitsWithoutWrappingBack) {
+  CycleGame t;
+  const int32_t a = t.Add(1, 0, 0, 9);
+  t.Add(1, 0, 0, 9, StRabble);
+  const int32_t c = t.Add(1, 0, 0, 9);
+  const int32_t d = t.Add(1, 0, 0, 9);
+  const int32_t soviet = t.Add(2, 0, 0, 9);
+  BuildUnitCycle(t.g, 1);
+  BuildUnitCycle(t.g, 2);
+  t.g.Unit(d).Status = StDestroyed;  // still in the order, stepped over
+  t.g.Play.CurSide = 1;
+  t.g.Play.UnitCyclePos = 0;
+  EXPECT_EQ(NextUnit(t.g), a);
+  EXPECT_EQ(NextUnit(t.g), c);  // the Rabble unit is stepped over
+  EXPECT_EQ(NextUnit(t.g), 0);  // past the end: back to the start, none
+  EXPECT_EQ(t.g.Play.UnitCyclePos, 1);
+  EXPECT_EQ(FirstUnit(t.g), a);
+  EXPECT_EQ(PrevUnit(t.g), 0);  // before the first: no wrap to the end
+  EXPECT_EQ(t.g.Play.UnitCyclePos, 1);
+  EXPECT_EQ(NextUnit(t.g), c);
+  EXPECT_EQ(PrevUnit(t.g), a);
+
+  t.g.Play.CurSide = 2;  // the position is shared; a shorter order starts again
+  EXPECT_EQ(NextUnit(t.g), 0);
+  EXPECT_EQ(NextUnit(t.g), 0);  // only one unit, and it sits at the start
+  EXPECT_EQ(FirstUnit(t.g), soviet);
+  t.g.Unit(soviet).Status = StWithdrawn;
+  EXPECT_EQ(FirstUnit(t.g), 0);
+  EXPECT_EQ(PrevUnit(t.g), 0);
+}
+
 }  // namespace
 }  // namespace ov

@@ -118,4 +118,59 @@ void AddToUnitCycle(Game& g, int32_t unit) {
   cycle[0] = count + 1;
 }
 
+namespace {
+
+// The side to move's order, or nothing outside a side-turn.
+const std::vector<int32_t>* CycleOfSideToMove(const Game& g) {
+  const int32_t side = g.Play.CurSide;
+  if (side != 1 && side != 2) return nullptr;
+  const std::vector<int32_t>& cycle = g.UnitCycle[static_cast<size_t>(side)];
+  return cycle.empty() ? nullptr : &cycle;
+}
+
+// Destroyed, not yet arrived, withdrawn and Rabble units are stepped over.
+bool Commandable(const Game& g, int32_t unit) {
+  if (!g.ValidUnit(unit)) return false;
+  const int32_t status = g.Unit(unit).Status;
+  return status >= StActive && status != StRabble;
+}
+
+}  // namespace
+
+int32_t NextUnit(Game& g) {
+  const std::vector<int32_t>* cycle = CycleOfSideToMove(g);
+  if (cycle == nullptr) return 0;
+  int32_t& pos = g.Play.UnitCyclePos;
+  while (true) {
+    ++pos;
+    if (pos > (*cycle)[0]) {
+      pos = 1;
+      return 0;
+    }
+    if (Commandable(g, (*cycle)[static_cast<size_t>(pos)])) return (*cycle)[static_cast<size_t>(pos)];
+  }
+}
+
+int32_t FirstUnit(Game& g) {
+  g.Play.UnitCyclePos = 0;
+  const int32_t unit = NextUnit(g);
+  if (unit == 0) g.Play.UnitCyclePos = 1;
+  return unit;
+}
+
+int32_t PrevUnit(Game& g) {
+  const std::vector<int32_t>* cycle = CycleOfSideToMove(g);
+  if (cycle == nullptr) return 0;
+  int32_t& pos = g.Play.UnitCyclePos;
+  pos = std::min(pos, (*cycle)[0] + 1);
+  while (true) {
+    --pos;
+    if (pos < 1) {
+      pos = 1;
+      return 0;
+    }
+    if (Commandable(g, (*cycle)[static_cast<size_t>(pos)])) return (*cycle)[static_cast<size_t>(pos)];
+  }
+}
+
 }  // namespace ov

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MapBuilder.h"
+#include "RecordingFrontend.h"
+#include "command/AttackOdds.h"
+#include "command/MapClicks.h"
+#include "command/Selection.h"
+#include "rules/CombatOdds.h"
+#include "rules/HexContents.h"
+
+namespace ov {
+namespace {
+
+// A German stack AB, a lone German C, Soviet a east of A with an empty hex between C and the
+// Soviet unit b.
+struct ClickFixture {
+  MapBuilder B{R"(
+    .AB  .a  .   .
+      .C   .   .b  .
+  )"};
+  Game G;
+  RecordingFrontend Fe;
+  ClickFixture() {
+    G = B.Build();
+    G.Play.GameActive = 1;
+    G.Play.CurSide = 1;
+    G.Set.VarFogOfWar = 0;
+    G.View.MapLoaded = true;
+  }
+  std::string OddsOf(int32_t defender) {
+    return "Atk/Def Odds: " + OddsText(CombatOdds(G, G.Unit(G.Play.SelUnit).Hex, B.HexOf(defender), false, 0));
+  }
+};
+
+TEST(MapClicks, TheLeftButtonSelectsMovesAttacksOrRefuses) {
+  ClickFixture f;
+  Game& g = f.G;
+  const int32_t own = f.B.HexOf('A');
+  const int32_t enemy = f.B.HexOf('a');
+  const int32_t empty = f.B.At(1, 1);
+  const int32_t far = f.B.At(1, 3);
+  EXPECT_EQ(LeftClickAction(g, empty), ClickAction::Refuse);  // nothing selected
+  EXPECT_EQ(LeftClickAction(g, own), ClickAction::Select);
+  SelectHexUnit(g, f.Fe, own);
+  EXPECT_EQ(LeftClickAction(g, empty), ClickAction::Move);
+  EXPECT_EQ(LeftClickAction(g, f.B.HexOf('C')), ClickAction::Select);
+  EXPECT_EQ(LeftClickAction(g, enemy), ClickAction::Refuse);  // no odds shown yet
+  ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+  EXPECT_EQ(LeftClickAction(g, enemy), ClickAction::Attack);
+  EXPECT_EQ(LeftClickAction(g, far), ClickAction::Refuse);  // the enemy stops the reach there
+  g.Play.CurSide = 2;
+  EXPECT_EQ(LeftClickAction(g, enemy), ClickAction::Select);
+  g.Play.GameActive = 0;
+  EXPECT_EQ(LeftClickAction(g, own), ClickAction::Refuse);
+
+  g.Play.GameActive = 1;
+  g.Play.CurSide = 1;
+  EXPECT_EQ(RightClickAction(g, empty), ClickAction::Move);
+  EXPECT_EQ(RightClickAction(g, own), ClickAction::List);
+  EXPECT_EQ(RightClickAction(g, enemy), ClickAction::List);
+}
+
+TEST(MapClicks, AMoveReselectsTheStackAtItsNewHex) {
+  ClickFixture f;
+  Game& g = f.G;
+  SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
+  const int32_t dest = f.B.At(1, 1);
+  f.Fe = RecordingFrontend();
+  ASSERT_TRUE(MoveSelectionTo(g, f.Fe, dest));
+  EXPECT_EQ(g.Play.SelUnitHex, dest);
+  EXPECT_EQ(StackOf(g, dest).size(), 2u);
+  EXPECT_EQ(f.Fe.UnitPanels.back().Hex, dest);
+  EXPECT_EQ(f.Fe.PanelRefreshes, 1);  // the score is shown again
+
+  // Into a hex full to its limit: refused, the selection stays.
+  for (int i = 0; i < MaxStack; ++i) g.Hex(f.B.At(0, 2)).StackUnit[i + 1] = f.B.UnitNo('C');
+  g.Hex(f.B.At(0, 2)).UnitCnt = MaxStack;
+  g.Hex(f.B.At(0, 2)).FloodCost = 1;
+  EXPECT_FALSE(MoveSelectionTo(g, f.Fe, f.B.At(0, 2)));
+  EXPECT_EQ(g.Play.SelUnitHex, dest);
+}
+
+TEST(AttackOdds, ShownOverAnAdjacentEnemyWhileTheStackCanAttack) {
+  ClickFixture f;
+  Game& g = f.G;
+  SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
+  const int32_t enemy = f.B.HexOf('a');
+  ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+  EXPECT_EQ(g.Play.LastOddsHex, enemy);
+  EXPECT_EQ(f.Fe.LastStatus(), f.OddsOf('a'));
+  EXPECT_EQ(f.Fe.Statuses.back().Kind, OddsGoodKind);
+  EXPECT_FALSE(f.Fe.Statuses.back().Log);
+
+  // Not adjacent, empty or own: no odds, and the attack hex is forgotten.
+  for (int32_t hex : {f.B.HexOf('b'), f.B.At(1, 1), f.B.HexOf('C')}) {
+    g.Play.LastOddsHex = enemy;
+    EXPECT_FALSE(PointAtHex(g, f.Fe, hex));
+    EXPECT_EQ(g.Play.LastOddsHex, 0);
+  }
+
+  // Lime from "1/1" up, red below.
+  for (int32_t def : {1, 3, 6, 9, 12, 30}) {
+    g.Unit(f.B.UnitNo('a')).DefStr = def;
+    ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+    const int32_t column = CombatOdds(g, f.B.HexOf('A'), enemy, false, 0);
+    EXPECT_EQ(f.Fe.Statuses.back().Kind, column >= 5 ? OddsGoodKind : OddsBadKind) << def;
+    EXPECT_EQ(f.Fe.LastStatus(), f.OddsOf('a')) << def;
+  }
+  EXPECT_EQ(f.Fe.Statuses.back().Kind, OddsBadKind);
+  EXPECT_EQ(f.Fe.Statuses[f.Fe.Statuses.size() - 6].Kind, OddsGoodKind);
+
+  // Without attack strength there is nothing to show.
+  g.Play.SelAtkStr = 0;
+  EXPECT_FALSE(PointAtHex(g, f.Fe, enemy));
+
+  // Hidden defenders under the fog of war: the odds are marked as uncertain.
+  g.Set.VarFogOfWar = 2;
+  SelectUnit(g, f.Fe, f.B.UnitNo('A'), false, false);
+  ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+  EXPECT_EQ(f.Fe.LastStatus().rfind("Atk/Def Odds: ~", 0), 0u);
+}
+
+}  // namespace
+}  // namespace ov
