@@ -28,6 +28,7 @@
 #include "Splash.h"
 #include "Theme.h"
 #include "TrnMes.h"
+#include "UntInHex.h"
 #include "files/DiskFiles.h"
 #include "reports/Messages.h"
 #include "state/Vocab.h"
@@ -63,6 +64,8 @@ void TOVMain::FormCreate() {
   ActionLog = new TActionLog(this);
   JumpMap = new TJumpMap(G, this);
   NewGame = new TNewGame(G, Front, this);
+  UntInHex = new TUntInHex(G, this);
+  connect(UntInHex, &TUntInHex::Closed, this, [this] { ListHex = ov::NoHex; });
 
   Photos = new PhotoShow(G, Front, *MapWin, this);
   connect(Photos, &PhotoShow::CycleEnded, this, [this] {
@@ -119,6 +122,7 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
   Photos->Stop();
   ActionLog->hide();
+  CloseUnitsInHex();
   G.View.MapLoaded = false;
   event->accept();
 }

@@ -21,6 +21,10 @@ class QScrollArea;
 class QScrollBar;
 class QToolButton;
 
+namespace ov {
+struct UnitPanel;
+}  // namespace ov
+
 namespace app {
 
 class MapRenderer;
@@ -35,6 +39,7 @@ class TOVMsgBox;
 class TSetDelay;
 class TSplash;
 class TTrnMes;
+class TUntInHex;
 
 inline constexpr int CommandPanelWidth = 156;
 inline constexpr int MinWindowWidth = 420;
@@ -127,6 +132,23 @@ class TOVMain : public QMainWindow {
   QLabel* ComText = nullptr;
   QProgressBar* Progress = nullptr;
   QLabel* InfoBar = nullptr;
+  // The unit panel inside StsPnl.
+  QLabel* UntPic = nullptr;
+  QLabel* SdePnl = nullptr;
+  QLabel* UctPnl = nullptr;
+  QLabel* GrpPnl = nullptr;
+  QLabel* UntPnl = nullptr;
+  QLabel* AtkPnl = nullptr;
+  QLabel* DefPnl = nullptr;
+  QLabel* LdrPnl = nullptr;
+  QLabel* EfPnl = nullptr;
+  QLabel* MovPnl = nullptr;
+  QLabel* AAAPnl = nullptr;
+  QLabel* DmoPnl = nullptr;
+  QLabel* CSPnl = nullptr;
+  QLabel* RailInd = nullptr;
+  QLabel* AGSPnl = nullptr;
+  QLabel* AMSPnl = nullptr;
   QMenu* EditorMenu = nullptr;
 
   // The dialogs, created once.
@@ -138,6 +160,14 @@ class TOVMain : public QMainWindow {
   TActionLog* ActionLog = nullptr;
   TJumpMap* JumpMap = nullptr;
   TNewGame* NewGame = nullptr;
+  TUntInHex* UntInHex = nullptr;
+
+  // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
+  // select, move, attack or the units-in-hex list as it clicks.
+  void MapMouseMove(QPoint pos);
+  void MapMouseDown(QPoint pos, Qt::MouseButton button);
+  // The hex the units-in-hex list shows, NoHex while it is closed.
+  int32_t PopupHex() const { return ListHex; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -150,6 +180,10 @@ class TOVMain : public QMainWindow {
   void FormShow();
   void BuildMenus();
   void BuildPanels();
+  void BuildUnitPanel();
+  void ShowUnitPicture(const ov::UnitPanel& panel);
+  void CloseUnitsInHex();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void AddButton(ov::Cmd c, const char* name, const QString& caption, QWidget* parent);
   QAction* AddItem(QMenu* menu, ov::Cmd c);
   void Toggle(ov::Cmd c, int32_t& value, bool sound, bool redraw);
@@ -179,6 +213,8 @@ class TOVMain : public QMainWindow {
   bool Shown = false;
   bool Scrolling = false;     // a scroll bar change is being handled
   bool JumpPlaced = false;    // the jump map was placed since the last layout
+  int32_t MouseHex = -1;      // the hex under the mouse when the map last reported it; -1 forces a new look
+  int32_t ListHex = ov::NoHex;
 };
 
 }  // namespace app

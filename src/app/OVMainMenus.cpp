@@ -11,6 +11,9 @@
 #include "ActionLog.h"
 #include "OVMain.h"
 #include "SetDelay.h"
+#include "Theme.h"
+#include "command/Selection.h"
+#include "command/SelectionCommands.h"
 #include "files/DiskFiles.h"
 
 namespace app {
@@ -174,10 +177,10 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::VicObjDisplay: Toggle(c, v.VicObjDisplay, false, true); break;
     case Cmd::DetailMove: Toggle(c, v.DetailMove, true, false); break;
     case Cmd::FormationDisplay:
-      if (v.FormationDisplay != 0) {
-        for (ov::HexRec& h : G.HexTable) h.FormationMark = 0;
-      }
-      Toggle(c, v.FormationDisplay, true, true);
+      Toggle(c, v.FormationDisplay, true, false);
+      // Off clears the marks; on marks the selection's formation at once.
+      ov::MarkFormationHexes(G, G.Play.SelUnit);
+      DisplayMap();
       break;
     case Cmd::Sound: Toggle(c, v.SoundOn, true, false); break;
     case Cmd::CommandPanel:
@@ -199,6 +202,24 @@ void TOVMain::RunCommand(Cmd c) {
       break;
     case Cmd::JumpMap: JumpClick(); break;
     case Cmd::NewGame: NewGameClick(); break;
+    case Cmd::CommandMode: {
+      ov::ToggleCommandMode(G, Front);
+      const auto caption = ov::CommandModeCaption(G);
+      Action(c)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+      break;
+    }
+    case Cmd::NextUnit: ov::SelectNextUnit(G, Front); break;
+    case Cmd::PrevUnit: ov::SelectPrevUnit(G, Front); break;
+    case Cmd::CenterUnit: ov::CentreSelectedUnit(G, Front); break;
+    case Cmd::NextUnitInHex: ov::NextUnitInHex(G, Front); break;
+    case Cmd::LeadersToTop:
+    case Cmd::HQsToTop:
+    case Cmd::AirToTop: ov::BringToTop(G, Front, c); break;
+    case Cmd::BoardRail: {
+      ShowPanelText(*RailInd, ov::BoardRailSystem(G, Front));
+      break;
+    }
+    case Cmd::LeaveRail: ov::LeaveRailSystem(G, Front); break;
     default: break;  // the commands of the play and editor subsystems
   }
 }

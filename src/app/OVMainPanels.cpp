@@ -11,6 +11,7 @@
 
 #include "MapWindow.h"
 #include "OVMain.h"
+#include "UntInHex.h"
 #include "mapview/MapGeometry.h"
 
 namespace app {
@@ -144,6 +145,7 @@ void TOVMain::BuildPanels() {
   StsPnl = new QFrame(HGmePnl);
   StsPnl->setObjectName("StsPnl");
   StsPnl->setMinimumHeight(56);
+  BuildUnitPanel();
   status->addWidget(StsPnl, 1);
   auto* small = new QGridLayout;
   small->setSpacing(2);
@@ -203,6 +205,12 @@ void TOVMain::BuildPanels() {
     if (!Closing) LayOut();
   });
   connect(MapWin, &MapWindow::Wheel, this, &TOVMain::MapWheel);
+  connect(MapWin, &MapWindow::MouseMovedTo, this, &TOVMain::MapMouseMove);
+  connect(MapWin, &MapWindow::MousePressed, this, &TOVMain::MapMouseDown);
+  for (QWidget* panel : {static_cast<QWidget*>(HGmePnl), VGmePnl->widget()}) {
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+  }
   connect(ScrollHorz, &QScrollBar::valueChanged, this, [this](int v) { ScrollBarMoved(true, v); });
   connect(ScrollVert, &QScrollBar::valueChanged, this, [this](int v) { ScrollBarMoved(false, v); });
   SetCommandPanelOpen(true);
@@ -219,6 +227,7 @@ void TOVMain::SetCommandPanelOpen(bool open) {
 
 void TOVMain::LayOut() {
   JumpPlaced = false;
+  CloseUnitsInHex();
   MapWin->ResetPicture();
   if (G.View.MapLoaded) {
     ov::AllocMap(G, MapWin->width(), MapWin->height());

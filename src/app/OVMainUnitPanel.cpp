@@ -1,18 +1,151 @@
-// The unit panel and the hex bar of the status area.
+// The unit panel of the status area and the hex bar below the map.
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 
+#include "MapRenderer.h"
 #include "OVMain.h"
+#include "Theme.h"
+#include "command/HexBar.h"
+#include "command/UnitPanel.h"
 
 namespace app {
 
-void TOVMain::ShowUnitPanel(int32_t hex, int32_t) {
-  if (hex == ov::NoHex) return;
-  StsPnl->setVisible(true);
+namespace {
+
+constexpr int PictureSize = 44;
+constexpr int PictureZoom = 3;  // the counters at the largest zoom carry the echelon bar and digits
+constexpr QColor SideMovedShade(217, 0, 0);
+
+QLabel* PanelLabel(const char* name, const QString& hint, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setToolTip(hint);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setMinimumWidth(1);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  label->setAutoFillBackground(true);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, Qt::black);
+  label->setPalette(p);
+  return label;
 }
 
-void TOVMain::ShowHexBar(int32_t hex) {
-  if (hex == ov::NoHex) InfoBar->clear();
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+void ShowText(QLabel& label, const ov::PanelText& text) {
+  label.setText(Latin1(text.Text));
+  QPalette p = label.palette();
+  p.setColor(QPalette::WindowText, PanelShade(text.Colour));
+  label.setPalette(p);
 }
+
+}  // namespace
+
+void TOVMain::BuildUnitPanel() {
+  auto* grid = new QGridLayout(StsPnl);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(2);
+  UntPic = new QLabel(StsPnl);
+  UntPic->setObjectName("UntPic");
+  UntPic->setFixedSize(PictureSize, PictureSize);
+  UntPic->setAutoFillBackground(true);
+  QPalette black = UntPic->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  UntPic->setPalette(black);
+  grid->addWidget(UntPic, 0, 0, 3, 1, Qt::AlignTop);
+
+  SdePnl = PanelLabel("SdePnl", QString(), StsPnl);
+  SdePnl->setAlignment(Qt::AlignCenter);
+  UntPnl = PanelLabel("UntPnl", QString(), StsPnl);
+  GrpPnl = PanelLabel("GrpPnl", "Army Group", StsPnl);
+  UctPnl = PanelLabel("UctPnl", "Units in Hex", StsPnl);
+  AtkPnl = PanelLabel("AtkPnl", "Attack Strength", StsPnl);
+  DefPnl = PanelLabel("DefPnl", "Defense Strength", StsPnl);
+  MovPnl = PanelLabel("MovPnl", "Movement Points", StsPnl);
+  EfPnl = PanelLabel("EfPnl", "Efficiency Rating", StsPnl);
+  LdrPnl = PanelLabel("LdrPnl", "Leader's Influence", StsPnl);
+  AAAPnl = PanelLabel("AAAPnl", "Anti-Aircraft Artillery", StsPnl);
+  DmoPnl = PanelLabel("DmoPnl", "Demolitions Capable", StsPnl);
+  CSPnl = PanelLabel("CSPnl", "Command/Supply Status", StsPnl);
+  RailInd = PanelLabel("RailInd", "On Rail System", StsPnl);
+  AGSPnl = PanelLabel("AGSPnl", "Air Support", StsPnl);
+  AMSPnl = PanelLabel("AMSPnl", "Air Mission", StsPnl);
+
+  // Six columns of values beside the picture: name and formation on top, then strengths,
+  // then the unit's states.
+  grid->addWidget(SdePnl, 0, 1);
+  grid->addWidget(UntPnl, 0, 2, 1, 2);
+  grid->addWidget(GrpPnl, 0, 4, 1, 3);
+  const QList<QLabel*> second = {UctPnl, AtkPnl, DefPnl, MovPnl, EfPnl, LdrPnl};
+  const QList<QLabel*> third = {AAAPnl, DmoPnl, CSPnl, RailInd, AGSPnl, AMSPnl};
+  for (int c = 0; c < 6; ++c) {
+    grid->addWidget(second[c], 1, c + 1);
+    grid->addWidget(third[c], 2, c + 1);
+    grid->setColumnStretch(c + 1, 1);
+  }
+  grid->setColumnStretch(6, 2);
+  grid->setRowStretch(3, 1);
+}
+
+void TOVMain::ShowUnitPanel(int32_t hex, int32_t unit) {
+  const ov::UnitPanel p = ov::UnitPanelOf(G, hex, unit);
+  if (p.What == ov::UnitPanel::Show::Nothing) return;
+  StsPnl->setVisible(true);
+  if (p.What == ov::UnitPanel::Show::Empty) {
+    UntPnl->clear();
+    SdePnl->clear();
+    return;
+  }
+  ShowUnitPicture(p);
+  ShowText(*SdePnl, p.Side);
+  QPalette side = SdePnl->palette();
+  side.setColor(QPalette::Window, p.SideMoved ? SideMovedShade : QColor(Qt::black));
+  SdePnl->setPalette(side);
+  ShowText(*UctPnl, p.Count);
+  ShowText(*GrpPnl, p.Formation);
+  ShowText(*UntPnl, p.Name);
+  ShowText(*AtkPnl, p.Attack);
+  ShowText(*DefPnl, p.Defence);
+  ShowText(*LdrPnl, p.Leader);
+  ShowText(*EfPnl, p.Efficiency);
+  ShowText(*MovPnl, p.Move);
+  ShowText(*AAAPnl, p.AntiAir);
+  ShowText(*DmoPnl, p.Demolition);
+  ShowText(*CSPnl, p.Supply);
+  ShowText(*RailInd, p.Rail);
+  ShowText(*AGSPnl, p.AirSupport);
+  ShowText(*AMSPnl, p.AirMission);
+}
+
+void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
+  QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  const QImage& sheet = Map->Sheets.Units[PictureZoom];
+  const QImage& glyphs = Map->Glyphs.Alpha4;
+  if (panel.Symbol >= 0 && panel.Symbol < G.Sym.UnitSymInSet() && !sheet.isNull()) {
+    const ov::SymbolRec& s = G.Sym.UnitSymbols[static_cast<size_t>(panel.Symbol)];
+    const QRect src(QPoint(s.SymLeft[PictureZoom], s.SymTop[PictureZoom]),
+                    QPoint(s.SymRight[PictureZoom], s.SymBottom[PictureZoom]));
+    QPainter p(&picture);
+    p.drawImage(QPoint(0, 0), sheet, src);
+    if (!glyphs.isNull()) {
+      if (panel.EchelonRow >= 0) p.drawImage(QPoint(6, 3), glyphs, QRect(101, 7 * panel.EchelonRow, 30, 5));
+      if (panel.Digits) {
+        const int xs[3] = {5, 16, 27};
+        for (int i = 0; i < 3; ++i) {
+          const int d = std::clamp(panel.DigitValues[static_cast<size_t>(i)], 0, 9);
+          p.drawImage(QPoint(xs[i], 25), glyphs, QRect(10 * d, 0, 10, 14));
+        }
+      }
+    }
+  }
+  UntPic->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TOVMain::ShowHexBar(int32_t hex) { InfoBar->setText(Latin1(ov::HexBarText(G, hex))); }
 
 }  // namespace app

@@ -45,7 +45,20 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
 }
 // Windows that are not modal: shown and hidden by their command.
 QMap<QString, std::function<void(TOVMain&)>> Toggles() {
-  return {{"TActionLog", [](TOVMain& w) { w.RunCommand(ov::Cmd::ActionLog); }}};
+  return {{"TActionLog", [](TOVMain& w) { w.RunCommand(ov::Cmd::ActionLog); }},
+          {"TUntInHex", [](TOVMain& w) {
+             // A right click on a stack of twenty units opens the list, a second one closes it.
+             ov::Game& g = w.Game();
+             if (!g.View.MapLoaded || g.Hex(0).UnitCnt == 0) {
+               w.Renderer().Sheets = apptest::MakeFixtureSet(g);
+               apptest::MakeFixtureMap(g, 30, 30);
+               g.UnitCount = 0;
+               apptest::StackUnits(g, 0, 1, ov::MaxStack, 10);
+               w.MapOpened(true);
+               QTest::qWait(10);  // the layout of the map closes the list; let it happen first
+             }
+             w.MapMouseDown(QPoint(5, 5), Qt::RightButton);
+           }}};
 }
 const QStringList Exempt = {};
 

@@ -1,0 +1,91 @@
+// The map's mouse in game mode: what moving over the map shows and what a click does.
+
+#include <QEvent>
+#include <QScrollArea>
+
+#include "MapWindow.h"
+#include "OVMain.h"
+#include "UntInHex.h"
+#include "command/AttackOdds.h"
+#include "command/MapClicks.h"
+#include "command/Selection.h"
+#include "command/UnitPanel.h"
+#include "command/UnitsInHex.h"
+#include "mapview/MapGeometry.h"
+
+namespace app {
+
+namespace {
+
+constexpr int SoundRefused = 17;
+constexpr int32_t FirstTargetMode = 20;  // air and engineering targets: 20..24
+constexpr int32_t LastTargetMode = 29;
+
+const Qt::CursorShape MapCursor = Qt::PointingHandCursor;
+const Qt::CursorShape AttackCursor = Qt::CrossCursor;
+
+}  // namespace
+
+void TOVMain::MapMouseMove(QPoint pos) {
+  if (!G.View.MapLoaded) return;
+  const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
+  if (hex == MouseHex) return;
+  MouseHex = hex;
+  ShowHexBar(hex);
+  bool attack = false;
+  if (CurState == ov::WindowState::Game && hex != ov::NoHex) {
+    const int32_t panelHex = ov::PanelHexUnderMouse(G, hex);
+    if (panelHex != ov::NoHex) ShowUnitPanel(panelHex, 0);
+    attack = ov::PointAtHex(G, Front, hex);
+  } else {
+    G.Play.LastOddsHex = 0;
+  }
+  if (G.View.EditorMode == 0) MapWin->setCursor(attack ? AttackCursor : MapCursor);
+}
+
+void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
+  if (!G.View.MapLoaded) return;
+  const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
+  if (hex == ov::NoHex) return;
+  G.View.SelHex = hex;
+  MouseHex = -1;  // what the mouse points at is looked at afresh after the click
+  if (CurState != ov::WindowState::Game) return;
+  if (button == Qt::RightButton || button == Qt::MiddleButton) {
+    if (ov::RightClickAction(G, hex) == ov::ClickAction::Move) {
+      ov::MoveSelectionTo(G, Front, hex);
+      return;
+    }
+    ListHex = ov::ToggleUnitsInHex(G, Front, hex, ListHex);
+    if (ListHex == ov::NoHex) {
+      CloseUnitsInHex();
+    } else {
+      UntInHex->ShowFor(frameGeometry(), PanelOpen);
+    }
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  if (G.View.EditorMode >= FirstTargetMode && G.View.EditorMode <= LastTargetMode) return;
+  switch (ov::LeftClickAction(G, hex)) {
+    case ov::ClickAction::Select: ov::SelectHexUnit(G, Front, hex); break;
+    case ov::ClickAction::Move: ov::MoveSelectionTo(G, Front, hex); break;
+    case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, 1); break;
+    case ov::ClickAction::Attack:
+    case ov::ClickAction::List: break;
+  }
+}
+
+void TOVMain::CloseUnitsInHex() {
+  if (UntInHex != nullptr && UntInHex->isVisible()) UntInHex->hide();
+  ListHex = ov::NoHex;
+}
+
+bool TOVMain::eventFilter(QObject* watched, QEvent* event) {
+  // Over the status or command panel the unit panel shows the selection again.
+  if (event->type() == QEvent::MouseMove && CurState == ov::WindowState::Game &&
+      (watched == HGmePnl || watched == VGmePnl->widget()) && G.ValidUnit(G.Play.SelUnit)) {
+    ShowUnitPanel(G.Play.SelUnitHex, G.Play.MovingList.empty() ? 0 : G.Play.MovingList.front());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace app

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "MapFixture.h"
+#include "MapRenderer.h"
+#include "MapWindow.h"
+#include "Theme.h"
+#include "UntInHex.h"
+#include "command/HexBar.h"
+#include "mapview/MapGeometry.h"
+#include "state/Text.h"
+#include "state/Vocab.h"
+
+namespace {
+
+using app::TOVMain;
+using apptest::TempAppDir;
+
+// A 20 x 20 fixture map in game mode with the German side to move: a stack of three German
+// units, a Soviet unit east of it, clear terrain everywhere.
+struct PlayWindow {
+  TempAppDir Dir;
+  std::unique_ptr<TOVMain> W;
+  int32_t Stack = 5 * 20 + 5;
+  int32_t Enemy = 5 * 20 + 6;
+
+  PlayWindow() {
+    W = apptest::MakeWindow(Dir);
+    ov::Game& g = W->Game();
+    W->Renderer().Sheets = apptest::MakeFixtureSet(g);
+    W->Renderer().Glyphs = apptest::MakeFixtureGlyphs();
+    apptest::MakeFixtureMap(g, 20, 20);
+    g.TerSymCount = 10;
+    for (int k = 0; k < 10; ++k) g.TerSymTable[static_cast<size_t>(k)].TerType = ov::TerClear;
+    apptest::StackUnits(g, Stack, 1, 3, 20);
+    apptest::StackUnits(g, Enemy, 2, 1, 40);
+    for (int32_t n = 1; n <= g.UnitCount; ++n) {
+      ov::UnitRec& u = g.Unit(n);
+      ov::SetText(u.Name, std::string(1, static_cast<char>('A' + n - 1)));
+      u.CSSrc = 1;
+      u.EntryTurn = 1;
+      u.BaseMP = u.MPAllow = 6;
+    }
+    g.Set.VarFogOfWar = 0;
+    g.Play.GameActive = 1;
+    g.Play.CurSide = 1;
+    W->MapOpened(true);
+    QTest::qWait(10);
+  }
+  ov::Game& G() { return W->Game(); }
+  // The window position of a hex's centre.
+  QPoint Pos(int32_t hex) {
+    const int c = ov::CurSymCell(G());
+    return W->Renderer().HexPixelPos(hex) - W->Renderer().ViewRect().topLeft() + QPoint(c / 2, c / 2);
+  }
+};
+
+TEST(PlayWindow, AClickSelectsTheStackAndThePanelShowsIt) {
+  PlayWindow f;
+  ASSERT_EQ(ov::PixelToHex(f.G(), f.Pos(f.Stack).x(), f.Pos(f.Stack).y()), f.Stack);
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  EXPECT_EQ(f.G().Play.SelUnit, 1);
+  EXPECT_EQ(f.W->UntPnl->text(), "A");
+  EXPECT_EQ(f.W->SdePnl->text(), "GER");
+  EXPECT_EQ(f.W->UctPnl->text(), "UIH:3");
+  EXPECT_EQ(f.W->AtkPnl->text(), "Atk:12");
+  EXPECT_EQ(f.W->AtkPnl->palette().color(QPalette::WindowText), app::PanelShade(ov::PanelColour::Lime));
+  EXPECT_EQ(f.W->CSPnl->text(), "C/S:OK");
+  EXPECT_EQ(f.W->AtkPnl->toolTip(), "Attack Strength");
+  EXPECT_EQ(f.W->CSPnl->toolTip(), "Command/Supply Status");
+  EXPECT_TRUE(f.W->CommandEnabled(ov::Cmd::NextUnitInHex));
+  // The counter: the top unit's symbol with its digits.
+  const QImage pic = f.W->UntPic->pixmap().toImage();
+  EXPECT_EQ(pic.pixelColor(40, 8), apptest::UnitColour(20));
+  EXPECT_EQ(pic.pixelColor(5, 25), apptest::DigitColour(4));
+
+  // The mode button: the unit's own values, the menu caption and the mode panel follow.
+  f.W->Button(ov::Cmd::CommandMode)->click();
+  EXPECT_EQ(f.W->AtkPnl->text(), "Atk:4");
+  EXPECT_EQ(f.W->AtkPnl->palette().color(QPalette::WindowText), app::PanelShade(ov::PanelColour::White));
+  EXPECT_EQ(f.W->CmMdePnl->text(), "Mode:Unit");
+  EXPECT_EQ(f.W->Action(ov::Cmd::CommandMode)->text(), "Command Mode is:Unit");
+  EXPECT_EQ(f.G().Play.MovingList.size(), 1u);
+
+  // Clicking the selected hex again brings the next unit up.
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  EXPECT_EQ(f.G().Play.SelUnit, 3);
+  EXPECT_EQ(f.W->UntPnl->text(), "C");
+}
+
+TEST(PlayWindow, TheMouseShowsTheHexTheUnitAndTheOdds) {
+  PlayWindow f;
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  const int32_t empty = 8 * 20 + 8;
+  f.W->MapMouseMove(f.Pos(empty));
+  EXPECT_EQ(f.W->InfoBar->text().toStdString(), ov::HexBarText(f.G(), empty));
+  EXPECT_EQ(f.W->UntPnl->text(), "A") << "over an empty hex the selection stays in the panel";
+  EXPECT_EQ(f.W->MapWin->cursor().shape(), Qt::PointingHandCursor);
+
+  f.W->MapMouseMove(f.Pos(f.Enemy));
+  EXPECT_EQ(f.W->UntPnl->text(), "D");
+  EXPECT_EQ(f.W->SdePnl->text(), "SOV");
+  EXPECT_TRUE(f.W->StatusText().startsWith("Atk/Def Odds: "));
+  EXPECT_EQ(f.W->MapWin->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(f.G().Play.LastOddsHex, f.Enemy);
+
+  f.W->MapMouseMove(f.Pos(empty));
+  EXPECT_EQ(f.G().Play.LastOddsHex, 0);
+  EXPECT_EQ(f.W->MapWin->cursor().shape(), Qt::PointingHandCursor);
+  const QPoint offMap(3, ov::CurHexPixH(f.G()) + 5);  // left of an odd row's first hex
+  ASSERT_EQ(ov::PixelToHex(f.G(), offMap.x(), offMap.y()), ov::NoHex);
+  f.W->MapMouseMove(offMap);
+  EXPECT_TRUE(f.W->InfoBar->text().isEmpty());
+}
+
+TEST(PlayWindow, AClickOnAReachableHexMovesTheStack) {
+  PlayWindow f;
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  const int32_t dest = 5 * 20 + 3;
+  ASSERT_NE(f.G().Hex(dest).FloodCost, 0);
+  f.G().View.DetailMove = 0;
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(dest));
+  EXPECT_EQ(f.G().Hex(dest).UnitCnt, 3);
+  EXPECT_EQ(f.G().Hex(f.Stack).UnitCnt, 0);
+  EXPECT_EQ(f.G().Play.SelUnitHex, dest);
+  // An unreachable hex far away: refused, nothing moves.
+  const int32_t far = 18 * 20 + 18;
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(far));
+  EXPECT_EQ(f.G().Hex(far).UnitCnt, 0);
+  EXPECT_EQ(f.G().Play.SelUnitHex, dest);
+}
+
+TEST(PlayWindow, TheRightButtonOpensAndClosesTheUnitsInHexList) {
+  PlayWindow f;
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+  QTest::qWait(5);
+  ASSERT_TRUE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), f.Stack);
+  QTableWidget* grid = f.W->UntInHex->UGrd;
+  ASSERT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(0, 0)->text(), "A");
+  EXPECT_EQ(grid->item(0, 1)->text(), " [4-5-6]");
+  EXPECT_EQ(f.W->UntInHex->height(), 3 * 13 + 6 + 2);
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), ov::NoHex);
+
+  // A click on the list closes it too.
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Enemy));
+  QTest::qWait(5);
+  ASSERT_TRUE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.W->UntInHex->UGrd->item(0, 1)->text(), " [4-5-6]");
+  QTest::mouseClick(f.W->UntInHex->UGrd->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), ov::NoHex);
+
+  // With a stack selected, the right button on a reachable hex moves it instead.
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  f.G().View.DetailMove = 0;
+  const int32_t dest = 6 * 20 + 4;
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(dest));
+  EXPECT_EQ(f.G().Hex(dest).UnitCnt, 3);
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+}
+
+TEST(PlayWindow, ArmyCommandsWalkTheUnits) {
+  PlayWindow f;
+  ov::Game& g = f.G();
+  g.UnitCycle[1][0] = 3;
+  for (int k = 1; k <= 3; ++k) g.UnitCycle[1][static_cast<size_t>(k)] = k;
+  f.W->RunCommand(ov::Cmd::NextUnit);
+  EXPECT_EQ(g.Play.SelUnit, 1);
+  f.W->RunCommand(ov::Cmd::NextUnit);
+  EXPECT_EQ(g.Play.SelUnit, 2);
+  EXPECT_EQ(f.W->UntPnl->text(), "B");
+  f.W->RunCommand(ov::Cmd::PrevUnit);
+  EXPECT_EQ(g.Play.SelUnit, 1);
+  f.W->RunCommand(ov::Cmd::NextUnitInHex);
+  EXPECT_EQ(g.Play.SelUnit, 3);
+  EXPECT_EQ(f.W->UntPnl->text(), "C");
+}
+
+}  // namespace
