@@ -160,6 +160,7 @@ void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
 
 void TOVMain::RunCommand(Cmd c) {
   ov::ViewState& v = G.View;
+  MouseHex = -1;  // a command may change what the mouse points at
   switch (c) {
     case Cmd::Exit:
       Closing = true;

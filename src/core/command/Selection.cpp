@@ -23,6 +23,8 @@ void SelectCore(Game& g, int32_t unit, MovingListKind kind) {
   PlayState& p = g.Play;
   p.SelUnit = unit;
   p.SelUnitHex = g.Unit(unit).Hex;
+  // The odds shown were those of the selection before; its target is not this one's.
+  p.LastOddsHex = 0;
   UnitToTopOfHex(g, unit);
   MarkFormationHexes(g, unit);
   p.MovingList = BuildMovingList(g, unit, kind);

@@ -12,7 +12,8 @@ namespace ov {
 // Selects unit: it comes to the top of its hex, its formation is marked, the units that
 // move with it and their reach are computed, the map is centred on it (centre) or redrawn
 // when it can be seen, the unit panel shows it, and the commands of the selection are
-// enabled. sound plays the accepted sound unless the computer or an adjutant acts.
+// enabled; the attack hex of the odds shown before is forgotten. sound plays the accepted
+// sound unless the computer or an adjutant acts.
 // Nothing while no battle runs.
 void SelectUnit(Game& g, Frontend& fe, int32_t unit, bool centre, bool sound);
 
