@@ -182,6 +182,7 @@ class TOVMain : public QMainWindow {
   void BuildPanels();
   void BuildUnitPanel();
   void ShowUnitPicture(const ov::UnitPanel& panel);
+  void ToggleUnitsInHex(int32_t hex);
   void CloseUnitsInHex();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void AddButton(ov::Cmd c, const char* name, const QString& caption, QWidget* parent);

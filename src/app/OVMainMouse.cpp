@@ -20,6 +20,8 @@ namespace {
 constexpr int SoundRefused = 17;
 constexpr int32_t FirstTargetMode = 20;  // air and engineering targets: 20..24
 constexpr int32_t LastTargetMode = 29;
+constexpr int32_t EditorLayerTool = 2;  // removes the top secondary terrain layer
+constexpr int32_t EditorMoveTool = 15;  // puts lifted units down
 
 const Qt::CursorShape MapCursor = Qt::PointingHandCursor;
 const Qt::CursorShape AttackCursor = Qt::CrossCursor;
@@ -49,17 +51,20 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (hex == ov::NoHex) return;
   G.View.SelHex = hex;
   MouseHex = -1;  // what the mouse points at is looked at afresh after the click
+  const bool right = button == Qt::RightButton || button == Qt::MiddleButton;
+  if (CurState == ov::WindowState::Editor) {
+    // The editor's own right-click tools take the hex; otherwise the list as in play.
+    if (button == Qt::RightButton && G.View.EditorMode != EditorLayerTool && G.View.EditorMode != EditorMoveTool) {
+      ToggleUnitsInHex(hex);
+    }
+    return;
+  }
   if (CurState != ov::WindowState::Game) return;
-  if (button == Qt::RightButton || button == Qt::MiddleButton) {
+  if (right) {
     if (ov::RightClickAction(G, hex) == ov::ClickAction::Move) {
       ov::MoveSelectionTo(G, Front, hex);
-      return;
-    }
-    ListHex = ov::ToggleUnitsInHex(G, Front, hex, ListHex);
-    if (ListHex == ov::NoHex) {
-      CloseUnitsInHex();
     } else {
-      UntInHex->ShowFor(frameGeometry(), PanelOpen);
+      ToggleUnitsInHex(hex);
     }
     return;
   }
@@ -71,6 +76,15 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
     case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, 1); break;
     case ov::ClickAction::Attack:
     case ov::ClickAction::List: break;
+  }
+}
+
+void TOVMain::ToggleUnitsInHex(int32_t hex) {
+  ListHex = ov::ToggleUnitsInHex(G, Front, hex, ListHex);
+  if (ListHex == ov::NoHex) {
+    CloseUnitsInHex();
+  } else {
+    UntInHex->ShowFor(frameGeometry(), PanelOpen);
   }
 }
 

@@ -169,6 +169,20 @@ TEST(PlayWindow, TheRightButtonOpensAndClosesTheUnitsInHexList) {
   EXPECT_FALSE(f.W->UntInHex->isVisible());
 }
 
+TEST(PlayWindow, TheEditorListsAStackUnlessARightClickToolIsActive) {
+  PlayWindow f;
+  f.W->MapOpened(false);
+  QTest::qWait(10);
+  f.G().View.EditorMode = 2;  // the right button removes terrain layers
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+  f.G().View.EditorMode = 0;
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+  QTest::qWait(5);
+  EXPECT_TRUE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), f.Stack);
+}
+
 TEST(PlayWindow, ArmyCommandsWalkTheUnits) {
   PlayWindow f;
   ov::Game& g = f.G();

@@ -138,6 +138,10 @@ TEST(RailCommands, BoardingShowsTheRailPointsAndLeavingReselects) {
   Game g = Active(b);
   g.Play.RailCapacity[1][0] = 10;
   RecordingFrontend fe;
+  BoardRailSystem(g, fe);  // nothing selected
+  LeaveRailSystem(g, fe);
+  EXPECT_EQ(fe.Sounds, (std::vector<int>{17, 17}));
+  EXPECT_EQ(g.Unit(b.UnitNo('A')).OnRail, 0);
   const int32_t a = b.UnitNo('A');
   SelectUnit(g, fe, a, false, false);
   ASSERT_EQ(fe.EnabledState(Cmd::BoardRail), 1);

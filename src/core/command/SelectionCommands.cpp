@@ -81,7 +81,10 @@ void BringToTop(Game& g, Frontend& fe, Cmd which) {
 }
 
 PanelText BoardRailSystem(Game& g, Frontend& fe) {
-  if (!HasSelection(g)) return {"Rail:-", PanelColour::Grey};
+  if (!HasSelection(g)) {
+    fe.PlaySoundNo(SoundRefused, 1);
+    return {"Rail:-", PanelColour::Grey};
+  }
   const int32_t unit = g.Play.SelUnit;
   EntrainStack(g, unit);
   fe.PlaySoundNo(SoundAccepted, 1);
@@ -94,7 +97,10 @@ PanelText BoardRailSystem(Game& g, Frontend& fe) {
 }
 
 void LeaveRailSystem(Game& g, Frontend& fe) {
-  if (!HasSelection(g)) return;
+  if (!HasSelection(g)) {
+    fe.PlaySoundNo(SoundRefused, 1);
+    return;
+  }
   const int32_t unit = g.Play.SelUnit;
   DetrainUnit(g, unit);
   SelectUnit(g, fe, unit, true, true);

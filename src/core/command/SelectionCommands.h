@@ -31,6 +31,7 @@ void BringToTop(Game& g, Frontend& fe, Cmd which);
 
 // "Board Rail System": the moving list boards as far as the capacity goes and the reach is
 // by rail. Returns what the rail indicator then shows: "Rail:" and the rail points.
+// Without a selection both rail commands are refused.
 PanelText BoardRailSystem(Game& g, Frontend& fe);
 // "Leave Rail System": the selected unit (Stack mode: its hex) leaves the train and is
 // selected again; a unit that has travelled by rail may not board again this turn.
