@@ -7,14 +7,8 @@
 
 namespace ov {
 
-namespace {
-
-inline constexpr int32_t AdjutantFlag = 100;
-
-}  // namespace
-
 int32_t AutoAttackMinOdds(Game& g) {
-  if (g.Play.AIPlaying == 0 || g.Play.AIPlaying >= AdjutantFlag) {
+  if (!ComputerMoving(g)) {
     const int32_t side = g.Play.CurSide;
     return side >= 1 && side <= 2 ? g.Set.AttackThreshold[static_cast<size_t>(side)] : LastOddsColumn;
   }

@@ -9,9 +9,15 @@
 
 namespace ov {
 
+// AIPlaying of an adjutant acting for the player: the side + this.
+inline constexpr int32_t AdjutantFlag = 100;
+
 // Per direction 1..6 the neighbour of a unit's hex held by the other side, else NoHex;
 // entry 0 is unused.
 using EnemyNeighbours = std::array<int32_t, 7>;
+
+// The computer plays the side to move (not the player, nor an adjutant acting for him).
+inline bool ComputerMoving(const Game& g) { return g.Play.AIPlaying > 0 && g.Play.AIPlaying < AdjutantFlag; }
 
 // The lowest odds column automatic attacks accept: the side's standing order while the
 // player or an adjutant acts; while the computer plays, by its style, one lower on one

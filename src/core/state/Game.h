@@ -69,6 +69,7 @@ struct GameSettings {
   int32_t MsgDelay = 2000;
   int32_t CombatMsgWait = 0;
   std::array<int32_t, 3> AttackThreshold{0, 8, 8};  // per side: the lowest odds column of automatic attacks
+  std::array<int32_t, 3> AdvanceAfterCombat{0, 1, 1};  // per side: 1 Always, 0 Never
 };
 
 enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdjutant = 10, RuleGroundAdjutant = 11 };

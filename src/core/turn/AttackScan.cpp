@@ -1,0 +1,71 @@
+#include "turn/AttackScan.h"
+
+#include "command/Selection.h"
+#include "rules/AttackSearch.h"
+#include "rules/CombatOdds.h"
+#include "rules/HexContents.h"
+#include "rules/Moving.h"
+#include "rules/UnitKinds.h"
+#include "turn/ResolveAttack.h"
+
+namespace ov {
+
+namespace {
+
+constexpr int SoundAccepted = 1;
+constexpr int StatusRed = 4;
+const char* const ScanningText = "Scanning Attacks...";
+
+// The attack the stack of hex makes at exactly column, if any: its attacking unit and
+// the target, else 0 and -1.
+struct ScanAttack {
+  int32_t Unit = 0;
+  int32_t Target = -1;
+};
+
+ScanAttack FindStackAttack(Game& g, int32_t hex, int32_t column, bool skipMoved) {
+  const int32_t top = HexTopGround(g, hex);
+  if (top == 0 || g.Unit(top).Side != g.Play.CurSide) return {};
+  if (skipMoved && g.Unit(top).Moved != 0) return {};
+  // The odds read the armour of the moving list: it is this stack.
+  g.Play.MovingList = BuildMovingList(g, top, MovingListKind::AttackScan);
+  return {top, FindAttackAtOdds(g, column, top, hex)};
+}
+
+}  // namespace
+
+int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
+  fe.SetBusy(true);
+  const int32_t mode = g.Play.CmdMode;
+  g.Play.CmdMode = CmdStack;
+  const int32_t lowest = useThreshold ? AutoAttackMinOdds(g) : FirstOddsColumn;
+  int attacks = 0;
+  for (int32_t column = LastOddsColumn; column >= lowest; --column) {
+    for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
+      if (g.Hex(hex).UnitCnt == 0) continue;
+      fe.ProcessEvents();
+      const ScanAttack found = FindStackAttack(g, hex, column, skipMoved);
+      if (found.Target < 0) continue;
+      SelectUnit(g, fe, found.Unit, false, false);
+      ResolveAttack(g, fe, found.Unit, found.Target);
+      fe.ShowStatus(ScanningText, StatusRed, false, 0);
+      ++attacks;
+    }
+  }
+  g.Play.CmdMode = mode;
+  return attacks;
+}
+
+void ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
+  const int32_t remembered = g.Play.SelUnit;
+  if (!ComputerMoving(g)) fe.PlaySoundNo(SoundAccepted, 1);
+  fe.ShowStatus(ScanningText, StatusRed, false, 0);
+  fe.ProcessEvents();
+  while (AttackScan(g, fe, useThreshold, skipMoved) > 0) {
+  }
+  fe.SetBusy(false);
+  fe.ShowStatus("", 0, false, 0);
+  if (g.ValidUnit(remembered) && InPlay(g.Unit(remembered))) SelectUnit(g, fe, remembered, false, false);
+}
+
+}  // namespace ov
