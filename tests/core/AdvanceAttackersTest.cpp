@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "MapBuilder.h"
+#include "RecordingFrontend.h"
+#include "rules/HexContents.h"
+#include "rules/ZonesOfControl.h"
+#include "state/Text.h"
+#include "turn/ResolveAttack.h"
+
+namespace ov {
+namespace {
+
+std::string Letters(const Game& g, int32_t hex) {
+  std::string out;
+  for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
+  return out;
+}
+
+TEST(AdvanceAttackers, NeverOutOfAHexWorthHoldingAndAtMostFourIntoACity) {
+  // Six Germans destroy x at 10/1 (row 10 or 11: 0/100) and every one scores well above 3.
+  struct Case {
+    const char* name;
+    const char* picture;
+    std::function<void(Game&, const MapBuilder&)> setup;
+    const char* advanced;
+  };
+  auto none = [](Game&, const MapBuilder&) {};
+  const Case cases[] = {
+      {"open ground", ".ABCDEF  .x", none, "ABCDEF"},
+      {"into a city", ".ABCDEF  Cx", none, "ABCD"},
+      {"out of a fortified hex", ".ABCDEF  .x", [](Game& g, const MapBuilder& b) { g.Hex(b.HexOf('A')).Fort = 1; }, ""},
+      {"out of an airfield", ".$ABCDEF  .x", none, ""},
+      {"out of a victory-point hex", ".@ABCDEF  .x", none, ""},
+      {"standing order Never", ".ABCDEF  .x", [](Game& g, const MapBuilder&) { g.Set.AdvanceAfterCombat[1] = 0; }, ""},
+      {"a unit warned about its supply stays",
+       ".ABCDEF  .x", [](Game& g, const MapBuilder& b) { g.Unit(b.UnitNo('E')).CSWarn = 9; }, "ABCDF"},
+  };
+  for (const Case& c : cases) {
+    MapBuilder b(c.picture);
+    b.Set('x', [](UnitRec& u) {
+      u.AtkStr = 1;
+      u.DefStr = 1;
+    });
+    Game g = b.Build();
+    g.Play.GameActive = 1;
+    g.Play.CurSide = 1;
+    ComputeZonesOfControl(g);
+    c.setup(g, b);
+    RecordingFrontend fe;
+    const int32_t a = b.UnitNo('A');
+    const int32_t target = b.HexOf('x');
+    g.Play.SelUnit = a;
+    g.Rng.Script({11, 5, 5, 5, 5, 5, 5});
+    ResolveAttack(g, fe, a, target);
+    ASSERT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed) << c.name;
+    EXPECT_EQ(Letters(g, target), c.advanced) << c.name;
+    if (std::string(c.advanced).empty()) {
+      EXPECT_EQ(g.Hex(b.HexOf('A')).UnitCnt, 6) << c.name;
+    } else {
+      EXPECT_EQ(g.Play.SelUnit, a) << c.name;
+      EXPECT_EQ(g.Unit(a).Hex, target) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ov
