@@ -15,6 +15,7 @@
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
 #include "files/DiskFiles.h"
+#include "turn/AttackScan.h"
 
 namespace app {
 
@@ -221,6 +222,8 @@ void TOVMain::RunCommand(Cmd c) {
       break;
     }
     case Cmd::LeaveRail: ov::LeaveRailSystem(G, Front); break;
+    // Every stack of the side to move attacks what it can at or above the side's threshold.
+    case Cmd::ResolveAttacks: ov::ResolveAttacks(G, Front, true, false); break;
     default: break;  // the commands of the play and editor subsystems
   }
 }

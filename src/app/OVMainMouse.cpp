@@ -11,6 +11,7 @@
 #include "command/Selection.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
+#include "turn/ResolveAttack.h"
 #include "mapview/MapGeometry.h"
 
 namespace app {
@@ -74,7 +75,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
     case ov::ClickAction::Select: ov::SelectHexUnit(G, Front, hex); break;
     case ov::ClickAction::Move: ov::MoveSelectionTo(G, Front, hex); break;
     case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, 1); break;
-    case ov::ClickAction::Attack:
+    case ov::ClickAction::Attack: ov::ResolveAttack(G, Front, G.Play.SelUnit, hex); break;
     case ov::ClickAction::List: break;
   }
 }

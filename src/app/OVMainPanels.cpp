@@ -118,6 +118,7 @@ void TOVMain::BuildPanels() {
             {Cmd::JumpMap, "SB_Jump", "Jump Map"},
             {Cmd::MapOverlay, "SB_Overlay", "Hex Grid"},
             {Cmd::WarRoom, "SB_WarRoom", "War Room"}});
+  Button(Cmd::ResolveAttacks)->setToolTip("Resolve attacks at or above threshold");
   grid->addWidget(GroupLabel("Air Command", buttons), row++, 0, 1, 2);
   addPairs({{Cmd::AirCommand, "SB_AirCom", "Air Com"},
             {Cmd::AirSuperiority, "SB_AirSuper", "Superiority"},

@@ -191,6 +191,27 @@ TEST(ResolveAttack, ADefenderThatCannotRetreatStaysAndTakesOnlyItsSteps) {
   }
 }
 
+TEST(ResolveAttack, AttackersThatFallBackKeepTheSelectionButNoReach) {
+  // 3/1 against x, which y keeps from isolation; row 1 is 11/0: A falls back one hex west
+  // and loses a step.
+  MapBuilder b(SideBySide);
+  Strengths(b, 'A', 9, 3);
+  Spent(b, 'x');
+  Game g = Ready(b);
+  RecordingFrontend fe;
+  const int32_t a = b.UnitNo('A');
+  g.Rng.Script({1, 0, 0, 0});
+  Attack(g, fe, b, 'A', 'x');
+  const int32_t to = g.Unit(a).Hex;
+  ASSERT_TRUE(to == b.At(0, 0) || to == b.At(1, 0));
+  EXPECT_EQ(g.Unit(a).AtkStr, 8);
+  EXPECT_EQ(g.Play.SelUnit, a);
+  // The other hex the retreat could reach is no move for a unit that has spent its points.
+  const int32_t other = to == b.At(0, 0) ? b.At(1, 0) : b.At(0, 0);
+  EXPECT_EQ(g.Hex(other).FloodCost, 0);
+  EXPECT_EQ(g.Play.LastOddsHex, 0);
+}
+
 TEST(ResolveAttack, ARetreatOfThreeHexesTakesAwayTheZoneOfControl) {
   // x at Poor (+1 column for A's better efficiency): 5/1, row 3 is 0/10. Tiring once more
   // in the fight, x stays Poor and retreats three hexes.

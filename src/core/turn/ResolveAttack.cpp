@@ -111,16 +111,19 @@ void ClearSelection(Game& g) {
   g.Play.MovingList.clear();
 }
 
-// A retreat selects the defenders; the attacking side keeps the selection of its own.
-void SelectionBackToAttackers(Game& g, Frontend& fe, int32_t side) {
-  const int32_t sel = g.Play.SelUnit;
-  if (g.ValidUnit(sel) && g.Unit(sel).Side == side && InPlay(g.Unit(sel))) return;
-  const std::span<const int32_t> attackers = CombatList(g, AttackerList);
-  if (attackers.empty()) {
-    ClearSelection(g);
-    return;
+// A retreat selects the defenders and leaves the marks of its reach: the attacking side
+// gets its own selection back, with the reach it has now.
+void ReselectAttackingSide(Game& g, Frontend& fe, int32_t side) {
+  int32_t sel = g.Play.SelUnit;
+  if (!g.ValidUnit(sel) || g.Unit(sel).Side != side || !InPlay(g.Unit(sel))) {
+    const std::span<const int32_t> attackers = CombatList(g, AttackerList);
+    if (attackers.empty()) {
+      ClearSelection(g);
+      return;
+    }
+    sel = attackers.front();
   }
-  SelectUnit(g, fe, attackers.front(), false, false);
+  SelectUnit(g, fe, sel, false, false);
 }
 
 // Steps 4 to 12 of a fought attack: what the summary of the advance needs.
@@ -196,6 +199,7 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   fe.SetBusy(true);
   g.View.TargetMarkHex = hex;
   fe.RedrawHex(hex);
+  fe.ShowHexBar(hex);
   g.View.FormationDisplay += FormationSuspended;
 
   // A hex held by air units alone is not fought over.
@@ -225,7 +229,8 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   g.View.AtkMarkHex = NoHex;
   g.View.DefMarkHex = NoHex;
   g.View.TargetMarkHex = NoHex;
-  SelectionBackToAttackers(g, fe, side);
+  g.Play.LastOddsHex = 0;  // the odds shown were those of this attack
+  ReselectAttackingSide(g, fe, side);
   MarkFormationHexes(g, g.Play.SelUnit);
   g.View.FormationDisplay -= FormationSuspended;
   fe.DisplayMap();
