@@ -66,5 +66,46 @@ TEST(AdvanceAttackers, NeverOutOfAHexWorthHoldingAndAtMostFourIntoACity) {
   }
 }
 
+TEST(AdvanceAttackers, TheComputerKeepsHQsOnRoadsAndStaysNearTheBeatenFormationsHQ) {
+  // A and B destroy x at 7/1 (row 11: 0/100); x belongs to formation 1, whose HQ is h.
+  struct Case {
+    const char* name;
+    const char* picture;
+    bool hqAttacks;  // B is an HQ
+    const char* advanced;
+  };
+  const Case cases[] = {
+      {"an HQ off the roads", ".AB  .x  .   .   .   .   .h", true, ""},
+      {"an HQ along a road", ".=AB .=x .   .   .   .   .h", true, "AB"},
+      // HexDistance counts the steps less one: 6 steps are distance 5, the farthest allowed.
+      {"the beaten formation's HQ at distance 5", ".AB  .x  .   .   .   .   .   .h", false, "AB"},
+      {"the beaten formation's HQ at distance 6", ".AB  .x  .   .   .   .   .   .   .h", false, ""},
+  };
+  for (const Case& c : cases) {
+    MapBuilder b(c.picture);
+    if (c.hqAttacks) b.Kind('B', 1);
+    b.Kind('h', 1);
+    b.Set('x', [](UnitRec& u) {
+      u.AtkStr = 1;
+      u.DefStr = 1;
+      u.Group = 1;
+    });
+    b.Set('h', [](UnitRec& u) { u.Group = 1; });
+    Game g = b.Build();
+    g.Play.GameActive = 1;
+    g.Play.CurSide = 1;
+    g.Play.AIPlaying = 1;
+    ComputeZonesOfControl(g);
+    RecordingFrontend fe;
+    const int32_t a = b.UnitNo('A');
+    const int32_t target = b.HexOf('x');
+    g.Play.SelUnit = a;
+    g.Rng.Script({11, 5, 5});
+    ResolveAttack(g, fe, a, target);
+    ASSERT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed) << c.name;
+    EXPECT_EQ(Letters(g, target), c.advanced) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ov

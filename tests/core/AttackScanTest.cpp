@@ -85,5 +85,17 @@ TEST(AttackScan, StacksThatHaveMovedSitOutWhenAsked) {
   EXPECT_EQ(g.Unit(b.UnitNo('a')).Status, StActive);
 }
 
+TEST(AttackScan, StrikesAtAirWingsAloneAreNoFightsToScanAgainFor) {
+  // a, a Soviet air wing alone next to X, flies off to the airfield; nothing was fought.
+  MapBuilder b(".X  .a  .   .$");
+  b.Kind('a', 39);
+  Game g = Ready(b);
+  g.Set.AttackThreshold[1] = 1;
+  RecordingFrontend fe;
+  EXPECT_EQ(AttackScan(g, fe, true, false), 0);
+  EXPECT_EQ(g.Unit(b.UnitNo('a')).Hex, b.At(0, 3));
+  EXPECT_EQ(g.Unit(b.UnitNo('X')).Attacked, 0);
+}
+
 }  // namespace
 }  // namespace ov

@@ -46,10 +46,13 @@ int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
       fe.ProcessEvents();
       const ScanAttack found = FindStackAttack(g, hex, column, skipMoved);
       if (found.Target < 0) continue;
+      // Air wings alone in a hex fly off without a fight, possibly to an airfield another
+      // stack can strike; counting only fights keeps the passes from chasing them forever.
+      const bool fight = HexAirCount(g, found.Target) < g.Hex(found.Target).UnitCnt;
       SelectUnit(g, fe, found.Unit, false, false);
       ResolveAttack(g, fe, found.Unit, found.Target);
       fe.ShowStatus(ScanningText, StatusRed, false, 0);
-      ++attacks;
+      if (fight) ++attacks;
     }
   }
   g.Play.CmdMode = mode;
