@@ -119,6 +119,18 @@ TEST(PlayWindow, TheMouseShowsTheHexTheUnitAndTheOdds) {
   EXPECT_TRUE(f.W->InfoBar->text().isEmpty());
 }
 
+TEST(PlayWindow, AClickOnTheHexWhoseOddsAreShownAttacksIt) {
+  PlayWindow f;
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Enemy));  // no odds shown yet: refused
+  EXPECT_EQ(f.G().Unit(4).CombatsTotal, 0);
+  f.W->MapMouseMove(f.Pos(f.Enemy));
+  ASSERT_EQ(f.G().Play.LastOddsHex, f.Enemy);
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Enemy));
+  EXPECT_EQ(f.G().Unit(1).Attacked, 1);
+  EXPECT_EQ(f.G().Unit(4).CombatsTotal, 1);
+}
+
 TEST(PlayWindow, AClickOnAReachableHexMovesTheStack) {
   PlayWindow f;
   QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Stack));
