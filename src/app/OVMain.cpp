@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +32,8 @@
 #include "TrnMes.h"
 #include "UntInHex.h"
 #include "files/DiskFiles.h"
+#include "files/SaveChanges.h"
+#include "files/SymbolSetFile.h"
 #include "reports/Messages.h"
 #include "state/Vocab.h"
 
@@ -123,8 +127,16 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();
+  ov::OfferToSaveScenario(G, Front, [this] { return ChooseScenarioSavePath(); });
   G.View.MapLoaded = false;
   event->accept();
+}
+
+std::string TOVMain::ChooseScenarioSavePath() {
+  QString path = QFileDialog::getSaveFileName(this, "Save Scenario As", QString::fromStdString(ov::BattlesFolder(G)),
+                                              "Ordavin Scenario Files (*.scn)");
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ".scn";
+  return path.toStdString();
 }
 
 bool TOVMain::PhotoShowRunning() const { return Photos->Running(); }

@@ -194,6 +194,8 @@ class TOVMain : public QMainWindow {
   void ScrollBarMoved(bool horizontal, int value);
   void MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void HelpClick();
+  // The save dialog of an untitled scenario; empty when cancelled.
+  std::string ChooseScenarioSavePath();
   void AboutClick();
 
   ov::Game G;
