@@ -162,6 +162,7 @@ struct ViewState {
   int32_t TargetMarkHex = NoHex;
   int32_t AirMarkHex = NoHex;
   int32_t BombMarkHex = NoHex;
+  int32_t ProgressPos = 0;       // the progress bar's position out of 100; 0 hidden
 };
 
 struct Game {
