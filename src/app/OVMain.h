@@ -105,6 +105,8 @@ class TOVMain : public QMainWindow {
   void ShowMapWindow();
   void CenterOnHex(int32_t hex);
   void SetZoom(int32_t level);
+  // The game's zoom level has changed: the map buffer, scroll bars and zoom buttons follow it.
+  void ZoomApplied();
   void UpdateZoomButtons();
   void ScrollRight(int32_t n);
   void ScrollLeft(int32_t n);

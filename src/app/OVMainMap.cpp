@@ -7,14 +7,17 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "ActionLog.h"
 #include "JumpMap.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "NewGame.h"
 #include "OVMain.h"
 #include "PhotoShow.h"
+#include "files/OpenScenario.h"
 #include "mapview/MapGeometry.h"
 #include "state/Text.h"
+#include "turn/TurnSequence.h"
 
 namespace app {
 
@@ -87,7 +90,10 @@ void TOVMain::UpdateZoomButtons() {
 }
 
 void TOVMain::SetZoom(int32_t level) {
-  if (!ov::SetZoomView(G, level)) return;
+  if (ov::SetZoomView(G, level)) ZoomApplied();
+}
+
+void TOVMain::ZoomApplied() {
   ov::AllocMap(G, MapWin->width(), MapWin->height());
   DisplayMap();
   UpdateScrollBars();
@@ -181,8 +187,13 @@ namespace app {
 
 void TOVMain::NewGameClick() {
   const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
-  if (!path) return;
-  G.ScnPath = *path;
+  if (!path || !ov::OpenScenario(G, Front, *path, true)) return;
+  if (!ActionLog->isVisible()) {
+    const QRect frame = frameGeometry();
+    ActionLog->move(frame.left() + 10, frame.bottom() - 280);
+    ActionLog->show();
+  }
+  ov::StartBattle(G, Front);
 }
 
 }  // namespace app

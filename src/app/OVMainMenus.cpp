@@ -16,6 +16,7 @@
 #include "command/SelectionCommands.h"
 #include "files/DiskFiles.h"
 #include "turn/AttackScan.h"
+#include "turn/TurnSequence.h"
 
 namespace app {
 
@@ -224,6 +225,15 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::LeaveRail: ov::LeaveRailSystem(G, Front); break;
     // Every stack of the side to move attacks what it can at or above the side's threshold.
     case Cmd::ResolveAttacks: ov::ResolveAttacks(G, Front, true, false); break;
+    case Cmd::EndTurn:
+      Front.PlaySoundNo(1, 1);
+      ov::EndTurn(G, Front);
+      break;
+    case Cmd::AIDisplayLevel:
+      ov::CycleAIZoom(G);
+      Action(c)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(G)));
+      Front.PlaySoundNo(1, 1);
+      break;
     default: break;  // the commands of the play and editor subsystems
   }
 }

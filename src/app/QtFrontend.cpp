@@ -52,6 +52,8 @@ void QtFrontend::RedrawHex(int32_t hex) { W.RedrawHex(hex); }
 
 void QtFrontend::CenterOnHex(int32_t hex) { W.CenterOnHex(hex); }
 
+void QtFrontend::ZoomChanged() { W.ZoomApplied(); }
+
 void QtFrontend::SetBusy(bool busy) {
   if (busy) {
     if (BusyDepth++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);

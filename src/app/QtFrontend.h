@@ -23,6 +23,7 @@ class QtFrontend : public ov::Frontend {
   void DisplayMap() override;
   void RedrawHex(int32_t hex) override;
   void CenterOnHex(int32_t hex) override;
+  void ZoomChanged() override;
   void SetBusy(bool busy) override;
   void SetProgress(int position, int max) override;
   void CommandsChanged() override;

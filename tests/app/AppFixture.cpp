@@ -5,6 +5,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+
+#include "ScenarioFixture.h"
+#include "SymbolSetFixture.h"
+#include "files/DiskFiles.h"
+#include "files/ScenarioFile.h"
 
 namespace apptest {
 
@@ -17,6 +23,21 @@ void TempAppDir::AddPicture(const QString& folder, const QString& name, QSize si
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
   image.save(Dir.path() + "/" + folder + "/" + name, "BMP");
+}
+
+std::string WriteFixtureBattle(const TempAppDir& dir) {
+  const std::string battles = dir.PathStd() + "/Battles";
+  std::filesystem::create_directories(battles);
+  const std::string path = battles + "/vistula.scn";
+  ov::WriteFileAtomic(path, ov::EncodeScenario(ov::FixtureScenario()));
+  ov::WriteFileAtomic(battles + "/ov.set", ov::FixtureSetBytes());
+  for (const char* kind : {"t", "u", "m"}) {
+    for (int z = 1; z <= 4; ++z) {
+      dir.AddPicture("Battles", QString("ov-%1%2.bmp").arg(kind).arg(z), QSize(700, 70),
+                     *kind == 'm' ? Qt::black : Qt::darkGreen);
+    }
+  }
+  return path;
 }
 
 std::unique_ptr<app::TOVMain> MakeWindow(const TempAppDir& dir, QSize size) {

@@ -26,6 +26,10 @@ class TempAppDir {
   QTemporaryDir Dir;
 };
 
+// The fixture battle and its set in the folder Battles, with sheets large enough for every
+// symbol; the battle's path.
+std::string WriteFixtureBattle(const TempAppDir& dir);
+
 std::unique_ptr<app::TOVMain> MakeWindow(const TempAppDir& dir, QSize size = QSize(986, 640));
 
 // Runs action on the next modal dialog that opens (polling briefly), from inside its event loop.

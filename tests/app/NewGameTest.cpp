@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,7 +42,8 @@ TEST(NewGame, ListsTheBattlesAndPreviewsTheChosenOne) {
   QFile(dir.Path() + "/Battles/notes.txt").open(QIODevice::WriteOnly);
   auto w = MakeWindow(dir);
   app::TNewGame* d = w->NewGame;
-  OnNextModal([d](QWidget*) {
+  QStringList warnings;
+  OnNextModal([d, &warnings](QWidget*) {
     ASSERT_EQ(d->BtlGrid->rowCount(), 2);
     EXPECT_EQ(d->BtlGrid->item(0, 0)->text(), "Vistula");  // "V" sorts before "b"
     EXPECT_EQ(d->BtlGrid->item(1, 0)->text(), "Bagration");
@@ -67,11 +69,20 @@ TEST(NewGame, ListsTheBattlesAndPreviewsTheChosenOne) {
     d->VisA->click();
     d->WthrOff->click();
     d->PBEMBox->click();
+    // The chosen file holds only a header: opening it is refused.
+    OnNextModal([&warnings](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        warnings << box->text();
+        box->accept();
+      }
+    });
     QTest::mouseClick(d->BeginGme, Qt::LeftButton);
   });
   w->RunCommand(ov::Cmd::NewGame);
   const ov::GameSettings& s = w->Game().Set;
-  EXPECT_TRUE(w->Game().ScnPath.ends_with("/Battles/bagration.scn")) << w->Game().ScnPath;
+  EXPECT_EQ(warnings, QStringList{"CheckSum Error in scenario definition file."}) << warnings.join("|").toStdString();
+  EXPECT_FALSE(w->Game().View.MapLoaded);
+  EXPECT_EQ(w->Game().Play.GameActive, 0);
   EXPECT_EQ(s.ComputerSide, 3);
   EXPECT_EQ(s.AIStyle, 2);
   EXPECT_EQ(s.VarFogOfWar, 0);

@@ -17,22 +17,6 @@ namespace {
 using apptest::MakeWindow;
 using apptest::TempAppDir;
 
-// The fixture battle and set in the folder Battles, with sheets large enough for every symbol.
-std::string WriteBattle(const TempAppDir& dir) {
-  const std::string battles = dir.PathStd() + "/Battles";
-  std::filesystem::create_directories(battles);
-  const std::string path = battles + "/vistula.scn";
-  ov::WriteFileAtomic(path, ov::EncodeScenario(ov::FixtureScenario()));
-  ov::WriteFileAtomic(battles + "/ov.set", ov::FixtureSetBytes());
-  for (const char* kind : {"t", "u", "m"}) {
-    for (int z = 1; z <= 4; ++z) {
-      dir.AddPicture("Battles", QString("ov-%1%2.bmp").arg(kind).arg(z), QSize(700, 70),
-                     *kind == 'm' ? Qt::black : Qt::darkGreen);
-    }
-  }
-  return path;
-}
-
 // Closes the next count message boxes, keeping their texts.
 void CloseMessageBoxes(QStringList& texts, int count) {
   apptest::OnNextModal([&texts, count](QWidget* modal) {
@@ -46,7 +30,7 @@ void CloseMessageBoxes(QStringList& texts, int count) {
 
 TEST(OpenScenarioWindow, ShowsTheBattleWithTheSetsSheets) {
   TempAppDir dir;
-  const std::string path = WriteBattle(dir);
+  const std::string path = apptest::WriteFixtureBattle(dir);
   auto w = MakeWindow(dir);
   ASSERT_TRUE(ov::OpenScenario(w->Game(), w->Fe(), path, true));
   QTest::qWait(10);
@@ -59,7 +43,7 @@ TEST(OpenScenarioWindow, ShowsTheBattleWithTheSetsSheets) {
 
 TEST(OpenScenarioWindow, AMissingSheetLeavesNoMapAndTheSheetsInUse) {
   TempAppDir dir;
-  const std::string path = WriteBattle(dir);
+  const std::string path = apptest::WriteFixtureBattle(dir);
   auto w = MakeWindow(dir);
   ASSERT_TRUE(ov::OpenScenario(w->Game(), w->Fe(), path, false));
   EXPECT_EQ(w->State(), ov::WindowState::Editor);

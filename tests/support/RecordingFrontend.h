@@ -34,6 +34,7 @@ class RecordingFrontend : public Frontend {
   std::vector<int> Delays;
   std::vector<int32_t> RedrawnHexes;
   std::vector<int32_t> CentredHexes;
+  int ZoomChanges = 0;
   int MapDisplays = 0;
   int TurnMessages = 0;
   int EventPumps = 0;
@@ -71,6 +72,7 @@ class RecordingFrontend : public Frontend {
   void DisplayMap() override { ++MapDisplays; }
   void RedrawHex(int32_t hex) override { RedrawnHexes.push_back(hex); }
   void CenterOnHex(int32_t hex) override { CentredHexes.push_back(hex); }
+  void ZoomChanged() override { ++ZoomChanges; }
   void SetBusy(bool busy) override { Busy = busy; }
   void SetProgress(int, int) override {}
   void CommandsChanged() override { ++CommandUpdates; }

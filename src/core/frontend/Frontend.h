@@ -46,6 +46,8 @@ class Frontend {
   virtual void DisplayMap() = 0;
   virtual void RedrawHex(int32_t hex) = 0;
   virtual void CenterOnHex(int32_t hex) = 0;
+  // The view's zoom level changed (SetZoomView): the map is laid out and drawn again.
+  virtual void ZoomChanged() = 0;
 
   virtual void SetBusy(bool busy) = 0;
   // Progress bar: position out of max; max 0 hides it.

@@ -23,6 +23,7 @@ class SilentFrontend : public Frontend {
   void DisplayMap() override {}
   void RedrawHex(int32_t) override {}
   void CenterOnHex(int32_t) override {}
+  void ZoomChanged() override {}
   void SetBusy(bool) override {}
   void SetProgress(int, int) override {}
   void CommandsChanged() override {}

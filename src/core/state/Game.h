@@ -96,6 +96,11 @@ struct PlayState {
   std::array<int32_t, 7> ScoreTable{};  // [1], [2]: VPTotal of each side (VictoryPointBalance)
   std::array<int32_t, 2> SavedExtra{};  // carried through saved games, no other use
   std::vector<int32_t> ReinfHexList;    // hexes where reinforcements arrived this side-turn, at most 24
+  std::array<int32_t, 3> TurnStartVP{};      // [side]: VPTotal when the game turn began
+  std::array<int32_t, 3> SideTurnStartVP{};  // [side]: VPTotal when the side-turn began
+  std::array<int32_t, 3> AirRelocOK{};       // [side]: 1 while it may still relocate an air wing
+  int32_t AirAdjUsed = 0;                    // the adjutants have run this side-turn
+  int32_t GrndAdjUsed = 0;
 
   // The moving stack of the selection and the state of its reach search, by movement
   // class 0..6 (6 = rail; ClassPresent[0] counts the classes present).
@@ -163,6 +168,9 @@ struct ViewState {
   int32_t AirMarkHex = NoHex;
   int32_t BombMarkHex = NoHex;
   int32_t ProgressPos = 0;       // the progress bar's position out of 100; 0 hidden
+  int32_t AIZoom = 1;            // zoom level while the computer moves; the menu shows it + 1
+  int32_t PlayerZoom = 2;        // the player's zoom level, restored when a human side-turn begins
+  bool AIZoomShown = false;      // the computer's zoom level is in use
 };
 
 struct Game {

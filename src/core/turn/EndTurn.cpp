@@ -1,0 +1,115 @@
+#include <vector>
+
+#include "command/Selection.h"
+#include "frontend/Frontend.h"
+#include "rules/HexGrid.h"
+#include "rules/MapSearches.h"
+#include "rules/MoveRange.h"
+#include "rules/Moving.h"
+#include "rules/Rail.h"
+#include "rules/UnitKinds.h"
+#include "state/Game.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+namespace {
+
+constexpr int32_t RepairSound = 25;
+constexpr const char* EngineeringText = "Engineering Status...";
+
+void EngineeringRepairs(Game& g, Frontend& fe) {
+  fe.ShowStatus(EngineeringText, 6, false, 0);
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    if (g.Hex(h).EngrWork == 0) continue;
+    fe.CenterOnHex(h);
+    fe.PlaySoundNo(RepairSound, 2);
+    g.Hex(h).BombDmg = 0;
+    fe.RedrawHex(h);
+    fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);
+    g.Hex(h).EngrWork = 0;
+    fe.RedrawHex(h);
+    fe.ShowStatus(EngineeringText, 6, false, 0);
+  }
+}
+
+// The unit alone, allowed to move although out of command and supply.
+std::vector<int32_t> ForcedReach(Game& g, int32_t unit) {
+  const int32_t one[] = {unit};
+  if (!ComputeMoveRange(g, one)) return {};
+  return ReachedHexes(g);
+}
+
+void MoveForced(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
+  SelectUnit(g, fe, unit, false, false);
+  MoveStackTo(g, fe, unit, dest);
+}
+
+// Units cut off from command and supply fall back westwards, unless they hold victory points.
+void RetreatOutOfSupply(Game& g, Frontend& fe) {
+  fe.ShowStatus("Checking for Units Out of Command/Supply...", 3, false, 0);
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Status != StActive || u.CSSrc != 0 || u.Side != g.Play.CurSide || !g.ValidHex(u.Hex)) continue;
+    if (g.Hex(u.Hex).HexVP != 0) continue;
+    const int32_t col = HexRowCol(g, u.Hex).Col;
+    std::vector<int32_t> west;
+    for (int32_t h : ForcedReach(g, n)) {
+      if (HexRowCol(g, h).Col < col) west.push_back(h);
+    }
+    if (west.empty()) continue;
+    MoveForced(g, fe, n, west[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(west.size())))]);
+  }
+}
+
+// Rabble runs to the nearest HQ of its side, or anywhere when it has none.
+void MoveRabble(Game& g, Frontend& fe) {
+  fe.ShowStatus("Checking for Rabble...", 3, false, 0);
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Status != StRabble || u.Side != g.Play.CurSide || !g.ValidHex(u.Hex)) continue;
+    const int32_t hq = NearestHQ(g, n);
+    const std::vector<int32_t> reach = ForcedReach(g, n);
+    if (reach.empty()) continue;
+    int32_t dest = reach.front();
+    if (hq != 0) {
+      int32_t best = HexDistance(g, dest, g.Unit(hq).Hex);
+      for (int32_t h : reach) {
+        const int32_t d = HexDistance(g, h, g.Unit(hq).Hex);
+        if (d < best) {
+          best = d;
+          dest = h;
+        }
+      }
+    } else {
+      dest = reach[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(reach.size())))];
+    }
+    MoveForced(g, fe, n, dest);
+  }
+  fe.ShowStatus("", 0, false, 0);
+}
+
+}  // namespace
+
+void EndTurn(Game& g, Frontend& fe) {
+  if (g.Play.GameActive == 0 || g.Play.CurSide == 0) return;
+  const int32_t formationDisplay = g.View.FormationDisplay;
+  g.View.FormationDisplay = 0;
+  g.View.EditorMode = 0;
+  fe.DisplayMap();
+  EngineeringRepairs(g, fe);
+
+  const int32_t cmdMode = g.Play.CmdMode;
+  g.Play.CmdMode = CmdUnit;
+  g.Play.ForceMove = true;
+  RetreatOutOfSupply(g, fe);
+  MoveRabble(g, fe);
+  g.Play.ForceMove = false;
+  g.Play.CmdMode = cmdMode;
+
+  ClearRailStatusOffRail(g);
+  g.View.FormationDisplay = formationDisplay;
+  NextSide(g, fe);
+}
+
+}  // namespace ov

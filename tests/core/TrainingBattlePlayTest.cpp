@@ -1,0 +1,115 @@
+// Plays the bundled training battle through the core, both sides moving stacks at random,
+// and checks the tables after every side-turn.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "RecordingFrontend.h"
+#include "command/Selection.h"
+#include "files/ScenarioFile.h"
+#include "rules/HexContents.h"
+#include "rules/HexTerrain.h"
+#include "rules/MoveRange.h"
+#include "rules/Moving.h"
+#include "rules/UnitKinds.h"
+#include "state/Game.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+namespace {
+
+// Counted as the stacking rule counts them, but from the stack alone.
+std::string StackingFault(const Game& g, int32_t hex) {
+  const auto stack = StackOf(g, hex);
+  if (stack.empty()) return {};
+  const bool town = HexCity(g, hex) != 0;
+  const int32_t side = g.Unit(stack[0]).Side;
+  int32_t air = 0, hq = 0, ground = 0;
+  for (int32_t n : stack) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != side) return "units of both sides";
+    if (IsAirUnit(u)) {
+      ++air;
+    } else if (u.IsHQ != 0) {
+      ++hq;
+    } else {
+      ++ground;
+    }
+  }
+  const int32_t groundLimit = (side == SideGerman ? 8 : 6) - (town ? 2 : 0);
+  if (static_cast<int32_t>(stack.size()) > (town ? 16 : 20) || hq > 4 || air > 8 || ground > groundLimit) {
+    return "over the stacking limit: " + std::to_string(ground) + " ground, " + std::to_string(hq) + " HQ, " +
+           std::to_string(air) + " air";
+  }
+  return {};
+}
+
+void CheckTables(const Game& g, const std::string& when) {
+  std::vector<int32_t> seen(static_cast<size_t>(g.UnitCount) + 1, 0);
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    const std::string fault = StackingFault(g, h);
+    EXPECT_TRUE(fault.empty()) << when << ", hex " << h << ": " << fault;
+    for (int32_t n : StackOf(g, h)) {
+      ASSERT_TRUE(g.ValidUnit(n)) << when << ", hex " << h;
+      ++seen[static_cast<size_t>(n)];
+      EXPECT_EQ(g.Unit(n).Hex, h) << when << ", unit " << n << " stands in a stack not its own";
+      EXPECT_GT(g.Unit(n).Status, 0) << when << ", unit " << n << " is out of play but on the map";
+    }
+  }
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    const int32_t expected = InPlay(u) && g.ValidHex(u.Hex) ? 1 : 0;
+    EXPECT_EQ(seen[static_cast<size_t>(n)], expected) << when << ", unit " << n << " status " << u.Status;
+    if (InPlay(u)) {
+      EXPECT_TRUE(g.ValidHex(u.Hex)) << when << ", unit " << n << " in play off the table";
+    }
+  }
+}
+
+// Up to maxStacks stacks of the side to move go to a random hex of their reach.
+int32_t MoveSomeStacks(Game& g, Frontend& fe, int32_t maxStacks) {
+  int32_t moved = 0;
+  for (int32_t n = 1; n <= g.UnitCount && moved < maxStacks; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || u.Status != StActive || u.Moved != 0 || !g.ValidHex(u.Hex)) continue;
+    if (HexTopLand(g, u.Hex) != n) continue;
+    SelectUnit(g, fe, n, false, false);
+    const std::vector<int32_t> reach = ReachedHexes(g);
+    if (g.Play.MovingList.empty() || reach.empty()) continue;
+    const int32_t dest = reach[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(reach.size())))];
+    if (MoveStackTo(g, fe, n, dest)) ++moved;
+  }
+  return moved;
+}
+
+TEST(TrainingBattlePlay, BothSidesPlaySeveralTurnsAndTheTablesStayWhole) {
+  RecordingFrontend fe;
+  auto loaded = LoadScenarioFile(std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn", fe);
+  ASSERT_TRUE(loaded);
+  Game& g = *loaded;
+  g.View.MapLoaded = true;
+  g.Set.ComputerSide = 3;
+  g.Rng.Seed(1944);
+  StartBattle(g, fe);
+  CheckTables(g, "start");
+  const int32_t sideTurns = std::min(8, 2 * g.Hdr.MaxTurns);
+  std::array<int32_t, 3> moves{};
+  for (int32_t i = 0; i < sideTurns; ++i) {
+    const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
+    ASSERT_EQ(g.Play.GameActive, 1) << when;
+    const int32_t side = g.Play.CurSide;
+    moves[static_cast<size_t>(side)] += MoveSomeStacks(g, fe, 12);
+    CheckTables(g, when + " after moving");
+    EndTurn(g, fe);
+    CheckTables(g, when + " after End Turn");
+  }
+  EXPECT_GT(moves[1], 0);
+  EXPECT_GT(moves[2], 0);
+  EXPECT_EQ(g.Play.CurTurn, sideTurns / 2 + 1);
+}
+
+}  // namespace
+}  // namespace ov
