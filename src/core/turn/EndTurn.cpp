@@ -95,6 +95,7 @@ void EndTurn(Game& g, Frontend& fe) {
   if (g.Play.GameActive == 0 || g.Play.CurSide == 0) return;
   const int32_t formationDisplay = g.View.FormationDisplay;
   g.View.FormationDisplay = 0;
+  fe.ShowHexBar(NoHex);
   g.View.EditorMode = 0;
   fe.DisplayMap();
   EngineeringRepairs(g, fe);

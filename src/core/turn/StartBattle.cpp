@@ -37,6 +37,7 @@ void StartBattle(Game& g, Frontend& fe) {
   PlayState& p = g.Play;
   p.GameActive = 1;
   fe.ShowStatus("Initializing Battle...", 3, false, 0);
+  fe.ShowHexBar(NoHex);
   ShowProgressAt(g, fe, 10);
   p.CurTurn = 1;
   ShowTurnPanel(g, fe);
