@@ -1,5 +1,5 @@
-// Plays the bundled training battle through the core, both sides moving stacks at random,
-// and checks the tables after every side-turn.
+// Plays the bundled training battle through the core, both sides moving stacks towards the
+// enemy and attacking, and checks the tables after every side-turn.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include "files/ScenarioFile.h"
 #include "rules/HexContents.h"
 #include "rules/HexTerrain.h"
+#include "rules/MapSearches.h"
 #include "rules/MoveRange.h"
 #include "rules/Moving.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "turn/AttackScan.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {
@@ -69,7 +71,22 @@ void CheckTables(const Game& g, const std::string& when) {
   }
 }
 
-// Up to maxStacks stacks of the side to move go to a random hex of their reach.
+// The reached hexes nearest to the enemy.
+std::vector<int32_t> TowardsTheEnemy(const Game& g, int32_t side) {
+  std::vector<int32_t> best;
+  int32_t bestDist = NoneFound;
+  for (int32_t h : ReachedHexes(g)) {
+    const int32_t d = NearestOwnedHex(g, side, h, OwnedByEnemy);
+    if (d < bestDist) best.clear();
+    if (d <= bestDist) {
+      bestDist = d;
+      best.push_back(h);
+    }
+  }
+  return best;
+}
+
+// Up to maxStacks stacks of the side to move go to a random hex of their reach nearest the enemy.
 int32_t MoveSomeStacks(Game& g, Frontend& fe, int32_t maxStacks) {
   int32_t moved = 0;
   for (int32_t n = 1; n <= g.UnitCount && moved < maxStacks; ++n) {
@@ -77,7 +94,7 @@ int32_t MoveSomeStacks(Game& g, Frontend& fe, int32_t maxStacks) {
     if (u.Side != g.Play.CurSide || u.Status != StActive || u.Moved != 0 || !g.ValidHex(u.Hex)) continue;
     if (HexTopLand(g, u.Hex) != n) continue;
     SelectUnit(g, fe, n, false, false);
-    const std::vector<int32_t> reach = ReachedHexes(g);
+    const std::vector<int32_t> reach = TowardsTheEnemy(g, u.Side);
     if (g.Play.MovingList.empty() || reach.empty()) continue;
     const int32_t dest = reach[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(reach.size())))];
     if (MoveStackTo(g, fe, n, dest)) ++moved;
@@ -97,17 +114,25 @@ TEST(TrainingBattlePlay, BothSidesPlaySeveralTurnsAndTheTablesStayWhole) {
   CheckTables(g, "start");
   const int32_t sideTurns = std::min(8, 2 * g.Hdr.MaxTurns);
   std::array<int32_t, 3> moves{};
+  int attacks = 0;
   for (int32_t i = 0; i < sideTurns; ++i) {
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
     ASSERT_EQ(g.Play.GameActive, 1) << when;
     const int32_t side = g.Play.CurSide;
     moves[static_cast<size_t>(side)] += MoveSomeStacks(g, fe, 12);
     CheckTables(g, when + " after moving");
+    for (int pass = 0; pass < 4; ++pass) {
+      const int made = AttackScan(g, fe, false, false);
+      attacks += made;
+      CheckTables(g, when + " after attacking");
+      if (made == 0) break;
+    }
     EndTurn(g, fe);
     CheckTables(g, when + " after End Turn");
   }
   EXPECT_GT(moves[1], 0);
   EXPECT_GT(moves[2], 0);
+  EXPECT_GT(attacks, 0);
   EXPECT_EQ(g.Play.CurTurn, sideTurns / 2 + 1);
 }
 
