@@ -31,7 +31,7 @@ constexpr int32_t UnitGermanRabble = 12;
 constexpr int32_t UnitSovietRabble = 84;
 
 // Special symbols (entries of SpecSym).
-enum Spec : int { HotHex = 1, CombatHex = 2, LegalMove = 3, BombingOverlay = 4, AirFieldSym = 7, MapOverlay = 8,
+enum SpecialSymbol : int { HotHex = 1, CombatHex = 2, LegalMove = 3, BombingOverlay = 4, AirFieldSym = 7, MapOverlay = 8,
                   FortSym = 9, AirSupportOverlay = 10 };
 
 constexpr int DotsPerMetre96 = 3780;  // label sizes are points at 96 dots per inch
@@ -205,7 +205,7 @@ void MapRenderer::DrawPass(const QRect& clip) {
 
 void MapRenderer::DrawTerrain(int32_t, const ov::HexRec& h, QPoint p) {
   const ov::SymbolSet& set = G.Sym;
-  const auto& spec = G.Hdr.SpecSym;
+  const auto& special = G.Hdr.SpecSym;
   const int z = G.View.ZoomIdx;
   if (h.TerPrime >= 0 && h.TerPrime < set.TerSymInSet()) {
     const ov::SymbolRec& sym = set.TerSymbols[static_cast<size_t>(h.TerPrime)];
@@ -217,19 +217,19 @@ void MapRenderer::DrawTerrain(int32_t, const ov::HexRec& h, QPoint p) {
       Copy(Sheets.Terrain[static_cast<size_t>(z)], SymbolRect(sym), p);
     }
   }
-  if (h.Fort != 0) DrawSymbol(spec[FortSym], p);
+  if (h.Fort != 0) DrawSymbol(special[FortSym], p);
   for (int32_t layer : h.TerLayer) {
     if (layer != ov::NoHex) DrawSymbol(layer, p);
   }
   const ov::ViewState& v = G.View;
-  if (v.HexOverlay != 0) DrawSymbol(spec[MapOverlay], p);
+  if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
   if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
-  if (!v.EditorOn && h.FloodDir != 0 && v.ShowReach != 0 && spec[LegalMove] != 0) DrawSymbol(spec[LegalMove], p);
+  if (!v.EditorOn && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0) DrawSymbol(special[LegalMove], p);
   const bool inRange = h.AirRangeMark != 0;
   if ((v.EditorMode == 20 || v.EditorMode == 22) && inRange) {
-    DrawSymbol(spec[AirSupportOverlay], p);
+    DrawSymbol(special[AirSupportOverlay], p);
   } else if (v.EditorMode == 21 && inRange) {
-    DrawSymbol(spec[BombingOverlay], p);
+    DrawSymbol(special[BombingOverlay], p);
   } else if (h.EngrWork != 0) {
     DrawSymbol(SymEngineering, p);
   } else if (v.FormationDisplay == 1 && h.FormationMark != 0) {
@@ -239,15 +239,15 @@ void MapRenderer::DrawTerrain(int32_t, const ov::HexRec& h, QPoint p) {
 
 void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
   const ov::ViewState& v = G.View;
-  const auto& spec = G.Hdr.SpecSym;
+  const auto& special = G.Hdr.SpecSym;
   if (p.x() >= 0 && p.y() >= 0) {
     const int32_t sel = G.Play.SelUnit;
     if (hex == G.Play.SelUnitHex && G.ValidUnit(sel) && G.Unit(sel).VisFlag != 0) {
-      DrawSymbol(spec[HotHex], p);
+      DrawSymbol(special[HotHex], p);
     } else if (hex == v.AtkMarkHex) {
-      DrawSymbol(spec[HotHex], p);
+      DrawSymbol(special[HotHex], p);
     } else if (hex == v.DefMarkHex || hex == v.TargetMarkHex) {
-      DrawSymbol(spec[CombatHex], p);
+      DrawSymbol(special[CombatHex], p);
     } else if (hex == v.AirMarkHex) {
       DrawSymbol(SymAirMission, p);
     }

@@ -31,13 +31,13 @@ struct MenuLine {
 };
 constexpr int Item = 0, SepBefore = 1, SubMenu = 2, SubEnd = 3;
 
-struct MenuSpec {
+struct MenuLayout {
   const char* Title;
   const char* Name;
   std::initializer_list<MenuLine> Lines;
 };
 
-const MenuSpec Menus[] = {
+const MenuLayout Menus[] = {
     {"&File", "FileMenu",
      {{Cmd::NewGame, Item}, {Cmd::SaveGame, SepBefore}, {Cmd::SaveGameAs, Item}, {Cmd::LoadGame, Item},
       {Cmd::LoadPBEMGame, Item}, {Cmd::Exit, SepBefore}}},
@@ -108,11 +108,11 @@ QAction* TOVMain::AddItem(QMenu* menu, Cmd c) {
 }
 
 void TOVMain::BuildMenus() {
-  for (const MenuSpec& spec : Menus) {
-    QMenu* menu = menuBar()->addMenu(spec.Title);
-    menu->setObjectName(spec.Name);
+  for (const MenuLayout& menuDef : Menus) {
+    QMenu* menu = menuBar()->addMenu(menuDef.Title);
+    menu->setObjectName(menuDef.Name);
     QMenu* target = menu;
-    for (const MenuLine& line : spec.Lines) {
+    for (const MenuLine& line : menuDef.Lines) {
       if (line.Kind == SepBefore) target->addSeparator();
       if (line.Kind == SubMenu) {
         const auto caption = ov::CommandCaption(line.Id);
@@ -123,7 +123,7 @@ void TOVMain::BuildMenus() {
       AddItem(target, line.Id);
       if (line.Kind == SubEnd) target = menu;
     }
-    if (std::string_view(spec.Name) == "EditorMenu") EditorMenu = menu;
+    if (std::string_view(menuDef.Name) == "EditorMenu") EditorMenu = menu;
   }
   // The zoom keys also work without the shift key and on the keypad.
   Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});

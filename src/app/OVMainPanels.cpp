@@ -88,14 +88,14 @@ void TOVMain::BuildPanels() {
   CommandLbl->setObjectName("CommandLbl");
   int row = 0;
   grid->addWidget(CommandLbl, row++, 0, 1, 2);
-  struct Spec {
+  struct ButtonPair {
     Cmd Id;
     const char* Name;
     const char* Caption;
   };
-  auto addPairs = [&](std::initializer_list<Spec> specs) {
+  auto addPairs = [&](std::initializer_list<ButtonPair> pairs) {
     int col = 0;
-    for (const Spec& s : specs) {
+    for (const ButtonPair& s : pairs) {
       AddButton(s.Id, s.Name, s.Caption, buttons);
       grid->addWidget(Button(s.Id), row, col);
       col = 1 - col;
