@@ -1,36 +1,54 @@
-// Map drawing speed: a full redraw of a 1920 x 1080 view at zoom 3, and a two-column scroll,
-// on a 150 x 150 map with layers, cities and stacks.
+// Map drawing speed on the stress battle (150 x 150 hexes, 900 units) with the generated
+// symbol set, as the program folder holds them: a full redraw of a 1920 x 1080 view at
+// zoom 3, and a two-column scroll.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <memory>
+#include <string>
 
-#include "MapFixture.h"
+#include "AppFiles.h"
 #include "MapRenderer.h"
+#include "SheetStaging.h"
+#include "files/OpenScenario.h"
+#include "frontend/SilentFrontend.h"
 #include "mapview/MapGeometry.h"
 #include "state/Vocab.h"
 
 namespace {
 
+// Shows nothing, but loads the set's sheets into the renderer as the window would.
+class SheetFrontend : public ov::SilentFrontend {
+ public:
+  explicit SheetFrontend(app::MapRenderer& renderer) : Renderer(renderer) {}
+  std::optional<ov::SheetSize> StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) override {
+    return Staging.Stage(kind, zoom, QString::fromStdString(path));
+  }
+  void CommitSymbolSheets() override { Renderer.Sheets = Staging.Take(); }
+  void DiscardSymbolSheets() override { Staging.Discard(); }
+
+ private:
+  app::MapRenderer& Renderer;
+  app::SheetStaging Staging;
+};
+
 struct Battle {
   ov::Game G;
   app::MapRenderer Renderer{G};
+  bool Loaded = false;
 
   Battle(int zoom, int width, int height) {
     ov::InitStaticTables();
-    Renderer.Sheets = apptest::MakeFixtureSet(G);
-    Renderer.Glyphs = apptest::MakeFixtureGlyphs();
-    apptest::MakeFixtureMap(G, 150, 150);
-    for (int32_t h = 0; h < G.Hdr.HexCount; ++h) {
-      ov::HexRec& hex = G.Hex(h);
-      if (h % 3 == 0) hex.TerLayer[0] = 10 + h % 20;  // rivers, roads and forests on a third of the map
-      if (h % 7 == 0) hex.TerLayer[1] = 40 + h % 20;
-      if (h % 41 == 0) hex.Fort = 1;
-      if (h % 13 == 0 && G.UnitCount + 3 < ov::MaxUnits) apptest::StackUnits(G, h, 1 + h % 2, 1 + h % 5, h % 80);
-    }
-    G.View.MapLoaded = true;
+    G.AppDir = ORDAVIN_RUN_DIR;
+    Renderer.Glyphs.Alpha3 = app::LoadPicture(G, app::BmpsFolder, "alpha3.bmp").convertToFormat(QImage::Format_RGB32);
+    Renderer.Glyphs.Alpha4 = app::LoadPicture(G, app::BmpsFolder, "alpha4.bmp").convertToFormat(QImage::Format_RGB32);
+    SheetFrontend fe(Renderer);
+    Loaded = ov::OpenScenario(G, fe, G.AppDir + "/Battles/Stress Test.scn", true);
+    if (!Loaded) return;
+    G.Set.VarFogOfWar = 0;  // every counter drawn with its digits
     G.View.ZoomIdx = zoom;
-    G.View.TopLeftHex = 40 * 150 + 40;
+    G.View.TopLeftHex = 40 * G.Hdr.MapCols + 40;
     ov::AllocMap(G, width, height);
     Renderer.DrawMap();
   }
@@ -38,6 +56,10 @@ struct Battle {
 
 void BM_FullRedraw1920x1080Zoom3(benchmark::State& state) {
   Battle b(3, 1920, 1080);
+  if (!b.Loaded) {
+    state.SkipWithError("the stress battle did not load");
+    return;
+  }
   for (auto _ : state) {
     b.Renderer.DrawMap();
     benchmark::DoNotOptimize(b.Renderer.Buffer().constBits());
@@ -47,6 +69,10 @@ BENCHMARK(BM_FullRedraw1920x1080Zoom3)->Unit(benchmark::kMillisecond);
 
 void BM_TwoColumnScroll(benchmark::State& state) {
   Battle b(static_cast<int>(state.range(0)), 1920, 1080);
+  if (!b.Loaded) {
+    state.SkipWithError("the stress battle did not load");
+    return;
+  }
   int step = 2;
   for (auto _ : state) {
     const int32_t old = b.G.View.TopLeftHex;

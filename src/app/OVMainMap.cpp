@@ -181,10 +181,6 @@ void TOVMain::JumpClick() {
   if (hex != ov::NoHex) CenterOnHex(hex);
 }
 
-}  // namespace app
-
-namespace app {
-
 void TOVMain::NewGameClick() {
   const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
   if (!path || !ov::OpenScenario(G, Front, *path, true)) return;

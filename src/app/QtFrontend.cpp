@@ -75,6 +75,8 @@ void QtFrontend::RefreshPanels() { W.RefreshStatusPanels(); }
 
 void QtFrontend::ShowUnitPanel(int32_t hex, int32_t unit) { W.ShowUnitPanel(hex, unit); }
 
+void QtFrontend::HideUnitPanel() { W.StsPnl->hide(); }
+
 void QtFrontend::ShowHexBar(int32_t hex) { W.ShowHexBar(hex); }
 
 void QtFrontend::ShowNoMap() {

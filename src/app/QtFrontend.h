@@ -30,6 +30,7 @@ class QtFrontend : public ov::Frontend {
   void EnableCommand(ov::Cmd c, bool on) override;
   void RefreshPanels() override;
   void ShowUnitPanel(int32_t hex, int32_t unit) override;
+  void HideUnitPanel() override;
   void ShowHexBar(int32_t hex) override;
   void ShowNoMap() override;
   void ShowLoadedMap(bool editor) override;

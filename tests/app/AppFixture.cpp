@@ -67,6 +67,16 @@ void OnNextModal(std::function<void(QWidget*)> action) {
   timer->start(5);
 }
 
+ModalAnswerer::ModalAnswerer(const QWidget* leave) {
+  QObject::connect(&Timer, &QTimer::timeout, [this, leave] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (modal == nullptr || modal == leave || !modal->isVisible()) return;
+    Titles << modal->windowTitle();
+    modal->accept();
+  });
+  Timer.start(5);
+}
+
 QRect OpenAndClose(QDialog* dialog, const std::function<void()>& open) {
   QRect shown;
   OnNextModal([&shown, dialog](QWidget* modal) {

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,17 @@ std::unique_ptr<app::TOVMain> MakeWindow(const TempAppDir& dir, QSize size = QSi
 
 // Runs action on the next modal dialog that opens (polling briefly), from inside its event loop.
 void OnNextModal(std::function<void(QWidget*)> action);
+
+// While alive, accepts every modal dialog but one (turn messages, game message boxes), keeping
+// their titles.
+class ModalAnswerer {
+ public:
+  explicit ModalAnswerer(const QWidget* leave);
+  QStringList Titles;
+
+ private:
+  QTimer Timer;
+};
 
 // Opens dialog modally through open(), and closes it from inside with reject().
 // Returns the dialog's geometry while it was shown.

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
+#include "NewGame.h"
 #include "command/UnitPanel.h"
 #include "files/OpenScenario.h"
 #include "mapview/MapGeometry.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
 #include "rules/MoveRange.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
+#include "state/Vocab.h"
 
 namespace {
 
@@ -85,6 +93,112 @@ TEST(BattleWindow, SelectingAStackOfTheVistulaBattleShowsItsPanelAndReach) {
   EXPECT_EQ(g.Play.SelUnit, next);
   EXPECT_EQ(w->UntPnl->text().toStdString(), std::string(ov::TextOf(g.Unit(next).Name)));
   apptest::Screenshot(w->StsPnl, "vistula-next-in-hex");
+}
+
+// True when a unit of the selection with attack strength has moves left after entering dest:
+// a unit that spent them all cannot attack.
+bool AttackLeftAfterMoveTo(const ov::Game& g, int32_t dest) {
+  for (const int32_t unit : g.Play.MovingList) {
+    const ov::UnitRec& u = g.Unit(unit);
+    const int32_t category = ov::UnitCategory(u);
+    if (u.AtkStr > 0 && category >= 0 && category <= ov::RailMoveClass &&
+        g.Hex(dest).ClassCost[category] < u.MPLeft) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An empty hex of the selection's reach next to a hex of the other side, from where the
+// selection can still attack, or NoHex.
+struct Approach {
+  int32_t Dest = ov::NoHex;
+  int32_t Enemy = ov::NoHex;
+};
+Approach ApproachToEnemy(const ov::Game& g) {
+  const int32_t other = 3 - g.Play.CurSide;
+  for (const int32_t dest : ov::ReachedHexes(g)) {
+    if (g.Hex(dest).UnitCnt != 0 || !AttackLeftAfterMoveTo(g, dest)) continue;
+    for (const int32_t next : ov::ListNeighbours(g, dest)) {
+      if (next != ov::NoHex && g.Hex(next).UnitCnt > 0 && ov::HexOwner(g, next) == other) return {dest, next};
+    }
+  }
+  return {};
+}
+
+void ClickHex(app::TOVMain& w, int32_t hex) {
+  w.CenterOnHex(hex);
+  QTest::qWait(10);
+  QTest::mouseClick(w.MapWin, Qt::LeftButton, {}, WindowPos(w, hex));
+  QTest::qWait(10);
+}
+
+// What a player does on the first side-turn of the Vistula battle, through the window alone:
+// New Game, a click on a stack, a click on a hex next to the enemy, the odds under the mouse,
+// a click to attack, End Turn.
+TEST(BattleWindow, APlayerSelectsMovesSeesTheOddsAttacksAndEndsTheTurn) {
+  auto w = RunFolderWindow();
+  ov::Game& g = w->Game();
+  g.Set.MsgDelay = 0;
+  apptest::ModalAnswerer answers(w->NewGame);
+  app::TNewGame* d = w->NewGame;
+  apptest::OnNextModal([d](QWidget*) {
+    for (int row = 0; row < d->BtlGrid->rowCount(); ++row) {
+      if (d->BtlGrid->item(row, 0)->toolTip() == "Vistula 1944.scn") d->BtlGrid->selectRow(row);
+    }
+    d->CmpNone->click();
+    d->FogOff->click();
+    d->WthrOff->click();
+    apptest::Screenshot(d, "play-new-game");
+    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+  ASSERT_EQ(g.Play.GameActive, 1);
+  ASSERT_EQ(ov::TextOf(g.Hdr.ScenarioName), std::string("Vistula 1944"));
+  const int32_t side = g.Play.CurSide;
+  apptest::Screenshot(w.get(), "play-1-started");
+
+  // The first stack of the side to move, in hex order, that can reach a hex next to the enemy.
+  Approach way;
+  int32_t from = ov::NoHex;
+  for (int32_t hex = 0; hex < g.Hdr.HexCount && way.Dest == ov::NoHex; ++hex) {
+    const ov::HexRec& h = g.Hex(hex);
+    if (h.UnitCnt == 0 || ov::HexOwner(g, hex) != side || ov::IsAirUnit(g.Unit(h.StackUnit[1]))) continue;
+    ClickHex(*w, hex);
+    if (g.Play.SelUnitHex != hex || g.Play.SelAtkStr == 0) continue;
+    way = ApproachToEnemy(g);
+    from = hex;
+  }
+  ASSERT_NE(way.Dest, ov::NoHex) << "no stack of the side to move can reach the enemy";
+  const int32_t unit = g.Play.SelUnit;
+  const int32_t moving = g.Hex(from).UnitCnt;
+  EXPECT_EQ(w->UntPnl->text().toStdString(), std::string(ov::TextOf(g.Unit(unit).Name)));
+  apptest::Screenshot(w.get(), "play-2-selected");
+
+  ClickHex(*w, way.Dest);
+  EXPECT_EQ(g.Unit(unit).Hex, way.Dest);
+  EXPECT_EQ(g.Play.SelUnitHex, way.Dest);
+  EXPECT_EQ(g.Hex(way.Dest).UnitCnt + g.Hex(from).UnitCnt, moving) << "the stack moves, nothing is lost";
+  apptest::Screenshot(w.get(), "play-3-moved");
+
+  w->MapMouseMove(WindowPos(*w, way.Enemy));
+  ASSERT_EQ(g.Play.LastOddsHex, way.Enemy) << "attack strength " << g.Play.SelAtkStr;
+  EXPECT_TRUE(w->StatusText().startsWith("Atk/Def Odds: ")) << w->StatusText().toStdString();
+  EXPECT_EQ(w->MapWin->cursor().shape(), Qt::CrossCursor);
+  apptest::Screenshot(w.get(), "play-4-odds");
+
+  const int32_t defender = g.Hex(way.Enemy).StackUnit[1];
+  const int32_t combats = g.Unit(defender).CombatsTotal;
+  QTest::mouseClick(w->MapWin, Qt::LeftButton, {}, WindowPos(*w, way.Enemy));
+  QTest::qWait(10);
+  EXPECT_EQ(g.Unit(unit).Attacked, 1);
+  EXPECT_EQ(g.Unit(defender).CombatsTotal, combats + 1);
+  apptest::Screenshot(w.get(), "play-5-attacked");
+
+  QTest::mouseClick(w->Button(ov::Cmd::EndTurn), Qt::LeftButton);
+  EXPECT_EQ(g.Play.CurSide, 3 - side);
+  EXPECT_EQ(g.Play.GameActive, 1);
+  apptest::Screenshot(w.get(), "play-6-turn-ended");
 }
 
 }  // namespace

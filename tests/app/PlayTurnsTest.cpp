@@ -2,14 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "ActionLog.h"
 #include "AppFixture.h"
@@ -20,25 +16,6 @@ namespace {
 
 using apptest::MakeWindow;
 using apptest::TempAppDir;
-
-// While alive, accepts every modal dialog but one (turn messages, game message boxes), keeping
-// their titles.
-class ModalAnswerer {
- public:
-  explicit ModalAnswerer(const QWidget* leave) {
-    QObject::connect(&Timer, &QTimer::timeout, [this, leave] {
-      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (modal == nullptr || modal == leave || !modal->isVisible()) return;
-      Titles << modal->windowTitle();
-      modal->accept();
-    });
-    Timer.start(5);
-  }
-  QStringList Titles;
-
- private:
-  QTimer Timer;
-};
 
 // New Game with the only battle of the folder, weather off.
 void StartNewGame(app::TOVMain& w) {
@@ -55,7 +32,7 @@ TEST(PlayTurns, NewGameStartsTheBattleAndEndTurnPlaysItToItsEnd) {
   apptest::WriteFixtureBattle(dir);
   auto w = MakeWindow(dir);
   w->Game().Set.MsgDelay = 0;
-  ModalAnswerer answers(w->NewGame);
+  apptest::ModalAnswerer answers(w->NewGame);
   StartNewGame(*w);
 
   const ov::PlayState& p = w->Game().Play;
@@ -101,7 +78,7 @@ TEST(PlayTurns, AIDisplayLevelItemShowsTheLevelItMovesTo) {
   apptest::WriteFixtureBattle(dir);
   auto w = MakeWindow(dir);
   w->Game().Set.MsgDelay = 0;
-  ModalAnswerer answers(w->NewGame);
+  apptest::ModalAnswerer answers(w->NewGame);
   StartNewGame(*w);
   QAction* item = w->Action(ov::Cmd::AIDisplayLevel);
   EXPECT_EQ(item->text(), "AI Display Level: 2");

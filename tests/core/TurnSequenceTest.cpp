@@ -65,6 +65,7 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   }
   EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 1}, {2, 2}, {2, 1}}));
   EXPECT_EQ(fe.TurnMessages, 4);
+  EXPECT_EQ(fe.UnitPanelHides, 4) << "every side-turn starts with the unit panel hidden";
   EXPECT_EQ(TurnPanelText(g), "Turn: 02/02");
   EXPECT_FALSE(Logged(fe, BattleOverText));
 

@@ -46,6 +46,7 @@ class RecordingFrontend : public Frontend {
     bool operator==(const PanelCall&) const = default;
   };
   std::vector<PanelCall> UnitPanels;  // every ShowUnitPanel, in order
+  int UnitPanelHides = 0;
   std::vector<int32_t> HexBars;
   // The last state a rule gave each command: 1 enabled, 0 disabled, -1 never set.
   std::array<int, CmdCount> Enabled = MakeUnset();
@@ -79,6 +80,7 @@ class RecordingFrontend : public Frontend {
   void EnableCommand(Cmd c, bool on) override { Enabled[static_cast<size_t>(c)] = on ? 1 : 0; }
   void RefreshPanels() override { ++PanelRefreshes; }
   void ShowUnitPanel(int32_t hex, int32_t unit) override { UnitPanels.push_back({hex, unit}); }
+  void HideUnitPanel() override { ++UnitPanelHides; }
   void ShowHexBar(int32_t hex) override { HexBars.push_back(hex); }
   int EnabledState(Cmd c) const { return Enabled[static_cast<size_t>(c)]; }
   void ShowNoMap() override { ++NoMapShows; }

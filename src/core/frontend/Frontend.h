@@ -61,6 +61,8 @@ class Frontend {
   // The unit panel shows unit, or the top unit of hex when unit is 0 (UnitPanelOf gives
   // its content); NoHex leaves it as it is.
   virtual void ShowUnitPanel(int32_t hex, int32_t unit) = 0;
+  // The unit panel disappears until a unit is shown in it again.
+  virtual void HideUnitPanel() = 0;
   // The hex bar describes hex (HexBarText); NoHex empties it.
   virtual void ShowHexBar(int32_t hex) = 0;
 

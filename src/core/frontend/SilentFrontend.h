@@ -30,6 +30,7 @@ class SilentFrontend : public Frontend {
   void EnableCommand(Cmd, bool) override {}
   void RefreshPanels() override {}
   void ShowUnitPanel(int32_t, int32_t) override {}
+  void HideUnitPanel() override {}
   void ShowHexBar(int32_t) override {}
   void ShowNoMap() override {}
   void ShowLoadedMap(bool) override {}

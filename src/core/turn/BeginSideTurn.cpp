@@ -228,6 +228,7 @@ void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
     g.Play.SelUnit = 0;
     g.Play.SelUnitHex = NoHex;
   } else {
+    fe.HideUnitPanel();
     for (Cmd c : {Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits}) fe.EnableCommand(c, true);
     g.Play.AirAdjUsed = g.Play.GrndAdjUsed = 0;
     ZoomForSide(g, fe, side);
