@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "OVMain.h"
 #include "Theme.h"
@@ -10,6 +11,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Ordavin");
   app::ApplyDarkTheme(application);
   app::TOVMain window(app::TOVMain::Options{});
+  // The map is the game: on a large screen the window opens larger than its design size, centred.
+  if (const QScreen* screen = window.screen()) {
+    const QRect room = screen->availableGeometry();
+    const QSize size = window.size().expandedTo(room.size() * 9 / 10).boundedTo(room.size());
+    window.resize(size);
+    window.move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
   window.show();
   return QApplication::exec();
 }
