@@ -42,6 +42,7 @@ TEST(Reorganise, TheNewUnitStandsAtTheBottomOfTheFirstFitNeighbourAndConsumesThr
   for (char c : std::string("NOPQ")) RemoveUnitFromHex(g, b.UnitNo(c), b.HexOf(c));
   const std::vector<int32_t> absorbed = {b.UnitNo('N'), b.UnitNo('O'), b.UnitNo('P'), b.UnitNo('Q')};
   for (int32_t n : absorbed) Absorb(g, n, hq);
+  g.Unit(hq).Absorbed = 4;
   g.Unit(b.UnitNo('P')).Absorbed = b.UnitNo('x');  // absorbed elsewhere
   // Put the stack back to eight Germans so that NW is full.
   const int32_t nw = b.HexOf('J');
@@ -66,6 +67,7 @@ TEST(Reorganise, TheNewUnitStandsAtTheBottomOfTheFirstFitNeighbourAndConsumesThr
   EXPECT_EQ(g.Unit(b.UnitNo('O')).Status, StConsumed);
   EXPECT_EQ(g.Unit(b.UnitNo('P')).Status, StAbsorbed);
   EXPECT_EQ(g.Unit(b.UnitNo('Q')).Status, StConsumed);
+  EXPECT_EQ(g.Unit(hq).Absorbed, 1) << "three absorbed made this unit; one is left towards the next";
 
   const UnitRec& u = g.Unit(n);
   EXPECT_EQ(TextOf(u.Name), "ReOrganized Infantry");

@@ -372,6 +372,37 @@ TEST(TurnSequence, RabbleRunsToTheNearestHQ) {
   EXPECT_TRUE(ShownStatus(fe, "Checking for Rabble..."));
 }
 
+TEST(TurnSequence, AnHQFormsOneNewUnitFromThreeAbsorbedRabble) {
+  MapBuilder b(R"(
+    .=  .=H .RST  .   .   .   .   .   .a
+  )");
+  b.Kind('H', 1);
+  for (char c : {'R', 'S', 'T'}) {
+    b.Set(c, [](UnitRec& u) {
+      u.Status = StRabble;
+      u.CSSrc = 0;
+    });
+  }
+  Game g = Battle(b);
+  g.Play.CurTurn = 3;
+  const int32_t hq = b.UnitNo('H');
+  const int32_t units = g.UnitCount;
+  RecordingFrontend fe;
+  BeginSideTurn(g, fe, 1);
+  EXPECT_EQ(g.Unit(hq).Absorbed, 3);
+  EXPECT_EQ(g.Unit(b.UnitNo('R')).Status, StAbsorbed);
+  EXPECT_EQ(g.UnitCount, units) << "absorbed this side-turn, re-formed at the next";
+
+  BeginSideTurn(g, fe, 1);
+  ASSERT_EQ(g.UnitCount, units + 1);
+  EXPECT_EQ(TextOf(g.Unit(units + 1).Name), "ReOrganized Infantry");
+  EXPECT_EQ(g.Unit(hq).Absorbed, 0);
+  for (char c : {'R', 'S', 'T'}) EXPECT_EQ(g.Unit(b.UnitNo(c)).Status, StConsumed) << c;
+
+  BeginSideTurn(g, fe, 1);
+  EXPECT_EQ(g.UnitCount, units + 1) << "three absorbed units make one new unit, not one every side-turn";
+}
+
 TEST(TurnSequence, EndTurnCompletesEngineeringAndTakesUnitsOffRailWhereThereIsNone) {
   MapBuilder b(R"(
     .*  .A  .+B .   .a

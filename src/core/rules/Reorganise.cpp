@@ -1,5 +1,6 @@
 #include "rules/Reorganise.h"
 
+#include <algorithm>
 #include <array>
 
 #include "rules/HexContents.h"
@@ -93,6 +94,9 @@ int32_t ReorganiseInfantry(Game& g, int32_t hq) {
 
   HexRec& hex = g.Hex(target);
   hex.StackUnit[++hex.UnitCnt] = n;
+  // Three absorbed make one new unit; otherwise the HQ would form one every side-turn.
+  UnitRec& headquarters = g.Unit(hq);
+  headquarters.Absorbed = std::max(headquarters.Absorbed - UnitsPerReorganisation, 0);
   return n;
 }
 
