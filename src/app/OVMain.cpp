@@ -107,7 +107,7 @@ void TOVMain::changeEvent(QEvent* event) {
 
 void TOVMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && Photos->Running()) {
-    Photos->Stop();
+    EndPhotoShow();
     return;
   }
   if (G.View.MapLoaded) {

@@ -5,10 +5,13 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "QtFrontend.h"
 #include "SheetStaging.h"
 #include "command/CommandStates.h"
+#include "files/RecentGames.h"
 #include "state/Game.h"
 
 class QAbstractButton;
@@ -114,6 +117,13 @@ class TOVMain : public QMainWindow {
   void ScrollUp(int32_t n);
   void JumpClick();
   void NewGameClick();
+  // The File menu's games: saving, loading, and the recent games (at most five, most recent first).
+  void SaveGameClick();
+  void SaveGameAsClick();
+  void LoadGameClick();
+  void LoadGame(const std::string& path);
+  void ShowRecentGames(const std::vector<std::string>& paths);
+  QAction* RecentGameItem(int n) const { return RecentGameItems[static_cast<size_t>(n)]; }
   bool PhotoShowRunning() const;
   void StopPhotoShow();
 
@@ -198,6 +208,9 @@ class TOVMain : public QMainWindow {
   void HelpClick();
   // The save dialog of an untitled scenario; empty when cancelled.
   std::string ChooseScenarioSavePath();
+  void BuildRecentGameItems(QMenu* fileMenu);
+  // Stops the photo slide show; without a map the splash picture comes back.
+  void EndPhotoShow();
   void AboutClick();
 
   ov::Game G;
@@ -209,6 +222,9 @@ class TOVMain : public QMainWindow {
   Options Opts;
   std::array<QAction*, ov::CmdCount> Actions{};
   std::array<QAbstractButton*, ov::CmdCount> Buttons{};
+  QAction* RecentGamesSeparator = nullptr;
+  std::array<QAction*, ov::MaxRecentGames> RecentGameItems{};
+  std::vector<std::string> RecentGamePaths;
   ov::WindowState CurState = ov::WindowState::NoMap;
   QColor StatusCol = Qt::white;
   bool ProEditorOn = false;

@@ -184,6 +184,10 @@ void TOVMain::JumpClick() {
 void TOVMain::NewGameClick() {
   const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
   if (!path || !ov::OpenScenario(G, Front, *path, true)) return;
+  // A new game has no file until "Save Game As...".
+  G.GameTitled = false;
+  SetCommandEnabled(ov::Cmd::SaveGame, false);
+  SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   if (!ActionLog->isVisible()) {
     const QRect frame = frameGeometry();
     ActionLog->move(frame.left() + 10, frame.bottom() - 280);

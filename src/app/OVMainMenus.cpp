@@ -124,6 +124,7 @@ void TOVMain::BuildMenus() {
       if (line.Kind == SubEnd) target = menu;
     }
     if (std::string_view(menuDef.Name) == "EditorMenu") EditorMenu = menu;
+    if (std::string_view(menuDef.Name) == "FileMenu") BuildRecentGameItems(menu);
   }
   // The zoom keys also work without the shift key and on the keypad.
   Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
@@ -205,6 +206,9 @@ void TOVMain::RunCommand(Cmd c) {
       break;
     case Cmd::JumpMap: JumpClick(); break;
     case Cmd::NewGame: NewGameClick(); break;
+    case Cmd::SaveGame: SaveGameClick(); break;
+    case Cmd::SaveGameAs: SaveGameAsClick(); break;
+    case Cmd::LoadGame: LoadGameClick(); break;
     case Cmd::CommandMode: {
       ov::ToggleCommandMode(G, Front);
       const auto caption = ov::CommandModeCaption(G);

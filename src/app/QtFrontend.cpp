@@ -90,6 +90,8 @@ void QtFrontend::ShowLoadedMap(bool editor) { W.MapOpened(!editor); }
 
 void QtFrontend::SetCaption(const std::string& caption) { W.setWindowTitle(QString::fromStdString(caption)); }
 
+void QtFrontend::ShowRecentGames(const std::vector<std::string>& paths) { W.ShowRecentGames(paths); }
+
 std::optional<ov::SheetSize> QtFrontend::StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) {
   return W.Staging().Stage(kind, zoom, QString::fromStdString(path));
 }

@@ -35,6 +35,7 @@ class QtFrontend : public ov::Frontend {
   void ShowNoMap() override;
   void ShowLoadedMap(bool editor) override;
   void SetCaption(const std::string& caption) override;
+  void ShowRecentGames(const std::vector<std::string>& paths) override;
   std::optional<ov::SheetSize> StageSymbolSheet(ov::SheetKind kind, int zoom, const std::string& path) override;
   void CommitSymbolSheets() override;
   void DiscardSymbolSheets() override;

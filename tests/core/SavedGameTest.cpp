@@ -12,6 +12,7 @@
 #include "files/OpenScenario.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
+#include "turn/CommandSupply.h"
 
 namespace ov {
 namespace {
@@ -58,6 +59,13 @@ struct GameInProgress {
     G.Unit(U::PanzerDiv).MPLeft = 2;
     G.Unit(U::PanzerDiv).Fatigue = 3;
     G.Unit(U::Infantry).CSSrc = U::GerArmyHQ;
+    // Every kind of command source a game in progress holds besides an HQ.
+    G.Unit(U::GerArmyHQ).CSSrc = CSEdgeWest;
+    G.Unit(U::GerCorpsHQ).CSSrc = CSBorderHQ;
+    G.Unit(U::PanzerDiv).CSSrc = CSFestungBase + 2;
+    G.Unit(U::Artillery).CSSrc = CSCutOffSupplied;
+    G.Unit(U::SovArmyHQ).CSSrc = CSEdgeEast;
+    G.Unit(U::SovTank).CSSrc = CSGrace;
     G.Unit(U::Marine).OnRail = 1;  // it stands on the rail line
     G.Unit(U::Partisan).Status = StDestroyed;
     G.Unit(U::Fighter).AirTarget = FixtureHex(3, 6);
@@ -201,7 +209,14 @@ TEST(SavedGame, GamesThatDoNotFitTheirBattleAreRefused) {
          p.G.Unit(3).CSSrc = 30;
          return p.Bytes();
        },
-       "Unit 3 draws command from unit 30, which does not exist."},
+       "Unit 3 draws command from source 30, which does not exist."},
+      {"Festung source",
+       [](GameInProgress& p) {
+         p.G.Unit(3).CSSrc = CSFestungBase + p.G.CityCount + 1;
+         return p.Bytes();
+       },
+       "Unit 3 draws command from source " + std::to_string(9001 + FixtureScenario().CityCount) +
+           ", which does not exist."},
       {"unit hex",
        [](GameInProgress& p) {
          p.G.Unit(18).Hex = -7;

@@ -55,6 +55,7 @@ class RecordingFrontend : public Frontend {
   int NoMapShows = 0;
   std::vector<bool> LoadedMapShows;  // the editor flag of each
   std::vector<std::string> Captions;
+  std::vector<std::string> RecentGames;  // the last list the File menu was given
   // Symbol sheets: the paths staged, in order; the file names that fail to load; the size of the others.
   std::vector<std::string> StagedSheets;
   std::set<std::string> UnreadableSheets;
@@ -86,6 +87,7 @@ class RecordingFrontend : public Frontend {
   void ShowNoMap() override { ++NoMapShows; }
   void ShowLoadedMap(bool editor) override { LoadedMapShows.push_back(editor); }
   void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
+  void ShowRecentGames(const std::vector<std::string>& paths) override { RecentGames = paths; }
   std::optional<SheetSize> StageSymbolSheet(SheetKind kind, int zoom, const std::string& path) override;
   void CommitSymbolSheets() override { ++SheetCommits; }
   void DiscardSymbolSheets() override { ++SheetDiscards; }

@@ -13,6 +13,7 @@
 #include "files/ScenarioInit.h"
 #include "files/SymbolSetFile.h"
 #include "rules/HexTerrain.h"
+#include "turn/CommandSupply.h"
 #include "state/Vocab.h"
 
 namespace ov {
@@ -58,11 +59,21 @@ std::string SettingsError(const Game& g) {
   return {};
 }
 
+// A command and supply source: none, an HQ, a supply edge, one of the special sources, or a
+// Festung city.
+bool KnownCSSource(const Game& g, int32_t src) {
+  if (src == 0 || g.ValidUnit(src)) return true;
+  if (src >= CSEdgeNorth && src <= CSEdgeWest) return true;
+  if (src > CSFestungBase && src <= CSFestungBase + g.CityCount) return true;
+  return src == CSCutOffSupplied || src == CSBorderHQ || src == CSBorderUnit || src == CSPartisanForest ||
+         src == CSGrace;
+}
+
 // Unit values that only a game in progress holds, beyond the scenario's references.
 std::string PlayRefError(const Game& g, int32_t n) {
   const UnitRec& u = g.Unit(n);
-  if (u.CSSrc != 0 && u.CSSrc != 7000 && (u.CSSrc < 1 || u.CSSrc > g.UnitCount)) {
-    return "Unit " + std::to_string(n) + " draws command from unit " + std::to_string(u.CSSrc) +
+  if (!KnownCSSource(g, u.CSSrc)) {
+    return "Unit " + std::to_string(n) + " draws command from source " + std::to_string(u.CSSrc) +
            ", which does not exist.";
   }
   if (u.AirMission < MsnNone || u.AirMission > MsnRelocate) {

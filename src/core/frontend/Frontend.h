@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command/CommandStates.h"
 
@@ -73,6 +74,8 @@ class Frontend {
   // scroll bars shown, the view laid out for the current zoom level and drawn.
   virtual void ShowLoadedMap(bool editor) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The File menu offers these saved games, most recent first.
+  virtual void ShowRecentGames(const std::vector<std::string>& paths) = 0;
 
   // Loads a symbol-set sheet (16-bit terrain and unit sheets, 1-bit masks) and keeps it
   // aside, in place of one kept aside before for the same kind and level; its size, or

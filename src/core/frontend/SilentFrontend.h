@@ -35,6 +35,7 @@ class SilentFrontend : public Frontend {
   void ShowNoMap() override {}
   void ShowLoadedMap(bool) override {}
   void SetCaption(const std::string&) override {}
+  void ShowRecentGames(const std::vector<std::string>&) override {}
   // Without pixels every sheet loads, as large as a sheet can be.
   std::optional<SheetSize> StageSymbolSheet(SheetKind, int, const std::string&) override {
     return SheetSize{32767, 32767};

@@ -207,6 +207,7 @@ struct Game {
   std::string ScnPath;
   std::string SavePath;
   std::string SavedGamePath;  // the file "Save Game" writes and a game load reads
+  bool GameTitled = false;    // SavedGamePath names this game's file (after a load or a save)
 
   UnitRec& Unit(int32_t n) { return UnitTable[static_cast<size_t>(n)]; }
   const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }

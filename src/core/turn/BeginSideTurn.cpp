@@ -136,14 +136,9 @@ void ReadyAirUnits(Game& g, Frontend& fe, int32_t side) {
     if (u.Side == side && u.Status == StActive && IsAirUnit(u)) anyAir = true;
   }
   for (HexRec& h : g.HexTable) h.AirSupport = 0;
-  fe.EnableCommand(Cmd::AirCommand, anyAir);
   g.Play.AirRelocOK[static_cast<size_t>(side)] = anyAir ? 1 : 0;
   ComputeAirSuperiority(g, AirSupTurnStart);
-  const std::pair<Cmd, int32_t> missions[] = {{Cmd::AirSuperiority, MsnSuperiority},
-                                              {Cmd::AirGroundSupport, MsnGroundSupport},
-                                              {Cmd::OperationalBombing, MsnBombing},
-                                              {Cmd::AirRecon, MsnRecon}};
-  for (const auto& [cmd, mission] : missions) fe.EnableCommand(cmd, !AirUnitsOfMission(g, side, mission).empty());
+  EnableAirCommands(g, fe, side);
 }
 
 void Reorganise(Game& g, Frontend& fe, int32_t side) {
@@ -218,6 +213,20 @@ void AnnounceReinforcements(Game& g, Frontend& fe, int32_t side) {
 }
 
 }  // namespace
+
+void EnableAirCommands(const Game& g, Frontend& fe, int32_t side) {
+  bool anyAir = false;
+  for (int32_t n = 1; n <= g.UnitCount && !anyAir; ++n) {
+    const UnitRec& u = g.Unit(n);
+    anyAir = u.Side == side && u.Status == StActive && IsAirUnit(u);
+  }
+  fe.EnableCommand(Cmd::AirCommand, anyAir);
+  const std::pair<Cmd, int32_t> missions[] = {{Cmd::AirSuperiority, MsnSuperiority},
+                                              {Cmd::AirGroundSupport, MsnGroundSupport},
+                                              {Cmd::OperationalBombing, MsnBombing},
+                                              {Cmd::AirRecon, MsnRecon}};
+  for (const auto& [cmd, mission] : missions) fe.EnableCommand(cmd, !AirUnitsOfMission(g, side, mission).empty());
+}
 
 void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
   fe.SetBusy(true);

@@ -1,0 +1,80 @@
+// The File menu's saved games: "Save Game", "Save Game As...", "Load Game" and the recent games.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+
+#include "OVMain.h"
+#include "files/GameFiles.h"
+
+namespace app {
+
+namespace {
+
+const char* const GameFilter = "Ordavin Game Files (*.ovg)";
+
+}  // namespace
+
+void TOVMain::BuildRecentGameItems(QMenu* fileMenu) {
+  RecentGamesSeparator = fileMenu->addSeparator();
+  for (size_t n = 0; n < RecentGameItems.size(); ++n) {
+    QAction* item = fileMenu->addAction(QString());
+    item->setObjectName(QString("RecentGame%1").arg(n + 1));
+    connect(item, &QAction::triggered, this, [this, n] {
+      if (n < RecentGamePaths.size()) LoadGame(RecentGamePaths[n]);
+    });
+    RecentGameItems[n] = item;
+  }
+  ov::RefreshRecentGames(G, Front);
+}
+
+void TOVMain::ShowRecentGames(const std::vector<std::string>& paths) {
+  RecentGamePaths = paths;
+  RecentGamesSeparator->setVisible(!paths.empty());
+  for (size_t n = 0; n < RecentGameItems.size(); ++n) {
+    QAction* item = RecentGameItems[n];
+    item->setVisible(n < paths.size());
+    if (n >= paths.size()) continue;
+    // "&1" .. "&5" give the entries their keys; a path's own "&" is shown as it is.
+    item->setText(QString("&%1 %2").arg(n + 1).arg(QString::fromStdString(paths[n]).replace('&', "&&")));
+  }
+}
+
+void TOVMain::EndPhotoShow() {
+  if (!PhotoShowRunning()) return;
+  StopPhotoShow();
+  if (CurState == ov::WindowState::NoMap) ShowSplashPicture();
+}
+
+void TOVMain::SaveGameClick() {
+  if (!G.GameTitled) {
+    SaveGameAsClick();
+    return;
+  }
+  ov::SaveGame(G, Front);
+}
+
+void TOVMain::SaveGameAsClick() {
+  const QString folder = QString::fromStdString(ov::GamesFolder(G));
+  QDir().mkpath(folder);
+  const QString chosen = QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter);
+  if (chosen.isEmpty()) return;
+  G.SavedGamePath = ov::SavedGameFileName(chosen.toStdString());
+  ov::SaveGame(G, Front);
+}
+
+void TOVMain::LoadGameClick() {
+  EndPhotoShow();
+  G.View.ScenarioDirty = false;
+  const QString chosen = QFileDialog::getOpenFileName(this, "Load Game", QString::fromStdString(ov::GamesFolder(G)),
+                                                      GameFilter);
+  if (!chosen.isEmpty()) LoadGame(chosen.toStdString());
+}
+
+void TOVMain::LoadGame(const std::string& path) {
+  EndPhotoShow();
+  if (!ov::LoadGameFile(G, Front, path)) ov::RefreshRecentGames(G, Front);
+}
+
+}  // namespace app

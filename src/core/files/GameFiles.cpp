@@ -1,0 +1,79 @@
+#include "files/GameFiles.h"
+
+#include "command/Selection.h"
+#include "files/DiskFiles.h"
+#include "files/RecentGames.h"
+#include "files/SavedGame.h"
+#include "rules/HexStacks.h"
+#include "rules/ZonesOfControl.h"
+#include "state/Text.h"
+#include "turn/Score.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+std::string GamesFolder(const Game& g) { return FindCaseInsensitive(g.AppDir, "Games"); }
+
+std::string SavedGameFileName(const std::string& chosen) {
+  const size_t slash = chosen.find_last_of('/');
+  const size_t dot = chosen.find_last_of('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return hasExtension ? chosen : chosen + SavedGameExtension;
+}
+
+bool SaveGame(Game& g, Frontend& fe) {
+  if (!WriteSavedGame(g, fe)) return false;
+  fe.ShowRecentGames(AddRecentGame(g, g.SavedGamePath));
+  g.GameTitled = true;
+  fe.EnableCommand(Cmd::SaveGame, true);
+  g.View.ScenarioDirty = false;
+  return true;
+}
+
+bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
+  const std::string previous = g.SavedGamePath;
+  g.SavedGamePath = path;
+  fe.SetBusy(true);
+  if (!ReadSavedGame(g, fe)) {
+    g.SavedGamePath = previous;
+    fe.SetBusy(false);
+    return false;
+  }
+  g.GameTitled = true;
+  g.View.MapLoaded = true;
+  g.View.EditorOn = false;
+  g.View.EditorMode = 0;
+  SortHexStacksByType(g, 1);
+  SortHexStacksByType(g, SortByLeader);
+  fe.ShowLoadedMap(false);
+  fe.SetCaption(std::string(TextOf(g.Hdr.ScenarioName)) + " ");
+  fe.EnableCommand(Cmd::SaveGame, true);
+  fe.EnableCommand(Cmd::SaveGameAs, true);
+  fe.ShowStatus("", 0, false, 0);
+  fe.ShowHexBar(NoHex);
+  g.Play.GameActive = 1;
+
+  ComputeZonesOfControl(g);
+  fe.DisplayMap();
+  ShowTurnPanel(g, fe);
+  fe.RefreshPanels();
+  ShowScore(g, fe);
+  EnableAirCommands(g, fe, g.Play.CurSide);
+  fe.EnableCommand(Cmd::AirAdjutant, g.Play.AirAdjUsed == 0);
+  fe.EnableCommand(Cmd::GroundAdjutant, g.Play.GrndAdjUsed == 0);
+  fe.EnableCommand(Cmd::HoldUnits, g.Play.GrndAdjUsed == 0);
+  if (g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Unit(g.Play.SelUnit).Hex)) {
+    SelectUnit(g, fe, g.Play.SelUnit, true, false);
+    MarkFormationHexes(g, g.Play.SelUnit);
+  } else {
+    g.Play.SelUnit = 0;
+    g.Play.SelUnitHex = NoHex;
+  }
+  fe.CommandsChanged();
+  fe.SetBusy(false);
+  return true;
+}
+
+void RefreshRecentGames(const Game& g, Frontend& fe) { fe.ShowRecentGames(ReadRecentGames(g)); }
+
+}  // namespace ov

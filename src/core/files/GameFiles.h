@@ -1,0 +1,35 @@
+#pragma once
+// The File menu's saved games: saving to the game's file, loading one to play on, and the
+// names the save dialog gives.
+
+#include <string>
+
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace ov {
+
+inline constexpr const char* SavedGameExtension = ".ovg";
+
+// The folder of saved games under AppDir, whatever the case of its name ("Games" when absent).
+std::string GamesFolder(const Game& g);
+
+// The path a save dialog's answer names: ".ovg" is added when the file name has no extension.
+std::string SavedGameFileName(const std::string& chosen);
+
+// "Save Game": writes the game to SavedGamePath. On success the file heads the recent games,
+// the game is titled, "Save Game" is enabled and the editor has nothing unsaved; on failure
+// (after its message) nothing else changes.
+bool SaveGame(Game& g, Frontend& fe);
+
+// Loads the saved game at path and goes on playing it inside the side-turn it was saved in:
+// the map in game mode at zoom 2, leaders and HQs on top, zones of control, the panels, the
+// air and adjutant commands, the selection as it was. A file that cannot be loaded leaves
+// the game and the window as they were.
+bool LoadGameFile(Game& g, Frontend& fe, const std::string& path);
+
+// The game whose file the recent-games list named was opened: the list is read afresh, as
+// files may have gone.
+void RefreshRecentGames(const Game& g, Frontend& fe);
+
+}  // namespace ov

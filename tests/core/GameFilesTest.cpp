@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameSnapshot.h"
+#include "RecordingFrontend.h"
+#include "ScenarioFixture.h"
+#include "SymbolSetFixture.h"
+#include "files/DiskFiles.h"
+#include "files/GameFiles.h"
+#include "files/OpenScenario.h"
+#include "files/RecentGames.h"
+#include "state/Text.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+namespace {
+
+using U = FixtureUnits;
+
+// The fixture battle started for play, the German side in the middle of its side-turn.
+struct StartedGame {
+  FixtureAppDir App;
+  Game G;
+
+  StartedGame() {
+    G.AppDir = App.Dir.Str();
+    G.Set.WeatherOn = 0;
+    G.Set.ComputerSide = 3;
+    RecordingFrontend fe;
+    EXPECT_TRUE(OpenScenario(G, fe, App.ScnPath, true));
+    StartBattle(G, fe);
+    EndTurn(G, fe);
+    EXPECT_EQ(G.Play.CurSide, 1);
+    G.Unit(U::PanzerDiv).MPLeft = 2;
+    G.Unit(U::Infantry).Attacked = 1;
+    G.Play.SelUnit = U::Infantry;
+    G.Play.SelUnitHex = G.Unit(U::Infantry).Hex;
+    G.Play.GrndAdjUsed = 1;
+    G.View.ScenarioDirty = true;
+  }
+};
+
+TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
+  StartedGame s;
+  RecordingFrontend fe;
+  s.G.SavedGamePath = s.App.Dir / "Games/first.ovg";
+  std::filesystem::create_directories(s.App.Dir / "Games");
+  ASSERT_TRUE(SaveGame(s.G, fe));
+  EXPECT_TRUE(s.G.GameTitled);
+  EXPECT_FALSE(s.G.View.ScenarioDirty);
+  EXPECT_EQ(fe.EnabledState(Cmd::SaveGame), 1);
+  EXPECT_EQ(fe.RecentGames, std::vector<std::string>{s.G.SavedGamePath});
+  EXPECT_EQ(ReadRecentGames(s.G), std::vector<std::string>{s.G.SavedGamePath});
+
+  // Another window of the program, at the start, loads it from the list.
+  Game g;
+  g.AppDir = s.G.AppDir;
+  RecordingFrontend lfe;
+  ASSERT_TRUE(LoadGameFile(g, lfe, ReadRecentGames(g).front())) << testing::PrintToString(lfe.BoxTexts());
+  EXPECT_TRUE(g.GameTitled);
+  EXPECT_EQ(g.SavedGamePath, s.G.SavedGamePath);
+  EXPECT_EQ(g.Play.GameActive, 1);
+  EXPECT_EQ(g.Play.CurSide, 1);
+  EXPECT_EQ(g.Play.CurTurn, s.G.Play.CurTurn);
+  EXPECT_EQ(g.Unit(U::PanzerDiv).MPLeft, 2) << "nothing of the start of a side-turn runs again";
+  EXPECT_EQ(g.Unit(U::Infantry).Attacked, 1);
+  EXPECT_EQ(g.View.ZoomIdx, 2);
+  EXPECT_EQ(lfe.LoadedMapShows, std::vector<bool>{false});
+  EXPECT_EQ(lfe.Captions.back(), std::string(TextOf(g.Hdr.ScenarioName)) + " ");
+  EXPECT_EQ(lfe.TurnMessages, 0);
+  EXPECT_EQ(g.Play.SelUnit, U::Infantry);
+  EXPECT_EQ(lfe.UnitPanels.back().Unit, U::Infantry);
+  for (Cmd c : {Cmd::SaveGame, Cmd::SaveGameAs, Cmd::AirAdjutant}) EXPECT_EQ(lfe.EnabledState(c), 1) << int(c);
+  // The adjutants' used flags are not kept in the file: they are free again after a load.
+  EXPECT_EQ(lfe.EnabledState(Cmd::GroundAdjutant), 1);
+  EXPECT_FALSE(lfe.Busy);
+}
+
+TEST(GameFiles, AGameThatCannotBeLoadedLeavesTheGameAndTheWindowAsTheyWere) {
+  StartedGame s;
+  RecordingFrontend fe;
+  s.G.SavedGamePath = s.App.Dir / "kept.ovg";
+  s.G.GameTitled = true;
+  const std::string damaged = s.App.Dir / "damaged.ovg";
+  const std::vector<uint8_t> junk(40, 7);
+  ASSERT_TRUE(WriteFileAtomic(damaged, junk));
+  const auto before = GameSnapshot(s.G);
+  for (const std::string& path : {damaged, s.App.Dir / "missing.ovg"}) {
+    EXPECT_FALSE(LoadGameFile(s.G, fe, path)) << path;
+    EXPECT_EQ(GameSnapshot(s.G), before) << path;
+    EXPECT_EQ(s.G.SavedGamePath, s.App.Dir / "kept.ovg") << "Save Game still writes the game's own file";
+    EXPECT_TRUE(s.G.GameTitled);
+  }
+  EXPECT_EQ(fe.Boxes.size(), 2u);
+  EXPECT_EQ(fe.NoMapShows, 0);
+  EXPECT_TRUE(fe.LoadedMapShows.empty());
+  EXPECT_FALSE(fe.Busy);
+}
+
+TEST(GameFiles, ASaveThatFailsChangesNothingElse) {
+  StartedGame s;
+  RecordingFrontend fe;
+  s.G.SavedGamePath = s.App.Dir / "no such folder/game.ovg";
+  EXPECT_FALSE(SaveGame(s.G, fe));
+  EXPECT_FALSE(s.G.GameTitled);
+  EXPECT_TRUE(s.G.View.ScenarioDirty);
+  EXPECT_TRUE(ReadRecentGames(s.G).empty());
+  EXPECT_EQ(fe.EnabledState(Cmd::SaveGame), -1);
+}
+
+TEST(GameFiles, ANameWithoutExtensionGetsTheGamesExtension) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/g/Games/kursk", "/g/Games/kursk.ovg"},
+      {"/g/Games/kursk.ovg", "/g/Games/kursk.ovg"},
+      {"/g/Games/kursk.sav", "/g/Games/kursk.sav"},
+      {"/g/my.games/kursk", "/g/my.games/kursk.ovg"},
+      {"/g/Games/.hidden", "/g/Games/.hidden.ovg"},
+  };
+  for (const auto& [chosen, path] : cases) EXPECT_EQ(SavedGameFileName(chosen), path) << chosen;
+}
+
+}  // namespace
+}  // namespace ov
