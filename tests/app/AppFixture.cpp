@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 
+#include "NewGame.h"
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
@@ -75,6 +78,15 @@ ModalAnswerer::ModalAnswerer(const QWidget* leave) {
     modal->accept();
   });
   Timer.start(5);
+}
+
+void StartNewGame(app::TOVMain& w) {
+  app::TNewGame* d = w.NewGame;
+  OnNextModal([d](QWidget*) {
+    d->WthrOff->click();
+    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
+  });
+  w.RunCommand(ov::Cmd::NewGame);
 }
 
 QRect OpenAndClose(QDialog* dialog, const std::function<void()>& open) {

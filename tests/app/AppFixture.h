@@ -48,6 +48,9 @@ class ModalAnswerer {
   QTimer Timer;
 };
 
+// New Game with the first battle of the folder, weather off.
+void StartNewGame(app::TOVMain& w);
+
 // Opens dialog modally through open(), and closes it from inside with reject().
 // Returns the dialog's geometry while it was shown.
 QRect OpenAndClose(QDialog* dialog, const std::function<void()>& open);

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -14,15 +12,6 @@ namespace {
 
 using apptest::MakeWindow;
 using apptest::TempAppDir;
-
-void StartNewGame(app::TOVMain& w) {
-  app::TNewGame* d = w.NewGame;
-  apptest::OnNextModal([d](QWidget*) {
-    d->WthrOff->click();
-    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
-  });
-  w.RunCommand(ov::Cmd::NewGame);
-}
 
 // Answers the next file dialog with name, typed as a player would.
 void AnswerFileDialog(const QString& name) {
@@ -42,7 +31,7 @@ TEST(GameFilesWindow, ASavedGameIsOfferedInTheFileMenuAndLoadsFromThere) {
   g.Set.MsgDelay = 0;
   EXPECT_FALSE(w->RecentGameItem(0)->isVisible()) << "no game has been saved yet";
   apptest::ModalAnswerer answers(w->NewGame);
-  StartNewGame(*w);
+  apptest::StartNewGame(*w);
   ASSERT_EQ(g.Play.GameActive, 1);
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::SaveGame)) << "a new game has no file yet";
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGameAs));

@@ -25,10 +25,12 @@ QString Plain(const QString& text) {
   return t.remove('&');
 }
 
-// The menu as the player reads it: "-" for a separator, submenus indented by "> ".
+// The menu as the player reads it: "-" for a separator, submenus indented by "> "; hidden
+// items are left out.
 QStringList Lines(const QMenu* menu, const QString& indent = QString()) {
   QStringList lines;
   for (QAction* a : menu->actions()) {
+    if (!a->isVisible()) continue;
     if (a->isSeparator()) {
       lines << indent + "-";
     } else if (a->menu() != nullptr) {

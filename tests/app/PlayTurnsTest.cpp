@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include "ActionLog.h"
@@ -17,23 +15,13 @@ namespace {
 using apptest::MakeWindow;
 using apptest::TempAppDir;
 
-// New Game with the only battle of the folder, weather off.
-void StartNewGame(app::TOVMain& w) {
-  app::TNewGame* d = w.NewGame;
-  apptest::OnNextModal([d](QWidget*) {
-    d->WthrOff->click();
-    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
-  });
-  w.RunCommand(ov::Cmd::NewGame);
-}
-
 TEST(PlayTurns, NewGameStartsTheBattleAndEndTurnPlaysItToItsEnd) {
   TempAppDir dir;
   apptest::WriteFixtureBattle(dir);
   auto w = MakeWindow(dir);
   w->Game().Set.MsgDelay = 0;
   apptest::ModalAnswerer answers(w->NewGame);
-  StartNewGame(*w);
+  apptest::StartNewGame(*w);
 
   const ov::PlayState& p = w->Game().Play;
   ASSERT_EQ(p.GameActive, 1);
@@ -79,7 +67,7 @@ TEST(PlayTurns, AIDisplayLevelItemShowsTheLevelItMovesTo) {
   auto w = MakeWindow(dir);
   w->Game().Set.MsgDelay = 0;
   apptest::ModalAnswerer answers(w->NewGame);
-  StartNewGame(*w);
+  apptest::StartNewGame(*w);
   QAction* item = w->Action(ov::Cmd::AIDisplayLevel);
   EXPECT_EQ(item->text(), "AI Display Level: 2");
   ASSERT_TRUE(item->isEnabled());
