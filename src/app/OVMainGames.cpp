@@ -36,8 +36,8 @@ void TOVMain::ShowRecentGames(const std::vector<std::string>& paths) {
     QAction* item = RecentGameItems[n];
     item->setVisible(n < paths.size());
     if (n >= paths.size()) continue;
-    // "&1" .. "&5" give the entries their keys; a path's own "&" is shown as it is.
-    item->setText(QString("&%1 %2").arg(n + 1).arg(QString::fromStdString(paths[n]).replace('&', "&&")));
+    // The path is the caption; its own "&" is shown as it is, not taken as a key.
+    item->setText(QString::fromStdString(paths[n]).replace('&', "&&"));
   }
 }
 

@@ -42,7 +42,7 @@ TEST(GameFilesWindow, ASavedGameIsOfferedInTheFileMenuAndLoadsFromThere) {
   EXPECT_TRUE(QFileInfo::exists(saved));
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGame));
   ASSERT_TRUE(w->RecentGameItem(0)->isVisible());
-  EXPECT_EQ(w->RecentGameItem(0)->text(), "&1 " + saved);
+  EXPECT_EQ(w->RecentGameItem(0)->text(), saved);
   EXPECT_FALSE(w->RecentGameItem(1)->isVisible());
   const int32_t turn = g.Play.CurTurn;
   const int32_t side = g.Play.CurSide;
