@@ -1,14 +1,19 @@
-// Plays the bundled training battle through the core, both sides moving stacks towards the
-// enemy and attacking, and checks the tables after every side-turn.
+// Plays the bundled battles through the core, both sides moving stacks towards the enemy and
+// attacking, and checks the tables after every side-turn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "RecordingFrontend.h"
+#include "TempDir.h"
 #include "command/Selection.h"
+#include "files/GameFiles.h"
+#include "files/OpenScenario.h"
+#include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
 #include "rules/HexContents.h"
 #include "rules/HexTerrain.h"
@@ -18,6 +23,7 @@
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
 #include "turn/AttackScan.h"
+#include "turn/Score.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {
@@ -134,6 +140,58 @@ TEST(TrainingBattlePlay, BothSidesPlaySeveralTurnsAndTheTablesStayWhole) {
   EXPECT_GT(moves[2], 0);
   EXPECT_GT(attacks, 0);
   EXPECT_EQ(g.Play.CurTurn, sideTurns / 2 + 1);
+}
+
+// The offset of the first byte in which a and b differ, -1 when they are the same.
+int64_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return ia == a.end() && ib == b.end() ? -1 : static_cast<int64_t>(ia - a.begin());
+}
+
+// The main battle from its first turn to its last, saved and loaded back every few side-turns:
+// a load gives exactly the game that was saved.
+TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndThroughSavesAndLoads) {
+  TempDir dir;
+  RecordingFrontend fe;
+  Game g;
+  g.AppDir = ORDAVIN_RUN_DIR;
+  ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Vistula 1944.scn", true));
+  g.Set.ComputerSide = 3;
+  g.Set.WeatherOn = 1;
+  g.Rng.Seed(7);
+  StartBattle(g, fe);
+  CheckTables(g, "start");
+  g.SavedGamePath = dir / "vistula.ovg";
+  int32_t sideTurns = 0;
+  int attacks = 0;
+  while (g.Play.GameActive == 1 && sideTurns <= 2 * g.Hdr.MaxTurns) {
+    ++sideTurns;
+    const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
+    MoveSomeStacks(g, fe, 40);
+    for (int pass = 0; pass < 4; ++pass) {
+      const int made = AttackScan(g, fe, false, false);
+      attacks += made;
+      if (made == 0) break;
+    }
+    CheckTables(g, when + " after moving and attacking");
+    if (sideTurns % 5 == 0) {
+      // Without a selection (a load re-selects through the stack order it restores) and with
+      // the score brought up to date (a load shows it afresh).
+      g.Play.SelUnit = 0;
+      g.Play.SelUnitHex = NoHex;
+      ShowScore(g, fe);
+      ASSERT_TRUE(SaveGame(g, fe)) << when;
+      const std::vector<uint8_t> saved = EncodeSavedGame(g);
+      ASSERT_TRUE(LoadGameFile(g, fe, g.SavedGamePath)) << when << testing::PrintToString(fe.BoxTexts());
+      EXPECT_EQ(FirstDifference(EncodeSavedGame(g), saved), -1) << when;
+      CheckTables(g, when + " after loading");
+    }
+    EndTurn(g, fe);
+    CheckTables(g, when + " after End Turn");
+  }
+  EXPECT_EQ(sideTurns, 2 * g.Hdr.MaxTurns);
+  EXPECT_EQ(g.Play.GameActive, 0);
+  EXPECT_GT(attacks, 2 * g.Hdr.MaxTurns) << "the fronts meet and fight";
 }
 
 }  // namespace
