@@ -67,8 +67,8 @@ void TOVMain::SaveGameAsClick() {
 void TOVMain::LoadGameClick() {
   EndPhotoShow();
   G.View.ScenarioDirty = false;
-  const QString chosen = QFileDialog::getOpenFileName(this, "Load Game", QString::fromStdString(ov::GamesFolder(G)),
-                                                      GameFilter);
+  const QString chosen =
+      QFileDialog::getOpenFileName(this, "Load Game", QString::fromStdString(ov::GamesFolder(G)), GameFilter);
   if (!chosen.isEmpty()) LoadGame(chosen.toStdString());
 }
 

@@ -73,6 +73,7 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   EXPECT_EQ(g.Play.GameActive, 0);
   EXPECT_EQ(g.Play.CurSide, 0);
   EXPECT_EQ(fe.TurnMessages, 4) << "no side-turn begins after the last";
+  EXPECT_EQ(fe.UnitPanelHides, 5) << "with the selection cleared, the unit panel goes";
   EXPECT_EQ(TurnPanelText(g), "Turn: 02/02");
   EXPECT_TRUE(Logged(fe, BattleOverText));
   EXPECT_EQ(fe.LastStatus(), BattleOverText);

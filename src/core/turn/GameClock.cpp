@@ -58,6 +58,7 @@ void StopGame(Game& g, Frontend& fe, int32_t keepState) {
   g.Play.CurSide = 0;
   g.Play.SelUnit = 0;
   g.Play.SelUnitHex = NoHex;
+  fe.HideUnitPanel();  // it would go on showing a unit no longer selected
   fe.ShowStatus("", 0, false, 0);
   fe.SetBusy(false);
   for (Cmd c : StoppedCommands) fe.EnableCommand(c, false);
