@@ -11,12 +11,12 @@ TEST(HexStacks, HQsThenLeadersComeToTheTop) {
   Game g;
   g.Hdr.HexCount = 2;
   g.HexTable.assign(2, HexRec{});
-  struct Spec {
+  struct Member {
     int32_t type, ldr;
   };
-  const Spec specs[] = {{2, 0}, {1, 2}, {8, 3}, {1, 1}};  // infantry, HQ, tank, HQ
+  const Member members[] = {{2, 0}, {1, 2}, {8, 3}, {1, 1}};  // infantry, HQ, tank, HQ
   HexRec& h = g.Hex(1);
-  for (const Spec& s : specs) {
+  for (const Member& s : members) {
     UnitRec& u = g.Unit(++g.UnitCount);
     u.UnitType = s.type;
     u.LdrRtg = s.ldr;

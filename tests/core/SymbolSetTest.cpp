@@ -16,10 +16,10 @@ namespace {
 struct SetFolder {
   TempDir Dir;
   Game G;
-  SetFolder(const SetSpec& spec = {}, bool withOrder = true) {
+  SetFolder(const SetShape& shape = {}, bool withOrder = true) {
     std::filesystem::create_directories(Dir / "BATTLES");  // found whatever its case
-    Write("ov.set", FixtureSetBytes(spec));
-    if (withOrder) WriteText("ov.sdx", FixtureOrderText(spec));
+    Write("ov.set", FixtureSetBytes(shape));
+    if (withOrder) WriteText("ov.sdx", FixtureOrderText(shape));
     G.AppDir = Dir.Str();
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -94,7 +94,7 @@ TEST(SymbolSet, MissingOrDamagedOrderFileGivesNumberOrder) {
 TEST(SymbolSet, EachFailureHasItsMessagesAndKeepsTheSetInUse) {
   struct Case {
     const char* what;
-    SetSpec spec;
+    SetShape shape;
     std::string unreadable;
     SheetSize sheet;
     std::vector<std::string> messages;
@@ -127,7 +127,7 @@ TEST(SymbolSet, EachFailureHasItsMessagesAndKeepsTheSetInUse) {
     RecordingFrontend fe;
     ASSERT_TRUE(LoadSymbolSet(f.G, fe));
     const auto before = GameSnapshot(f.G);
-    f.Write("ov.set", FixtureSetBytes(c.spec));
+    f.Write("ov.set", FixtureSetBytes(c.shape));
     RecordingFrontend fe2;
     if (!c.unreadable.empty()) fe2.UnreadableSheets.insert(c.unreadable);
     fe2.SheetSizes = c.sheet;

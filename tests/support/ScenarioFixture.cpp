@@ -10,7 +10,7 @@ namespace ov {
 
 namespace {
 
-struct UnitSpec {
+struct FixtureUnit {
   const char* Name;
   int32_t Side, Type, Class, Size, Group, Hex, Entry, Act, Deact, BaseMP, Dmo, IsHQ, Ldr, VP;
 };
@@ -116,7 +116,7 @@ Game FixtureScenario() {
   AddGroup(g, "2nd Tank Army", 2, 0);   // 4: the top of the Soviet tree
   AddGroup(g, "3rd Tank Corps", 2, 4);  // 5
 
-  const UnitSpec units[] = {
+  const FixtureUnit units[] = {
       {"9th Army HQ", 1, 1, 1, 3, 1, FixtureHex(3, 3), 1, 1, 11, 9, 0, 1, 2, 1},
       {"XLVI Pz Corps", 1, 1, 2, 4, 2, FixtureHex(2, 4), 1, 5, 11, 9, 0, 1, 3, 1},
       {"19th Pz Div", 1, 6, 2, 5, 3, FixtureHex(2, 4), 1, 1, 11, 7, 0, 0, 0, 1},
@@ -135,7 +135,7 @@ Game FixtureScenario() {
       {"3rd Tank Corps HQ", 2, 1, 13, 4, 5, FixtureHex(4, 6), 1, 1, 8, 9, 0, 1, 1, 1},
   };
   static_assert(std::size(units) == FixtureUnits::Count);
-  for (const UnitSpec& s : units) {
+  for (const FixtureUnit& s : units) {
     UnitRec& u = g.Unit(++g.UnitCount);
     SetText(u.Name, s.Name);
     u.Side = s.Side;

@@ -31,26 +31,26 @@ void WriteSymbols(ItemWriter& w, const char* prefix, int count, int masks) {
 
 }  // namespace
 
-std::vector<uint8_t> FixtureSetBytes(const SetSpec& spec) {
+std::vector<uint8_t> FixtureSetBytes(const SetShape& shape) {
   ItemWriter w;
-  w.Byte(spec.Format);
+  w.Byte(shape.Format);
   w.Byte(0);
-  w.Byte(static_cast<uint8_t>(spec.Masked));
+  w.Byte(static_cast<uint8_t>(shape.Masked));
   w.Byte(0);
-  for (int count : {spec.Terrain, spec.Units, spec.Masks}) {
+  for (int count : {shape.Terrain, shape.Units, shape.Masks}) {
     w.W16(static_cast<uint32_t>(count));
     for (int i = 0; i < 8; ++i) w.W32(static_cast<uint32_t>(1000 + i));
   }
-  WriteSymbols(w, "Ter", spec.Terrain, spec.Masks);
-  WriteSymbols(w, "Unit", spec.Units, spec.Masks);
-  WriteSymbols(w, "Mask", spec.Masks, 0);
+  WriteSymbols(w, "Ter", shape.Terrain, shape.Masks);
+  WriteSymbols(w, "Unit", shape.Units, shape.Masks);
+  WriteSymbols(w, "Mask", shape.Masks, 0);
   return w.Take();
 }
 
-std::string FixtureOrderText(const SetSpec& spec) {
+std::string FixtureOrderText(const SetShape& shape) {
   std::string text;
-  for (int i = spec.Terrain - 1; i >= 0; --i) text += std::to_string(i) + "\r\n";
-  for (int i = spec.Units; i >= 1; --i) text += std::to_string(i) + "\r\n";
+  for (int i = shape.Terrain - 1; i >= 0; --i) text += std::to_string(i) + "\r\n";
+  for (int i = shape.Units; i >= 1; --i) text += std::to_string(i) + "\r\n";
   return text;
 }
 

@@ -10,7 +10,7 @@
 
 namespace ov {
 
-struct SetSpec {
+struct SetShape {
   int Terrain = 8;
   int Units = 4;
   int Masks = 2;
@@ -24,9 +24,9 @@ inline constexpr int32_t FixtureCell[4] = {20, 32, 50, 64};
 // Terrain symbol 1 has a name of exactly 25 bytes.
 inline constexpr const char* LongSymbolName = "Light Forest With Village";
 
-std::vector<uint8_t> FixtureSetBytes(const SetSpec& spec = {});
-// The ".sdx" text listing the symbols of spec in reverse order.
-std::string FixtureOrderText(const SetSpec& spec = {});
+std::vector<uint8_t> FixtureSetBytes(const SetShape& shape = {});
+// The ".sdx" text listing the symbols of a set of that shape in reverse order.
+std::string FixtureOrderText(const SetShape& shape = {});
 
 // A program folder with "Battles/vistula.scn" (the fixture battle) and the set "ov".
 struct FixtureAppDir {

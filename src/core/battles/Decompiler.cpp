@@ -86,9 +86,9 @@ void Writer::Header() {
     }
     Line("end");
   }
-  const auto spec = src::DefaultSpecSym(DefaultSet);
+  const auto defaultMarkers = src::DefaultSpecSym(DefaultSet);
   for (int i = 0; i < SpecSymCount; ++i) {
-    if (h.SpecSym[static_cast<size_t>(i)] != spec[static_cast<size_t>(i)]) {
+    if (h.SpecSym[static_cast<size_t>(i)] != defaultMarkers[static_cast<size_t>(i)]) {
       Line("special " + Num(i) + " " + TerrainSym(h.SpecSym[static_cast<size_t>(i)]));
     }
   }

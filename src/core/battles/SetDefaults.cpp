@@ -20,20 +20,20 @@ TerSymRec DefaultTerSym(bool defaultSet, int32_t n) {
 int32_t DefaultTerSymCount(bool defaultSet) { return defaultSet ? defsym::TerrainSymbolCount : 0; }
 
 std::array<int32_t, SpecSymCount> DefaultSpecSym(bool defaultSet) {
-  std::array<int32_t, SpecSymCount> spec{};
-  spec.fill(NoHex);
-  if (!defaultSet) return spec;
+  std::array<int32_t, SpecSymCount> markers{};
+  markers.fill(NoHex);
+  if (!defaultSet) return markers;
   using namespace defsym;
-  spec[1] = SymHotHex;
-  spec[2] = SymCombatHex;
-  spec[3] = SymLegalMove;
-  spec[4] = SymBombingTarget;
-  spec[5] = SymReinforcement;
-  spec[7] = SymAirField;
-  spec[8] = SymMapOverlay;
-  spec[9] = SymFortification;
-  spec[10] = SymAirSupportOverlay;
-  return spec;
+  markers[1] = SymHotHex;
+  markers[2] = SymCombatHex;
+  markers[3] = SymLegalMove;
+  markers[4] = SymBombingTarget;
+  markers[5] = SymReinforcement;
+  markers[7] = SymAirField;
+  markers[8] = SymMapOverlay;
+  markers[9] = SymFortification;
+  markers[10] = SymAirSupportOverlay;
+  return markers;
 }
 
 std::vector<std::pair<char, int32_t>> DefaultLegend(bool defaultSet) {
