@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingFrontend.h"
@@ -108,6 +109,21 @@ int32_t MoveSomeStacks(Game& g, Frontend& fe, int32_t maxStacks) {
   return moved;
 }
 
+// The side to move moves up to maxStacks stacks, then attacks until a scan finds nothing (four
+// scans at most), the tables checked after each step. Returns the stacks moved and the attacks made.
+std::pair<int32_t, int> MoveAndAttack(Game& g, Frontend& fe, int32_t maxStacks, const std::string& when) {
+  const int32_t moved = MoveSomeStacks(g, fe, maxStacks);
+  CheckTables(g, when + " after moving");
+  int attacks = 0;
+  for (int pass = 0; pass < 4; ++pass) {
+    const int made = AttackScan(g, fe, false, false);
+    attacks += made;
+    CheckTables(g, when + " after attacking");
+    if (made == 0) break;
+  }
+  return {moved, attacks};
+}
+
 TEST(TrainingBattlePlay, BothSidesPlaySeveralTurnsAndTheTablesStayWhole) {
   RecordingFrontend fe;
   auto loaded = LoadScenarioFile(std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn", fe);
@@ -124,15 +140,9 @@ TEST(TrainingBattlePlay, BothSidesPlaySeveralTurnsAndTheTablesStayWhole) {
   for (int32_t i = 0; i < sideTurns; ++i) {
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
     ASSERT_EQ(g.Play.GameActive, 1) << when;
-    const int32_t side = g.Play.CurSide;
-    moves[static_cast<size_t>(side)] += MoveSomeStacks(g, fe, 12);
-    CheckTables(g, when + " after moving");
-    for (int pass = 0; pass < 4; ++pass) {
-      const int made = AttackScan(g, fe, false, false);
-      attacks += made;
-      CheckTables(g, when + " after attacking");
-      if (made == 0) break;
-    }
+    const auto [moved, made] = MoveAndAttack(g, fe, 12, when);
+    moves[static_cast<size_t>(g.Play.CurSide)] += moved;
+    attacks += made;
     EndTurn(g, fe);
     CheckTables(g, when + " after End Turn");
   }
@@ -167,13 +177,7 @@ TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndThroughSavesAndLoads) {
   while (g.Play.GameActive == 1 && sideTurns <= 2 * g.Hdr.MaxTurns) {
     ++sideTurns;
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
-    MoveSomeStacks(g, fe, 40);
-    for (int pass = 0; pass < 4; ++pass) {
-      const int made = AttackScan(g, fe, false, false);
-      attacks += made;
-      if (made == 0) break;
-    }
-    CheckTables(g, when + " after moving and attacking");
+    attacks += MoveAndAttack(g, fe, 40, when).second;
     if (sideTurns % 5 == 0) {
       // Without a selection (a load re-selects through the stack order it restores) and with
       // the score brought up to date (a load shows it afresh).

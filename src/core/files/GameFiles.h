@@ -28,8 +28,7 @@ bool SaveGame(Game& g, Frontend& fe);
 // the game and the window as they were.
 bool LoadGameFile(Game& g, Frontend& fe, const std::string& path);
 
-// The game whose file the recent-games list named was opened: the list is read afresh, as
-// files may have gone.
+// The File menu's recent games as "games.lst" holds them now; files that have gone drop out.
 void RefreshRecentGames(const Game& g, Frontend& fe);
 
 }  // namespace ov

@@ -13,8 +13,8 @@
 #include "files/ScenarioInit.h"
 #include "files/SymbolSetFile.h"
 #include "rules/HexTerrain.h"
-#include "turn/CommandSupply.h"
 #include "state/Vocab.h"
+#include "turn/CommandSupply.h"
 
 namespace ov {
 
