@@ -41,7 +41,7 @@ void TOVMain::MapMouseMove(QPoint pos) {
     if (panelHex != ov::NoHex) ShowUnitPanel(panelHex, 0);
     attack = ov::PointAtHex(G, Front, hex);
   } else {
-    G.Play.LastOddsHex = 0;
+    G.View.OddsHex = 0;
   }
   if (G.View.EditorMode == 0) MapWin->setCursor(attack ? AttackCursor : MapCursor);
 }

@@ -182,7 +182,7 @@ TEST(BattleWindow, APlayerSelectsMovesSeesTheOddsAttacksAndEndsTheTurn) {
   apptest::Screenshot(w.get(), "play-3-moved");
 
   w->MapMouseMove(WindowPos(*w, way.Enemy));
-  ASSERT_EQ(g.Play.LastOddsHex, way.Enemy) << "attack strength " << g.Play.SelAtkStr;
+  ASSERT_EQ(g.View.OddsHex, way.Enemy) << "attack strength " << g.Play.SelAtkStr;
   EXPECT_TRUE(w->StatusText().startsWith("Atk/Def Odds: ")) << w->StatusText().toStdString();
   EXPECT_EQ(w->MapWin->cursor().shape(), Qt::CrossCursor);
   apptest::Screenshot(w.get(), "play-4-odds");

@@ -108,10 +108,10 @@ TEST(PlayWindow, TheMouseShowsTheHexTheUnitAndTheOdds) {
   EXPECT_EQ(f.W->SdePnl->text(), "SOV");
   EXPECT_TRUE(f.W->StatusText().startsWith("Atk/Def Odds: "));
   EXPECT_EQ(f.W->MapWin->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(f.G().Play.LastOddsHex, f.Enemy);
+  EXPECT_EQ(f.G().View.OddsHex, f.Enemy);
 
   f.W->MapMouseMove(f.Pos(empty));
-  EXPECT_EQ(f.G().Play.LastOddsHex, 0);
+  EXPECT_EQ(f.G().View.OddsHex, 0);
   EXPECT_EQ(f.W->MapWin->cursor().shape(), Qt::PointingHandCursor);
   const QPoint offMap(3, ov::CurHexPixH(f.G()) + 5);  // left of an odd row's first hex
   ASSERT_EQ(ov::PixelToHex(f.G(), offMap.x(), offMap.y()), ov::NoHex);
@@ -125,7 +125,7 @@ TEST(PlayWindow, AClickOnTheHexWhoseOddsAreShownAttacksIt) {
   QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Enemy));  // no odds shown yet: refused
   EXPECT_EQ(f.G().Unit(4).CombatsTotal, 0);
   f.W->MapMouseMove(f.Pos(f.Enemy));
-  ASSERT_EQ(f.G().Play.LastOddsHex, f.Enemy);
+  ASSERT_EQ(f.G().View.OddsHex, f.Enemy);
   QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(f.Enemy));
   EXPECT_EQ(f.G().Unit(1).Attacked, 1);
   EXPECT_EQ(f.G().Unit(4).CombatsTotal, 1);

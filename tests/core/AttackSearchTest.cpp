@@ -65,8 +65,8 @@ TEST(AttackSearch, FindAttackAtOddsTakesTheFirstEnemyHexAtExactlyThatColumn) {
   Game g = b.Build();
   const int32_t a = b.UnitNo('A');
   const int32_t hex = b.HexOf('A');
-  ASSERT_EQ(CombatOdds(g, hex, b.HexOf('c'), false, 0), 5);
-  ASSERT_EQ(CombatOdds(g, hex, b.HexOf('d'), false, 0), 8);
+  ASSERT_EQ(PredictOdds(g, hex, b.HexOf('c'), 0), 5);
+  ASSERT_EQ(PredictOdds(g, hex, b.HexOf('d'), 0), 8);
   EXPECT_EQ(FindAttackAtOdds(g, 5, a, hex), b.HexOf('c'));
   EXPECT_EQ(FindAttackAtOdds(g, 8, a, hex), b.HexOf('d'));
   EXPECT_EQ(FindAttackAtOdds(g, 15, a, hex), -1);

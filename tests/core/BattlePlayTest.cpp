@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +16,15 @@
 #include "command/Selection.h"
 #include "files/GameFiles.h"
 #include "files/OpenScenario.h"
+#include "files/DiskFiles.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
+#include "frontend/SilentFrontend.h"
+#include "orders/BattleStart.h"
+#include "orders/Orders.h"
+#include "orders/Replay.h"
+#include "orders/StateHash.h"
+#include "rules/CombatOdds.h"
 #include "rules/HexContents.h"
 #include "rules/HexTerrain.h"
 #include "rules/MapSearches.h"
@@ -158,44 +167,125 @@ int64_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t
   return ia == a.end() && ib == b.end() ? -1 : static_cast<int64_t>(ia - a.begin());
 }
 
-// The main battle from its first turn to its last, saved and loaded back every few side-turns:
-// a load gives exactly the game that was saved.
-TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndThroughSavesAndLoads) {
+// A player giving orders: up to maxStacks stacks of the side to move go to a hex of their
+// reach nearest the enemy (chosen by the player's own dice, never the battle's), then
+// "Resolve Attacks". Returns the attacks made.
+int PlayerSideTurn(Game& g, RecordingFrontend& fe, std::mt19937& choice, int32_t maxStacks) {
+  int32_t moved = 0;
+  for (int32_t n = 1; n <= g.UnitCount && moved < maxStacks; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || u.Status != StActive || u.Moved != 0 || !g.ValidHex(u.Hex)) continue;
+    if (HexTopLand(g, u.Hex) != n) continue;
+    if (!Apply(g, fe, Order{OrderKind::SelectUnit, n})) continue;
+    const std::vector<int32_t> reach = TowardsTheEnemy(g, u.Side);
+    if (g.Play.MovingList.empty() || reach.empty()) continue;
+    const int32_t dest = reach[choice() % reach.size()];
+    if (Apply(g, fe, Order{OrderKind::Move, n, dest})) ++moved;
+  }
+  const size_t before = fe.Statuses.size();
+  EXPECT_TRUE(Apply(g, fe, Order{OrderKind::ResolveAttacks}));
+  return static_cast<int>(std::count_if(fe.Statuses.begin() + static_cast<std::ptrdiff_t>(before), fe.Statuses.end(),
+                                        [](const RecordingFrontend::Status& s) {
+                                          return s.Text.rfind("Attacking Hex: ", 0) == 0;
+                                        }));
+}
+
+// The main battle from its first turn to its last through orders, saved (with its log) every
+// few side-turns: a load gives exactly the game that was saved; scenario, seed and log replay
+// it to the same bytes and the same state after every side-turn; a saved game loaded and
+// played on with the same orders goes the same way as the unbroken run.
+TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndAndReplaysFromItsLog) {
   TempDir dir;
   RecordingFrontend fe;
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
   ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Vistula 1944.scn", true));
-  g.Set.ComputerSide = 3;
-  g.Set.WeatherOn = 1;
-  g.Rng.Seed(7);
-  StartBattle(g, fe);
+  // Every attack the scans find is fought, whatever its odds.
+  g.Set.AttackThreshold = {0, FirstOddsColumn, FirstOddsColumn};
+  BattleChoice choice;
+  choice.Seed = 7;
+  StartNewBattle(g, fe, choice);
   CheckTables(g, "start");
-  g.SavedGamePath = dir / "vistula.ovg";
+  std::mt19937 player(1944);
+  std::vector<std::pair<size_t, uint64_t>> sideTurnHashes;  // orders given, state hash
+  std::vector<std::string> saves;
   int32_t sideTurns = 0;
   int attacks = 0;
   while (g.Play.GameActive == 1 && sideTurns <= 2 * g.Hdr.MaxTurns) {
     ++sideTurns;
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
-    attacks += MoveAndAttack(g, fe, 40, when).second;
+    attacks += PlayerSideTurn(g, fe, player, 40);
+    CheckTables(g, when + " after moving and attacking");
     if (sideTurns % 5 == 0) {
-      // Without a selection (a load re-selects through the stack order it restores) and with
-      // the score brought up to date (a load shows it afresh).
-      g.Play.SelUnit = 0;
-      g.Play.SelUnitHex = NoHex;
-      ShowScore(g, fe);
+      g.SavedGamePath = dir / ("vistula" + std::to_string(sideTurns) + ".ovg");
       ASSERT_TRUE(SaveGame(g, fe)) << when;
+      saves.push_back(g.SavedGamePath);
       const std::vector<uint8_t> saved = EncodeSavedGame(g);
+      const uint64_t hash = StateHash(g);
       ASSERT_TRUE(LoadGameFile(g, fe, g.SavedGamePath)) << when << testing::PrintToString(fe.BoxTexts());
       EXPECT_EQ(FirstDifference(EncodeSavedGame(g), saved), -1) << when;
+      EXPECT_TRUE(g.Record.FromStart) << when << ": the log beside the game rebuilds it";
+      EXPECT_EQ(StateHash(g), hash) << when;
       CheckTables(g, when + " after loading");
     }
-    EndTurn(g, fe);
+    ASSERT_TRUE(Apply(g, fe, Order{OrderKind::EndTurn})) << when;
     CheckTables(g, when + " after End Turn");
+    sideTurnHashes.emplace_back(g.Record.Orders.size(), StateHash(g));
   }
   EXPECT_EQ(sideTurns, 2 * g.Hdr.MaxTurns);
   EXPECT_EQ(g.Play.GameActive, 0);
   EXPECT_GT(attacks, 2 * g.Hdr.MaxTurns) << "the fronts meet and fight";
+
+  // Replayed from the start, order by order.
+  SilentFrontend silent;
+  std::unique_ptr<Game> replay = ReplayFromStart(g, 0, silent);
+  ASSERT_TRUE(replay);
+  size_t next = 0;
+  for (const auto& [count, hash] : sideTurnHashes) {
+    for (; next < count; ++next) ASSERT_TRUE(Apply(*replay, silent, g.Record.Orders[next])) << "order " << next;
+    EXPECT_EQ(StateHash(*replay), hash) << "after " << count << " orders";
+  }
+  EXPECT_EQ(FirstDifference(EncodeSavedGame(*replay), EncodeSavedGame(g)), -1);
+
+  // The first saved game, loaded and played on with the orders that followed it.
+  ASSERT_FALSE(saves.empty());
+  Game resumed;
+  resumed.AppDir = ORDAVIN_RUN_DIR;
+  ASSERT_TRUE(LoadGameFile(resumed, fe, saves.front()));
+  ASSERT_TRUE(resumed.Record.FromStart);
+  for (const auto& [count, hash] : sideTurnHashes) {
+    if (count <= resumed.Record.Orders.size()) continue;
+    for (size_t i = resumed.Record.Orders.size(); i < count; ++i) {
+      ASSERT_TRUE(Apply(resumed, silent, g.Record.Orders[i])) << "order " << i;
+    }
+    EXPECT_EQ(StateHash(resumed), hash) << "after " << count << " orders";
+  }
+}
+
+// A saved game whose log does not lead to it (edited, or from another game) loads as a plain
+// saved game with a record that starts there.
+TEST(VistulaBattlePlay, ALogThatDoesNotFitItsSavedGameIsSetAside) {
+  TempDir dir;
+  RecordingFrontend fe;
+  Game g;
+  g.AppDir = ORDAVIN_RUN_DIR;
+  ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Vistula 1944.scn", true));
+  StartNewBattle(g, fe, BattleChoice{3, 1, 2, 0, 1, 0, 11});
+  std::mt19937 player(3);
+  PlayerSideTurn(g, fe, player, 10);
+  g.SavedGamePath = dir / "first.ovg";
+  ASSERT_TRUE(SaveGame(g, fe));
+  const std::vector<uint8_t> firstLog = *ReadWholeFile(dir / "first.ovl");
+  ASSERT_TRUE(Apply(g, fe, Order{OrderKind::EndTurn}));
+  ASSERT_TRUE(SaveGame(g, fe));
+  // The older log beside the newer game.
+  ASSERT_TRUE(WriteFileAtomic(dir / "first.ovl", firstLog));
+  const std::vector<uint8_t> saved = EncodeSavedGame(g);
+  Game loaded;
+  loaded.AppDir = ORDAVIN_RUN_DIR;
+  ASSERT_TRUE(LoadGameFile(loaded, fe, dir / "first.ovg"));
+  EXPECT_FALSE(loaded.Record.FromStart);
+  EXPECT_EQ(FirstDifference(EncodeSavedGame(loaded), saved), -1);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ TEST(CombatOdds, RatioGivesTheColumn) {
   Game g = b.Build();
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 8);  // 6 against 2: 300
-  EXPECT_EQ(OddsText(CombatOdds(g, atk, def, false, 0)), "3/1");
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 8);  // 6 against 2: 300
+  EXPECT_EQ(OddsText(PredictOdds(g, atk, def, 0)), "3/1");
   g.Unit(b.UnitNo('b')).DefStr = 0;
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 15);  // against nothing: 901
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 15);  // against nothing: 901
   EXPECT_EQ(OddsText(15), "10/1");
 
   // The thresholds are inclusive: 1 against 4 is 25, the first column; 3 against 4 is 75.
@@ -40,7 +40,7 @@ TEST(CombatOdds, RatioGivesTheColumn) {
   const std::vector<std::pair<int32_t, int32_t>> byAttack = {{1, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {8, 7}};
   for (const auto& [attack, column] : byAttack) {
     g.Unit(b.UnitNo('A')).AtkStr = attack;
-    EXPECT_EQ(CombatOdds(g, atk, def, false, 0), column) << attack << " against 4";
+    EXPECT_EQ(PredictOdds(g, atk, def, 0), column) << attack << " against 4";
   }
 }
 
@@ -114,7 +114,7 @@ TEST(CombatOdds, EachColumnShift) {
     c.Map(g, b);
     const int32_t atk = b.At(0, 0);
     const int32_t def = b.At(0, 1);
-    EXPECT_EQ(CombatOdds(g, atk, def, false, 0), c.Column) << c.Name;
+    EXPECT_EQ(PredictOdds(g, atk, def, 0), c.Column) << c.Name;
   }
 }
 
@@ -127,9 +127,9 @@ TEST(CombatOdds, GermanFortifiedCityInHeavyForestLosesFourColumnsAndASapperGives
   const int32_t def = b.HexOf('B');
   g.Hex(def).TerPrime = g.Hex(b.At(0, 3)).TerPrime;  // the city stands in heavy forest
   g.Hex(def).Fort = 1;
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 14 - 4);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 14 - 4);
   g.Unit(b.UnitNo('a')).Spr = 1;
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 14 - 4 + 1);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 14 - 4 + 1);
 }
 
 TEST(CombatOdds, ShiftsAreAddedUpBeforeTheColumnIsClamped) {
@@ -140,16 +140,16 @@ TEST(CombatOdds, ShiftsAreAddedUpBeforeTheColumnIsClamped) {
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
   // 1 against 9 is column 1; forest -2, isolation +1: 0, clamped to 1.
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 1);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 1);
   // Air support and armour: 1 - 2 + 1 + 1 + 1 = 2 (4, had each shift been clamped in turn).
   g.Hex(atk).AirSupport = 1;
   g.Unit(b.UnitNo('A')).UnitType = 6;
   g.Play.MovingList = {b.UnitNo('A')};
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 2);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 2);
   // Against nothing in the open, 15 + 3 stays at 10/1.
   g.Unit(b.UnitNo('b')).DefStr = 0;
   g.Hex(def).TerPrime = g.Hex(b.At(0, 2)).TerPrime;
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 15);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 15);
 }
 
 TEST(CombatStrength, AttackersThatAddNothing) {
@@ -175,8 +175,8 @@ TEST(CombatStrength, AttackersThatAddNothing) {
     Strengths(b, 'A', 2, 2);
     Game g = b.Build();
     const int32_t hex = b.HexOf('A');
-    EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, false), 2 + c.Strength) << c.Name;
-    EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, true), 2 + c.Strength) << c.Name;
+    EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 2 + c.Strength) << c.Name;
+    EXPECT_EQ(RecordCombatStrength(g, hex, CombatAttack), 2 + c.Strength) << c.Name;
     EXPECT_EQ(g.Play.CombatLists.Attackers.size(), c.Strength == 0 ? 1u : 2u) << c.Name;
   }
 }
@@ -233,13 +233,13 @@ TEST(CombatStrength, DefendersThatAddLittle) {
     b.Set('c', c.Change);
     Game g = b.Build();
     const int32_t hex = b.HexOf('b');
-    EXPECT_EQ(HexCombatStrength(g, hex, CombatDefence, true), 3 + c.Strength) << c.Name;
+    EXPECT_EQ(RecordCombatStrength(g, hex, CombatDefence), 3 + c.Strength) << c.Name;
     EXPECT_EQ(g.Play.CombatLists.Defenders.size(), c.Defends ? 2u : 1u) << c.Name;
   }
   MapBuilder b(".A .b");
   Game g = b.Build();
-  EXPECT_EQ(HexCombatStrength(g, b.HexOf('b'), 3, true), 0);
-  EXPECT_EQ(HexCombatStrength(g, b.HexOf('b'), 0, false), 0);
+  EXPECT_EQ(RecordCombatStrength(g, b.HexOf('b'), 3), 0);
+  EXPECT_EQ(HexCombatStrength(g, b.HexOf('b'), 0), 0);
 }
 
 TEST(CombatStrength, UnitModeAttacksWithTheSelectedUnitWhateverTheHex) {
@@ -249,15 +249,15 @@ TEST(CombatStrength, UnitModeAttacksWithTheSelectedUnitWhateverTheHex) {
   Strengths(b, 'D', 5, 5);
   Game g = b.Build();
   const int32_t hex = b.HexOf('A');
-  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, false), 6);
+  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 6);
   g.Play.CmdMode = CmdUnit;
   g.Play.SelUnit = b.UnitNo('B');
-  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, true), 4);
+  EXPECT_EQ(RecordCombatStrength(g, hex, CombatAttack), 4);
   EXPECT_EQ(g.Play.CombatLists.Attackers, std::vector<int32_t>{b.UnitNo('B')});
   g.Play.SelUnit = b.UnitNo('D');
-  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, false), 5);
+  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 5);
   g.Play.SelUnit = 0;
-  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack, false), 0);
+  EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 0);
 }
 
 TEST(CombatStrength, RangedFireComesFromTheNearestUnitInRange) {
@@ -307,14 +307,14 @@ TEST(CombatOdds, RangedFireAddsToBothSidesAndIsRecorded) {
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
   // 3 + 3 against 3 + 6: 66, column 4; without the ranged fire 33, column 2.
-  EXPECT_EQ(CombatOdds(g, atk, def, true, 0), 4);
+  EXPECT_EQ(RecordCombatOdds(g, atk, def), 4);
   EXPECT_EQ(g.Play.AttackSupportUnit, b.UnitNo('D'));
   EXPECT_EQ(g.Play.DefenceSupportUnit, b.UnitNo('e'));
   EXPECT_EQ(g.Play.CombatLists.Attackers, std::vector<int32_t>{b.UnitNo('A')});
   EXPECT_EQ(g.Play.CombatLists.Defenders, std::vector<int32_t>{b.UnitNo('b')});
   // Without recording, nothing of the last recorded attack changes.
   g.Unit(b.UnitNo('D')).RF = 0;
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 2);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 2);
   EXPECT_EQ(g.Play.AttackSupportUnit, b.UnitNo('D'));
 }
 
@@ -327,8 +327,8 @@ TEST(CombatOdds, RecordedOddsWeighTheEfficiencyOfTheUnitsThatFight) {
   Game g = b.Build();
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('c');
-  EXPECT_EQ(CombatOdds(g, atk, def, false, 0), 5);
-  EXPECT_EQ(CombatOdds(g, atk, def, true, 0), 6);
+  EXPECT_EQ(PredictOdds(g, atk, def, 0), 5);
+  EXPECT_EQ(RecordCombatOdds(g, atk, def), 6);
 }
 
 TEST(CombatOdds, WithoutFogTheSameAttackAlwaysGetsTheSameOddsAndDrawsNothing) {
@@ -343,7 +343,7 @@ TEST(CombatOdds, WithoutFogTheSameAttackAlwaysGetsTheSameOddsAndDrawsNothing) {
   for (int32_t atk = 0; atk < g.Hdr.HexCount; ++atk) {
     for (int32_t d = 1; d <= 6; ++d) {
       const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
-      if (def != NoHex) first.push_back(CombatOdds(g, atk, def, false, 0));
+      if (def != NoHex) first.push_back(PredictOdds(g, atk, def, 0));
     }
   }
   for (int pass = 0; pass < 3; ++pass) {
@@ -352,7 +352,7 @@ TEST(CombatOdds, WithoutFogTheSameAttackAlwaysGetsTheSameOddsAndDrawsNothing) {
       for (int32_t d = 1; d <= 6; ++d) {
         const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
         if (def == NoHex) continue;
-        EXPECT_EQ(CombatOdds(g, atk, def, false, 0), first[i++]) << atk << " on " << def;
+        EXPECT_EQ(PredictOdds(g, atk, def, 0), first[i++]) << atk << " on " << def;
       }
     }
   }
@@ -399,10 +399,10 @@ TEST(CombatOdds, FogMovesTheOddsByAtMostItsLevelAndAlwaysTheSameWay) {
     for (int32_t d = 1; d <= 6; ++d) {
       const int32_t def = ListNeighbours(g, atk)[static_cast<size_t>(d)];
       if (def == NoHex) continue;
-      const int32_t clear = CombatOdds(g, atk, def, false, 0);
-      const int32_t fogged = CombatOdds(g, atk, def, false, 1);
+      const int32_t clear = PredictOdds(g, atk, def, 0);
+      const int32_t fogged = PredictOdds(g, atk, def, 1);
       EXPECT_LE(std::abs(fogged - clear), 2) << atk << " on " << def;
-      EXPECT_EQ(CombatOdds(g, atk, def, false, 3), fogged) << atk << " on " << def;
+      EXPECT_EQ(PredictOdds(g, atk, def, 3), fogged) << atk << " on " << def;
       moved = moved || fogged != clear;
     }
   }

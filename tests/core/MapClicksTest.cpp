@@ -8,6 +8,7 @@
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
 #include "command/Selection.h"
+#include "orders/Orders.h"
 #include "rules/CombatOdds.h"
 #include "rules/HexContents.h"
 
@@ -31,7 +32,7 @@ struct ClickFixture {
     G.View.MapLoaded = true;
   }
   std::string OddsOf(int32_t defender) {
-    return "Atk/Def Odds: " + OddsText(CombatOdds(G, G.Unit(G.Play.SelUnit).Hex, B.HexOf(defender), false, 0));
+    return "Atk/Def Odds: " + OddsText(PredictOdds(G, G.Unit(G.Play.SelUnit).Hex, B.HexOf(defender), 0));
   }
 };
 
@@ -69,7 +70,7 @@ TEST(MapClicks, AMoveReselectsTheStackAtItsNewHex) {
   SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
   const int32_t dest = f.B.At(1, 1);
   f.Fe = RecordingFrontend();
-  ASSERT_TRUE(MoveSelectionTo(g, f.Fe, dest));
+  ASSERT_TRUE(Apply(g, f.Fe, Order{OrderKind::Move, g.Play.SelUnit, dest}));
   EXPECT_EQ(g.Play.SelUnitHex, dest);
   EXPECT_EQ(StackOf(g, dest).size(), 2u);
   EXPECT_EQ(f.Fe.UnitPanels.back().Hex, dest);
@@ -79,7 +80,7 @@ TEST(MapClicks, AMoveReselectsTheStackAtItsNewHex) {
   for (int i = 0; i < MaxStack; ++i) g.Hex(f.B.At(0, 2)).StackUnit[i + 1] = f.B.UnitNo('C');
   g.Hex(f.B.At(0, 2)).UnitCnt = MaxStack;
   g.Hex(f.B.At(0, 2)).FloodCost = 1;
-  EXPECT_FALSE(MoveSelectionTo(g, f.Fe, f.B.At(0, 2)));
+  EXPECT_FALSE(Apply(g, f.Fe, Order{OrderKind::Move, g.Play.SelUnit, f.B.At(0, 2)}));
   EXPECT_EQ(g.Play.SelUnitHex, dest);
 }
 
@@ -89,23 +90,23 @@ TEST(AttackOdds, ShownOverAnAdjacentEnemyWhileTheStackCanAttack) {
   SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
   const int32_t enemy = f.B.HexOf('a');
   ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
-  EXPECT_EQ(g.Play.LastOddsHex, enemy);
+  EXPECT_EQ(g.View.OddsHex, enemy);
   EXPECT_EQ(f.Fe.LastStatus(), f.OddsOf('a'));
   EXPECT_EQ(f.Fe.Statuses.back().Kind, OddsGoodKind);
   EXPECT_FALSE(f.Fe.Statuses.back().Log);
 
   // Not adjacent, empty or own: no odds, and the attack hex is forgotten.
   for (int32_t hex : {f.B.HexOf('b'), f.B.At(1, 1), f.B.HexOf('C')}) {
-    g.Play.LastOddsHex = enemy;
+    g.View.OddsHex = enemy;
     EXPECT_FALSE(PointAtHex(g, f.Fe, hex));
-    EXPECT_EQ(g.Play.LastOddsHex, 0);
+    EXPECT_EQ(g.View.OddsHex, 0);
   }
 
   // Lime from "1/1" up, red below.
   for (int32_t def : {1, 3, 6, 9, 12, 30}) {
     g.Unit(f.B.UnitNo('a')).DefStr = def;
     ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
-    const int32_t column = CombatOdds(g, f.B.HexOf('A'), enemy, false, 0);
+    const int32_t column = PredictOdds(g, f.B.HexOf('A'), enemy, 0);
     EXPECT_EQ(f.Fe.Statuses.back().Kind, column >= 5 ? OddsGoodKind : OddsBadKind) << def;
     EXPECT_EQ(f.Fe.LastStatus(), f.OddsOf('a')) << def;
   }

@@ -209,7 +209,7 @@ TEST(ResolveAttack, AttackersThatFallBackKeepTheSelectionButNoReach) {
   // The other hex the retreat could reach is no move for a unit that has spent its points.
   const int32_t other = to == b.At(0, 0) ? b.At(1, 0) : b.At(0, 0);
   EXPECT_EQ(g.Hex(other).FloodCost, 0);
-  EXPECT_EQ(g.Play.LastOddsHex, 0);
+  EXPECT_EQ(g.View.OddsHex, 0);
 }
 
 TEST(ResolveAttack, ARetreatOfThreeHexesTakesAwayTheZoneOfControl) {

@@ -77,9 +77,9 @@ TEST(SelectUnit, AttackStrengthReachRedrawAndSound) {
   EXPECT_EQ(fe.EnabledState(Cmd::NextUnitInHex), 1);
 
   // The attack hex of odds shown for an earlier selection is not this selection's target.
-  g.Play.LastOddsHex = b.At(0, 1);
+  g.View.OddsHex = b.At(0, 1);
   SelectUnit(g, fe, a, false, false);
-  EXPECT_EQ(g.Play.LastOddsHex, 0);
+  EXPECT_EQ(g.View.OddsHex, 0);
 
   g.Play.CmdMode = CmdUnit;
   fe = RecordingFrontend();

@@ -1,7 +1,6 @@
 #include "command/AttackOdds.h"
 
 #include <algorithm>
-#include <string>
 
 #include "rules/AttackSearch.h"
 #include "rules/CombatOdds.h"
@@ -14,29 +13,46 @@ constexpr int32_t EvenOdds = 5;  // "1/1"
 
 }  // namespace
 
-void ShowOdds(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
+OddsPreview PreviewOddsOf(const Game& g, int32_t unit, int32_t hex) {
+  const int32_t atkHex = g.Unit(unit).Hex;
   const int32_t fog = HiddenDefenders(g, hex);
-  const int32_t column = CombatOdds(g, g.Unit(unit).Hex, hex, false, fog);
-  std::string text = "Atk/Def Odds: ";
-  if (fog != 0) text += "~";
-  text += OddsText(column);
-  fe.ShowStatus(text, column >= EvenOdds ? OddsGoodKind : OddsBadKind, false, 0);
-  g.Play.LastOddsHex = hex;
+  const int32_t column = PredictOdds(g, atkHex, hex, fog);
+  OddsPreview p;
+  p.Kind = column >= EvenOdds ? OddsGoodKind : OddsBadKind;
+  p.Text = "Atk/Def Odds: ";
+  if (fog == 0) {
+    p.Text += OddsText(column);
+    return p;
+  }
+  // The blur never moves the odds further than the fog's bound, so the attack's own odds
+  // lie within that many columns of the blurred ones.
+  const int32_t bound = std::max(g.Set.VarFogOfWar, 0);
+  const int32_t low = std::max(column - bound, FirstOddsColumn);
+  const int32_t high = std::min(column + bound, LastOddsColumn);
+  p.Text += "~" + OddsText(low);
+  if (high != low) p.Text += " to " + OddsText(high);
+  return p;
 }
 
-bool PointAtHex(Game& g, Frontend& fe, int32_t hex) {
+std::optional<OddsPreview> PreviewOddsAt(const Game& g, int32_t hex) {
   const int32_t unit = g.Play.SelUnit;
   const bool target = g.Play.GameActive != 0 && g.ValidUnit(unit) && g.ValidHex(g.Unit(unit).Hex) &&
                       g.ValidHex(hex) && g.Hex(hex).UnitCnt > 0 && g.Play.SelAtkStr != 0;
-  if (target) {
-    const EnemyNeighbours enemies = ListEnemyNeighbours(g, unit);
-    if (std::find(enemies.begin() + 1, enemies.end(), hex) != enemies.end()) {
-      ShowOdds(g, fe, unit, hex);
-      return true;
-    }
+  if (!target) return std::nullopt;
+  const EnemyNeighbours enemies = ListEnemyNeighbours(g, unit);
+  if (std::find(enemies.begin() + 1, enemies.end(), hex) == enemies.end()) return std::nullopt;
+  return PreviewOddsOf(g, unit, hex);
+}
+
+bool PointAtHex(Game& g, Frontend& fe, int32_t hex) {
+  const std::optional<OddsPreview> odds = PreviewOddsAt(g, hex);
+  if (!odds) {
+    g.View.OddsHex = 0;
+    return false;
   }
-  g.Play.LastOddsHex = 0;
-  return false;
+  fe.ShowStatus(odds->Text, odds->Kind, false, 0);
+  g.View.OddsHex = hex;
+  return true;
 }
 
 }  // namespace ov

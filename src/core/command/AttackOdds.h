@@ -3,6 +3,8 @@
 // selected stack could attack.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "frontend/Frontend.h"
 #include "state/Game.h"
@@ -13,13 +15,22 @@ namespace ov {
 inline constexpr int OddsGoodKind = 3;  // lime, "1/1" and better
 inline constexpr int OddsBadKind = 4;   // red
 
-// Shows "Atk/Def Odds: " with the odds of unit's hex against hex ("~" before them while
-// defenders are hidden by the fog of war), and makes hex the attack hex (LastOddsHex).
-void ShowOdds(Game& g, Frontend& fe, int32_t unit, int32_t hex);
+struct OddsPreview {
+  std::string Text;  // "Atk/Def Odds: " and the odds
+  int Kind = OddsBadKind;
+};
 
-// The mouse came to rest on hex: when it holds units, the selection has attack strength and
-// hex is one of the selected unit's enemy neighbours, the odds are shown and true returned
-// (the window shows the attack cursor); otherwise LastOddsHex is 0 and false returned.
+// The odds of an attack of unit's hex on hex. While defenders are hidden by the fog of war
+// the odds are uncertain: "~" and the range the attack's odds lie in.
+OddsPreview PreviewOddsOf(const Game& g, int32_t unit, int32_t hex);
+
+// The odds the selection would attack hex at: when it holds units, the selection has
+// attack strength and hex is one of the selected unit's enemy neighbours; else nothing.
+std::optional<OddsPreview> PreviewOddsAt(const Game& g, int32_t hex);
+
+// The mouse came to rest on hex: shows the odds of PreviewOddsAt and makes hex the hex
+// whose odds are shown (View.OddsHex), returning true (the window shows the attack
+// cursor); otherwise OddsHex is 0 and false returned.
 bool PointAtHex(Game& g, Frontend& fe, int32_t hex);
 
 }  // namespace ov

@@ -9,9 +9,9 @@ namespace {
 constexpr std::array<std::string_view, CmdCount> Captions = {
     "New Game", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "Exit",
     "Resolve Attacks ", "Command Mode is: Stack", "Board Rail System", "Leave Rail System", "Demolitions",
-    "Engineering", "End Turn",
+    "Engineering", "End Turn", "Undo Move",
     "Adjust Standing Orders", "Air Force Adjutant", "Ground Force Adjutant", "Hold Unit(s)",
-    "War Room Statistics", "Terrain Objective Status", "Cities",
+    "War Room Statistics", "Terrain Objective Status", "Cities", "Replay Last Side-Turn",
     "Bring To Top", "Leaders", "HQs", "Air", "German Order of Battle", "Soviet Order of Battle", "Next Unit",
     "Previous Unit", "Next Unit In Hex",
     "Air Command", "Air Superiority", "Air To Ground Support", "Operational Bombing", "Air Reconnaissance",
@@ -56,6 +56,8 @@ constexpr StateRow Rows[] = {
     {Cmd::Demolitions, Off, Off, On},
     {Cmd::Engineering, Off, Off, On},
     {Cmd::EndTurn, Off, Off, On},
+    {Cmd::UndoMove, Off, Off, On},
+    {Cmd::ReplaySideTurn, Off, Off, On},
     {Cmd::AdjustStandingOrders, Off, Off, On},
     {Cmd::NextUnit, Off, Off, On},
     {Cmd::PrevUnit, Off, Off, On},
@@ -98,7 +100,29 @@ constexpr StateRow Rows[] = {
     {Cmd::SaveGameAs, Off, Off, Keep},
 };
 
+// The commands whose work exists.
+constexpr Cmd Built[] = {
+    Cmd::NewGame, Cmd::SaveGame, Cmd::SaveGameAs, Cmd::LoadGame, Cmd::Exit,
+    Cmd::ResolveAttacks, Cmd::CommandMode, Cmd::BoardRail, Cmd::LeaveRail, Cmd::EndTurn, Cmd::UndoMove,
+    Cmd::ReplaySideTurn,
+    Cmd::BringToTop, Cmd::LeadersToTop, Cmd::HQsToTop, Cmd::AirToTop, Cmd::NextUnit, Cmd::PrevUnit,
+    Cmd::NextUnitInHex,
+    Cmd::UnitDisplay, Cmd::FormationDisplay, Cmd::CSNetDisplay, Cmd::CityDisplay, Cmd::MapOverlay, Cmd::MapText,
+    Cmd::VicObjDisplay, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::JumpMap, Cmd::ActionLog, Cmd::CenterUnit,
+    Cmd::AIDisplayLevel,
+    Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound,
+    Cmd::ClearMode,
+    Cmd::Help, Cmd::About,
+};
+
 }  // namespace
+
+bool CommandBuilt(Cmd c) {
+  for (Cmd b : Built) {
+    if (b == c) return true;
+  }
+  return false;
+}
 
 std::string_view CommandCaption(Cmd c) {
   const int i = static_cast<int>(c);

@@ -6,37 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "frontend/Commands.h"
+
 namespace ov {
 
-enum class Cmd {
-  // File
-  NewGame, SaveGame, SaveGameAs, LoadGame, LoadPBEMGame, Exit,
-  // Command
-  ResolveAttacks, CommandMode, BoardRail, LeaveRail, Demolitions, Engineering, EndTurn,
-  // Standing Orders
-  AdjustStandingOrders, AirAdjutant, GroundAdjutant, HoldUnits,
-  // Battle
-  WarRoom, TerrainObjectives, CityList,
-  // Army
-  BringToTop, LeadersToTop, HQsToTop, AirToTop, OrderOfBattle1, OrderOfBattle2, NextUnit, PrevUnit, NextUnitInHex,
-  // Air Power
-  AirCommand, AirSuperiority, AirGroundSupport, OperationalBombing, AirRecon, RelocateAirWing,
-  // Display
-  UnitDisplay, FormationDisplay, CSNetDisplay, CityDisplay, MapOverlay, MapText, VicObjDisplay, ZoomIn, ZoomOut,
-  JumpMap, ActionLog, CenterUnit, AIDisplayLevel,
-  // Preferences
-  CommandPanel, DetailMove, MessageDelay, Sound,
-  // Editor
-  CreateScenario, EditScenario, SaveScenario, SaveScenarioAs, ScenarioSettings, EditorTerrain, PlacePrimaryTerrain,
-  FillPrimaryTerrain, PlaceSecondaryTerrain, SetHexValue, AddCities, AddAirFields, AddBridges, AddRailBridges,
-  AddFortifications, AddBombDamage, AdjustMapSize, EditorArmy, AddUnits, AddReinforcements, PlaceUnits,
-  DeactivateUnits, SetOrganization, SpecialHexMarkers, MapTextEdit, ModifyUnits, MoveUnits, RemoveUnits, ClearMode,
-  // Help
-  Help, About,
-  Count_
-};
-
-inline constexpr int CmdCount = static_cast<int>(Cmd::Count_);
 
 enum class WindowState { NoMap, Editor, Game };
 
@@ -45,6 +18,10 @@ std::string_view CommandCaption(Cmd c);
 
 // The caption of a display or preference switch in its new state; empty for other commands.
 std::string_view ToggleCaption(Cmd c, bool on);
+
+// The command does something in this program: a command whose work is still to be built
+// is never enabled.
+bool CommandBuilt(Cmd c);
 
 // Whether entering state enables (true) or disables (false) the command and its button, or
 // leaves it as it is (nothing). untitled: the scenario has no file yet.

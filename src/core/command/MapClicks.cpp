@@ -1,9 +1,6 @@
 #include "command/MapClicks.h"
 
-#include "command/Selection.h"
 #include "rules/HexContents.h"
-#include "rules/Moving.h"
-#include "turn/Score.h"
 
 namespace ov {
 
@@ -19,20 +16,12 @@ ClickAction LeftClickAction(const Game& g, int32_t hex) {
   if (g.Play.GameActive == 0 || !g.ValidHex(hex)) return ClickAction::Refuse;
   if (g.Hex(hex).UnitCnt > 0 && HexOwner(g, hex) == g.Play.CurSide) return ClickAction::Select;
   if (Reachable(g, hex)) return ClickAction::Move;
-  if (hex == g.Play.LastOddsHex && g.ValidUnit(g.Play.SelUnit)) return ClickAction::Attack;
+  if (hex == g.View.OddsHex && g.ValidUnit(g.Play.SelUnit)) return ClickAction::Attack;
   return ClickAction::Refuse;
 }
 
 ClickAction RightClickAction(const Game& g, int32_t hex) {
   return g.Play.GameActive != 0 && Reachable(g, hex) ? ClickAction::Move : ClickAction::List;
-}
-
-bool MoveSelectionTo(Game& g, Frontend& fe, int32_t hex) {
-  const int32_t unit = g.Play.SelUnit;
-  if (!g.ValidUnit(unit) || !MoveStackTo(g, fe, unit, hex)) return false;
-  SelectUnit(g, fe, unit, false, false);
-  ShowScore(g, fe);
-  return true;
 }
 
 }  // namespace ov

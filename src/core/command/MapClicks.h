@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "frontend/Frontend.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -21,9 +20,5 @@ enum class ClickAction {
 ClickAction LeftClickAction(const Game& g, int32_t hex);
 // The right or middle button on hex.
 ClickAction RightClickAction(const Game& g, int32_t hex);
-
-// Moves the selection to hex, a hex of its reach; afterwards the unit is selected again
-// and the score shown. False when the move was refused.
-bool MoveSelectionTo(Game& g, Frontend& fe, int32_t hex);
 
 }  // namespace ov

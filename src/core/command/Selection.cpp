@@ -24,12 +24,13 @@ void SelectCore(Game& g, int32_t unit, MovingListKind kind) {
   p.SelUnit = unit;
   p.SelUnitHex = g.Unit(unit).Hex;
   // The odds shown were those of the selection before; its target is not this one's.
-  p.LastOddsHex = 0;
+  g.View.OddsHex = 0;
   UnitToTopOfHex(g, unit);
   MarkFormationHexes(g, unit);
   p.MovingList = BuildMovingList(g, unit, kind);
-  p.SelAtkStr = p.MovingList.empty() ? 0 : HexCombatStrength(g, g.Unit(p.MovingList.front()).Hex, CombatAttack, false);
+  p.SelAtkStr = p.MovingList.empty() ? 0 : HexCombatStrength(g, g.Unit(p.MovingList.front()).Hex, CombatAttack);
   ComputeMoveRange(g, p.MovingList);
+  g.Search.ReachUnit = unit;
 }
 
 }  // namespace

@@ -137,10 +137,12 @@ bool Commandable(const Game& g, int32_t unit) {
 
 }  // namespace
 
-int32_t NextUnit(Game& g) {
+namespace {
+
+// The walks over the side's order from pos, which they move on.
+int32_t StepNext(const Game& g, int32_t& pos) {
   const std::vector<int32_t>* cycle = CycleOfSideToMove(g);
   if (cycle == nullptr) return 0;
-  int32_t& pos = g.Play.UnitCyclePos;
   while (true) {
     ++pos;
     if (pos > (*cycle)[0]) {
@@ -151,17 +153,16 @@ int32_t NextUnit(Game& g) {
   }
 }
 
-int32_t FirstUnit(Game& g) {
-  g.Play.UnitCyclePos = 0;
-  const int32_t unit = NextUnit(g);
-  if (unit == 0) g.Play.UnitCyclePos = 1;
+int32_t StepFirst(const Game& g, int32_t& pos) {
+  pos = 0;
+  const int32_t unit = StepNext(g, pos);
+  if (unit == 0) pos = 1;
   return unit;
 }
 
-int32_t PrevUnit(Game& g) {
+int32_t StepPrev(const Game& g, int32_t& pos) {
   const std::vector<int32_t>* cycle = CycleOfSideToMove(g);
   if (cycle == nullptr) return 0;
-  int32_t& pos = g.Play.UnitCyclePos;
   pos = std::min(pos, (*cycle)[0] + 1);
   while (true) {
     --pos;
@@ -171,6 +172,25 @@ int32_t PrevUnit(Game& g) {
     }
     if (Commandable(g, (*cycle)[static_cast<size_t>(pos)])) return (*cycle)[static_cast<size_t>(pos)];
   }
+}
+
+}  // namespace
+
+int32_t NextUnit(Game& g) { return StepNext(g, g.Play.UnitCyclePos); }
+
+int32_t FirstUnit(Game& g) { return StepFirst(g, g.Play.UnitCyclePos); }
+
+int32_t PrevUnit(Game& g) { return StepPrev(g, g.Play.UnitCyclePos); }
+
+int32_t PeekNextUnit(const Game& g) {
+  int32_t pos = g.Play.UnitCyclePos;
+  const int32_t unit = StepNext(g, pos);
+  return unit != 0 ? unit : StepFirst(g, pos);
+}
+
+int32_t PeekPrevUnit(const Game& g) {
+  int32_t pos = g.Play.UnitCyclePos;
+  return StepPrev(g, pos);
 }
 
 }  // namespace ov

@@ -22,5 +22,8 @@ int32_t NextUnit(Game& g);
 int32_t FirstUnit(Game& g);
 // The unit before; before the first, the position stays at the start and 0 is returned.
 int32_t PrevUnit(Game& g);
+// The units "Next Unit" (past the end: the first) and "Previous Unit" would select; 0 none.
+int32_t PeekNextUnit(const Game& g);
+int32_t PeekPrevUnit(const Game& g);
 
 }  // namespace ov

@@ -83,7 +83,7 @@ int32_t StackSum(const Game& g, int32_t hex, int32_t UnitRec::*value) {
 
 }  // namespace
 
-UnitPanel UnitPanelOf(Game& g, int32_t hex, int32_t unit) {
+UnitPanel UnitPanelOf(const Game& g, int32_t hex, int32_t unit) {
   UnitPanel p;
   const bool askedForHex = !g.ValidUnit(unit);
   if (!askedForHex) {
@@ -163,10 +163,7 @@ UnitPanel UnitPanelOf(Game& g, int32_t hex, int32_t unit) {
 
   const std::string movLabel = air ? "Rng:" : "Mov:";
   if (known) {
-    // The movement points read as the reach search would; the search's class marks stay as they are.
-    const auto classes = g.Play.ClassPresent;
-    const int32_t points = HexMovePoints(g, hex, unit, false);
-    g.Play.ClassPresent = classes;
+    const int32_t points = ShownMovePoints(g, hex, unit, false);
     p.Move = {movLabel + std::to_string(air ? points / 2 : points), valueColour};
   } else {
     p.Move = {movLabel + "?", C::Silver};

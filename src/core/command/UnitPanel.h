@@ -48,7 +48,7 @@ struct UnitPanel {
 
 // The panel for unit, or for the top unit of hex when unit is 0. Enemy units show only
 // what their visibility level reveals. Changes nothing in the game.
-UnitPanel UnitPanelOf(Game& g, int32_t hex, int32_t unit);
+UnitPanel UnitPanelOf(const Game& g, int32_t hex, int32_t unit);
 
 // Which panel the mouse over hex shows: hex when its top unit can be seen, else the hex of
 // the selected unit, else NoHex (nothing).

@@ -4,6 +4,7 @@
 #include "files/DiskFiles.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
+#include "orders/BattleLog.h"
 #include "rules/HexStacks.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
@@ -23,6 +24,9 @@ std::string SavedGameFileName(const std::string& chosen) {
 
 bool SaveGame(Game& g, Frontend& fe) {
   if (!WriteSavedGame(g, fe)) return false;
+  if (!WriteBattleLogFor(g)) {
+    fe.ShowStatus("The game was saved, but its order log could not be written beside it.", 0, true, 0);
+  }
   fe.ShowRecentGames(AddRecentGame(g, g.SavedGamePath));
   g.GameTitled = true;
   fe.EnableCommand(Cmd::SaveGame, true);
@@ -39,12 +43,16 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
     fe.SetBusy(false);
     return false;
   }
+  // With its log the battle is rebuilt exactly as it was saved, stacks and dice included.
+  const bool resumed = ResumeBattleRecord(g);
   g.GameTitled = true;
   g.View.MapLoaded = true;
   g.View.EditorOn = false;
   g.View.EditorMode = 0;
-  SortHexStacksByType(g, 1);
-  SortHexStacksByType(g, SortByLeader);
+  if (!resumed) {
+    SortHexStacksByType(g, 1);
+    SortHexStacksByType(g, SortByLeader);
+  }
   fe.ShowLoadedMap(false);
   fe.SetCaption(std::string(TextOf(g.Hdr.ScenarioName)) + " ");
   fe.EnableCommand(Cmd::SaveGame, true);
@@ -53,16 +61,21 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
   fe.ShowHexBar(NoHex);
   g.Play.GameActive = 1;
 
-  ComputeZonesOfControl(g);
+  if (!resumed) ComputeZonesOfControl(g);
   fe.DisplayMap();
   ShowTurnPanel(g, fe);
   fe.RefreshPanels();
-  ShowScore(g, fe);
+  if (!resumed) ShowScore(g, fe);
   EnableAirCommands(g, fe, g.Play.CurSide);
   fe.EnableCommand(Cmd::AirAdjutant, g.Play.AirAdjUsed == 0);
   fe.EnableCommand(Cmd::GroundAdjutant, g.Play.GrndAdjUsed == 0);
   fe.EnableCommand(Cmd::HoldUnits, g.Play.GrndAdjUsed == 0);
-  if (g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Unit(g.Play.SelUnit).Hex)) {
+  if (resumed && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex)) {
+    // The selection came back with its reach; it is shown, not made again.
+    MarkFormationHexes(g, g.Play.SelUnit);
+    fe.CenterOnHex(g.Play.SelUnitHex);
+    fe.ShowUnitPanel(g.Play.SelUnitHex, g.Play.MovingList.empty() ? 0 : g.Play.MovingList.front());
+  } else if (g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Unit(g.Play.SelUnit).Hex)) {
     SelectUnit(g, fe, g.Play.SelUnit, true, false);
     MarkFormationHexes(g, g.Play.SelUnit);
   } else {

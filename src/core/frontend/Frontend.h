@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/CommandStates.h"
+#include "frontend/Commands.h"
 
 namespace ov {
 

@@ -29,10 +29,10 @@ EnemyNeighbours ListEnemyNeighbours(const Game& g, int32_t unit) {
 }
 
 int32_t FindAttackAtOdds(Game& g, int32_t column, int32_t unit, int32_t hex) {
-  if (!g.ValidHex(hex) || HexCombatStrength(g, hex, CombatAttack, false) == 0) return -1;
+  if (!g.ValidHex(hex) || HexCombatStrength(g, hex, CombatAttack) == 0) return -1;
   const EnemyNeighbours targets = ListEnemyNeighbours(g, unit);
   for (size_t d = 1; d <= 6; ++d) {
-    if (targets[d] != NoHex && CombatOdds(g, hex, targets[d], false, 0) == column) return targets[d];
+    if (targets[d] != NoHex && PredictOdds(g, hex, targets[d], 0) == column) return targets[d];
   }
   return -1;
 }

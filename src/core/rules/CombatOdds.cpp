@@ -47,24 +47,45 @@ int32_t FogTerm(bool atk, bool def) {
 
 }  // namespace
 
-int32_t CombatOdds(Game& g, int32_t atkHex, int32_t defHex, bool record, int32_t fog) {
-  if (!g.ValidHex(atkHex) || !g.ValidHex(defHex)) return FirstOddsColumn;
-  int32_t a = HexCombatStrength(g, atkHex, CombatAttack, record);
-  int32_t d = HexCombatStrength(g, defHex, CombatDefence, record);
-  const int32_t s = RangedFireSupport(g, HexTopLand(g, atkHex), true, defHex);
-  if (s != 0) a += g.Unit(s).AtkStr;
-  const int32_t t = RangedFireSupport(g, HexTopLand(g, defHex), false);
-  if (t != 0) d += g.Unit(t).DefStr;
+namespace {
 
+struct OddsParts {
+  int32_t Column = FirstOddsColumn;
+  int32_t AttackSupport = 0;
+  int32_t DefenceSupport = 0;
+};
+
+// The strengths a and d are those of the hexes, or of the lists just recorded.
+OddsParts OddsOf(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d, bool recorded, int32_t fog) {
+  OddsParts o;
+  o.AttackSupport = RangedFireSupport(g, HexTopLand(g, atkHex), true, defHex);
+  if (o.AttackSupport != 0) a += g.Unit(o.AttackSupport).AtkStr;
+  o.DefenceSupport = RangedFireSupport(g, HexTopLand(g, defHex), false);
+  if (o.DefenceSupport != 0) d += g.Unit(o.DefenceSupport).DefStr;
   const int32_t ratio = d == 0 ? RatioAgainstNothing : a * 100 / d;
-  int32_t column = OddsColumnForRatio(ratio) + ColumnShifts(g, atkHex, defHex, record);
+  int32_t column = OddsColumnForRatio(ratio) + ColumnShifts(g, atkHex, defHex, recorded);
   if (fog != 0) column += OddsFogShift(g, atkHex, defHex, a, d);
-  column = std::clamp(column, FirstOddsColumn, LastOddsColumn);
-  if (record) {
-    g.Play.AttackSupportUnit = s;
-    g.Play.DefenceSupportUnit = t;
-  }
-  return column;
+  o.Column = std::clamp(column, FirstOddsColumn, LastOddsColumn);
+  return o;
+}
+
+}  // namespace
+
+int32_t PredictOdds(const Game& g, int32_t atkHex, int32_t defHex, int32_t fog) {
+  if (!g.ValidHex(atkHex) || !g.ValidHex(defHex)) return FirstOddsColumn;
+  return OddsOf(g, atkHex, defHex, HexCombatStrength(g, atkHex, CombatAttack),
+                HexCombatStrength(g, defHex, CombatDefence), false, fog)
+      .Column;
+}
+
+int32_t RecordCombatOdds(Game& g, int32_t atkHex, int32_t defHex) {
+  if (!g.ValidHex(atkHex) || !g.ValidHex(defHex)) return FirstOddsColumn;
+  const int32_t a = RecordCombatStrength(g, atkHex, CombatAttack);
+  const int32_t d = RecordCombatStrength(g, defHex, CombatDefence);
+  const OddsParts o = OddsOf(g, atkHex, defHex, a, d, true, 0);
+  g.Play.AttackSupportUnit = o.AttackSupport;
+  g.Play.DefenceSupportUnit = o.DefenceSupport;
+  return o.Column;
 }
 
 int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d) {

@@ -13,11 +13,12 @@ namespace ov {
 inline constexpr int32_t FirstOddsColumn = 1;  // "1/4"
 inline constexpr int32_t LastOddsColumn = 15;  // "10/1"
 
-// Odds column 1..15 of an attack from atkHex on defHex. With record set, CombatLists and
-// the two supporting ranged-fire units are recorded for the attack being resolved. fog
-// non-zero blurs the column by the variable fog of war, the same way every time for the
-// same two hexes.
-int32_t CombatOdds(Game& g, int32_t atkHex, int32_t defHex, bool record, int32_t fog);
+// Odds column 1..15 of an attack from atkHex on defHex. fog non-zero blurs the column by
+// the variable fog of war, the same way every time for the same two hexes.
+int32_t PredictOdds(const Game& g, int32_t atkHex, int32_t defHex, int32_t fog);
+// The odds of the attack being resolved: CombatLists and the two supporting ranged-fire
+// units are recorded, and the efficiency shift is that of the recorded lists.
+int32_t RecordCombatOdds(Game& g, int32_t atkHex, int32_t defHex);
 
 // The fog of war's shift for an attack of strength a on d, bounded by VarFogOfWar.
 int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d);

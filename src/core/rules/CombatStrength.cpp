@@ -27,44 +27,54 @@ int32_t DefenceOf(const UnitRec& u) {
   return s;
 }
 
-int32_t AttackStrength(Game& g, int32_t hex, bool record) {
+// With list, the units that count are put in it.
+int32_t AttackStrength(const Game& g, int32_t hex, std::vector<int32_t>* list) {
   std::span<const int32_t> units = StackOf(g, hex);
   if (g.Play.CmdMode == CmdUnit) {
     const int32_t& sel = g.Play.SelUnit;
     units = g.ValidUnit(sel) ? std::span<const int32_t>(&sel, 1) : std::span<const int32_t>();
   }
   int32_t sum = 0;
-  std::vector<int32_t>& list = g.Play.CombatLists.Attackers;
-  if (record) list.clear();
+  if (list != nullptr) list->clear();
   for (int32_t unit : units) {
     if (!CountsInAttack(g, unit)) continue;
     sum += g.Unit(unit).AtkStr;
-    if (record) list.push_back(unit);
+    if (list != nullptr) list->push_back(unit);
   }
   return sum;
 }
 
-int32_t DefenceStrength(Game& g, int32_t hex, bool record) {
+int32_t DefenceStrength(const Game& g, int32_t hex, std::vector<int32_t>* list) {
   int32_t sum = 0;
-  std::vector<int32_t>& list = g.Play.CombatLists.Defenders;
-  if (record) list.clear();
+  if (list != nullptr) list->clear();
   for (int32_t unit : StackOf(g, hex)) {
     const UnitRec& u = g.Unit(unit);
     if (IsAirUnit(u) || u.Status < StActive) continue;
     sum += DefenceOf(u);
-    if (record) list.push_back(unit);
+    if (list != nullptr) list->push_back(unit);
   }
   return sum;
 }
 
 }  // namespace
 
-int32_t HexCombatStrength(Game& g, int32_t hex, int32_t kind, bool record) {
+int32_t HexCombatStrength(const Game& g, int32_t hex, int32_t kind) {
   switch (kind) {
     case CombatAttack:
-      return AttackStrength(g, hex, record);
+      return AttackStrength(g, hex, nullptr);
     case CombatDefence:
-      return DefenceStrength(g, hex, record);
+      return DefenceStrength(g, hex, nullptr);
+    default:
+      return 0;
+  }
+}
+
+int32_t RecordCombatStrength(Game& g, int32_t hex, int32_t kind) {
+  switch (kind) {
+    case CombatAttack:
+      return AttackStrength(g, hex, &g.Play.CombatLists.Attackers);
+    case CombatDefence:
+      return DefenceStrength(g, hex, &g.Play.CombatLists.Defenders);
     default:
       return 0;
   }

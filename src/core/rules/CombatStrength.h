@@ -14,10 +14,12 @@ enum CombatKind : int32_t { CombatAttack = 1, CombatDefence = 2 };
 // Which half of CombatLists.
 enum CombatSide : int32_t { AttackerList = 0, DefenderList = 1 };
 
-// Attack (kind 1) or defence (kind 2) strength of the hex; any other kind gives 0. With
-// record set the units that count become that half of CombatLists. The attack is made by
-// the hex's stack, or by the selected unit alone in Unit mode, whatever hex is given.
-int32_t HexCombatStrength(Game& g, int32_t hex, int32_t kind, bool record);
+// Attack (kind 1) or defence (kind 2) strength of the hex; any other kind gives 0. The
+// attack is made by the hex's stack, or by the selected unit alone in Unit mode, whatever
+// hex is given.
+int32_t HexCombatStrength(const Game& g, int32_t hex, int32_t kind);
+// The same for the combat being resolved: the units that count become that half of CombatLists.
+int32_t RecordCombatStrength(Game& g, int32_t hex, int32_t kind);
 
 // The unit of unit's side with ranged fire that reaches target (attacking) or the unit's
 // own hex (defending), the nearest first and the lowest number on ties; 0 when none, or

@@ -176,7 +176,10 @@ void MarkRelocationTargets(Game& g, const UnitRec& u) {
 
 void ClearFloodMarks(Game& g) { ClearMarkedHexes(g.Search.Flood, g.HexTable, ClearFloodOf); }
 
-void InvalidateFloodMarks(Game& g) { g.Search.Flood.Unknown = true; }
+void InvalidateFloodMarks(Game& g) {
+  g.Search.Flood.Unknown = true;
+  g.Search.ReachUnit = 0;
+}
 
 std::vector<int32_t> ReachedHexes(const Game& g) {
   const MarkedHexes& marks = g.Search.Flood;
@@ -196,6 +199,7 @@ std::vector<int32_t> ReachedHexes(const Game& g) {
 
 bool ComputeMoveRange(Game& g, std::span<const int32_t> list) {
   ClearFloodMarks(g);
+  g.Search.ReachUnit = 0;
   if (list.empty() || !g.ValidUnit(list.front())) return false;
   const int32_t unit = list.front();
   const UnitRec& u = g.Unit(unit);

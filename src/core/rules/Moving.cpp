@@ -159,17 +159,10 @@ bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
   return true;
 }
 
-int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail) {
+int32_t ShownMovePoints(const Game& g, int32_t hex, int32_t unit, bool rail) {
   const UnitRec& sel = g.Unit(unit);
-  auto points = [&](const UnitRec& u) {
-    const int32_t c = UnitCategory(u);
-    if (c >= 0 && c <= RailMoveClass) g.Play.ClassPresent[static_cast<size_t>(c)] = 1;
-    return rail ? u.RailMP : u.MPLeft;
-  };
-  if (IsAirUnit(sel)) {
-    g.Play.ClassPresent[CatAir] = 1;
-    return sel.MPLeft;
-  }
+  auto points = [&](const UnitRec& u) { return rail ? u.RailMP : u.MPLeft; };
+  if (IsAirUnit(sel)) return sel.MPLeft;
   const auto stack = StackOf(g, hex);
   if (g.Play.CmdMode == CmdUnit) {
     if (stack.empty() || !g.ValidUnit(stack.front())) return 99;
@@ -180,6 +173,28 @@ int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail) {
     if (g.ValidUnit(n) && !IsAirUnit(g.Unit(n))) fewest = std::min(fewest, points(g.Unit(n)));
   }
   return fewest;
+}
+
+int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail) {
+  // The classes whose points are read count as present for the path traced next.
+  auto mark = [&](const UnitRec& u) {
+    const int32_t c = UnitCategory(u);
+    if (c >= 0 && c <= RailMoveClass) g.Play.ClassPresent[static_cast<size_t>(c)] = 1;
+  };
+  const UnitRec& sel = g.Unit(unit);
+  if (IsAirUnit(sel)) {
+    g.Play.ClassPresent[CatAir] = 1;
+  } else {
+    const auto stack = StackOf(g, hex);
+    if (g.Play.CmdMode == CmdUnit) {
+      if (!stack.empty() && g.ValidUnit(stack.front())) mark(g.Unit(stack.front()));
+    } else {
+      for (int32_t n : stack) {
+        if (g.ValidUnit(n) && !IsAirUnit(g.Unit(n))) mark(g.Unit(n));
+      }
+    }
+  }
+  return ShownMovePoints(g, hex, unit, rail);
 }
 
 }  // namespace ov

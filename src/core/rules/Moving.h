@@ -42,6 +42,8 @@ int32_t ApplyMoveFatigue(Game& g, int32_t unit, int32_t dest);
 // The movement points shown for the selection: an air unit's MPLeft; in Stack mode the
 // fewest among the hex's non-air units (99 when none), in Unit mode the top unit's; rail
 // points with rail.
+int32_t ShownMovePoints(const Game& g, int32_t hex, int32_t unit, bool rail);
+// The same, marking the classes it read as present (ClassPresent) as the rail command does.
 int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail);
 
 }  // namespace ov

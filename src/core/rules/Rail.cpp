@@ -82,6 +82,7 @@ int32_t EntrainStack(Game& g, int32_t unit) {
     ++boarded;
   }
   ComputeMoveRange(g, g.Play.MovingList);
+  if (unit == g.Play.SelUnit) g.Search.ReachUnit = unit;
   return boarded;
 }
 

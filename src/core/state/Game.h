@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/BattleRecord.h"
 #include "state/Random.h"
 #include "state/Records.h"
 #include "state/SearchScratch.h"
@@ -85,7 +86,6 @@ struct PlayState {
   int32_t SelUnitHex = NoHex;
   int32_t CmdMode = CmdStack;
   int32_t SelAtkStr = 0;    // attack strength of the selected stack; odds are shown only when non-zero
-  int32_t LastOddsHex = 0;  // the enemy hex whose odds are shown, 0 = none
   int32_t UnitCyclePos = 0; // position in UnitCycle, shared by both sides
   int32_t Weather = WxClear;
   int32_t WarsawState = 0;
@@ -139,6 +139,7 @@ struct ViewState {
   std::array<int32_t, ZoomLevels> HexPixH{};
   bool HexGeometryReady = false;
   int32_t SelHex = NoHex;
+  int32_t OddsHex = 0;  // the enemy hex whose odds the command bar shows, 0 = none
   int32_t SelSymbol = 0;
   bool EditorOn = false;
   int32_t EditorMode = 0;
@@ -201,6 +202,7 @@ struct Game {
   PlayState Play;
   ViewState View;
   Random Rng;
+  BattleRecord Record;   // the orders of the battle in play, its seed and the states kept for undo and replay
   SearchScratch Search;  // working memory of the movement searches
 
   std::string AppDir = ".";

@@ -10,12 +10,21 @@ Random::Random(uint32_t seed) { Seed(seed); }
 
 void Random::Seed(uint32_t seed) {
   Engine.seed(seed);
+  SeedUsed = seed;
+  Drawn = 0;
   Scripted.clear();
 }
 
-void Random::SeedFromClock() {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  Seed(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32));
+uint32_t Random::ClockSeed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32);
+}
+
+void Random::SeedFromClock() { Seed(ClockSeed()); }
+
+void Random::Discard(uint64_t n) {
+  Engine.discard(n);
+  Drawn += n;
 }
 
 int32_t Random::Next() {
@@ -24,6 +33,7 @@ int32_t Random::Next() {
     Scripted.pop_front();
     return v;
   }
+  ++Drawn;
   return static_cast<int32_t>(Engine() >> 1);
 }
 

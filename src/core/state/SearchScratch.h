@@ -62,6 +62,7 @@ struct RoadNode {
 
 struct SearchScratch {
   MarkedHexes Flood;      // FloodDir, FloodCost, ClassCost
+  int32_t ReachUnit = 0;  // the selected unit whose moving list's reach the marks hold; 0 none
   MarkedHexes Path;       // PathMark
   // Per hex: the search that last cached it, and where.
   std::vector<uint32_t> Stamp;

@@ -59,16 +59,24 @@ int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
   return attacks;
 }
 
-void ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
+int ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
   const int32_t remembered = g.Play.SelUnit;
   if (!ComputerMoving(g)) fe.PlaySoundNo(SoundAccepted, 1);
   fe.ShowStatus(ScanningText, StatusRed, false, 0);
   fe.ProcessEvents();
-  while (AttackScan(g, fe, useThreshold, skipMoved) > 0) {
-  }
+  int attacks = 0;
+  while (const int made = AttackScan(g, fe, useThreshold, skipMoved)) attacks += made;
   fe.SetBusy(false);
-  fe.ShowStatus("", 0, false, 0);
+  if (attacks == 0 && !ComputerMoving(g)) {
+    // A scan that finds nothing would otherwise look as if the command did nothing.
+    const int32_t side = g.Play.CurSide == 1 ? 1 : 2;
+    const int32_t lowest = useThreshold ? g.Set.AttackThreshold[static_cast<size_t>(side)] : FirstOddsColumn;
+    fe.ShowStatus("No attack is possible at " + OddsText(lowest) + " or better.", 0, true, 0);
+  } else {
+    fe.ShowStatus("", 0, false, 0);
+  }
   if (g.ValidUnit(remembered) && InPlay(g.Unit(remembered))) SelectUnit(g, fe, remembered, false, false);
+  return attacks;
 }
 
 }  // namespace ov

@@ -17,7 +17,8 @@ namespace ov {
 int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved);
 
 // "Resolve Attacks": passes until one makes no attack, then the unit selected before is
-// selected again if it is still in play.
-void ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved);
+// selected again if it is still in play. Returns the attacks fought; when there were none
+// the player is told so.
+int ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved);
 
 }  // namespace ov

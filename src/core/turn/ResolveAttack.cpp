@@ -194,7 +194,7 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   const int32_t atkHex = g.Unit(unit).Hex;
   const int32_t side = g.Unit(unit).Side;
   if (!g.ValidHex(atkHex) || !IsEnemyOccupied(g, unit, hex)) return;
-  if (HexCombatStrength(g, atkHex, CombatAttack, false) == 0) return;
+  if (HexCombatStrength(g, atkHex, CombatAttack) == 0) return;
 
   fe.SetBusy(true);
   g.View.TargetMarkHex = hex;
@@ -212,7 +212,7 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
     if (g.Hex(hex).UnitCnt == 0) line += " air units have relocated.";
   }
 
-  const int32_t column = CombatOdds(g, atkHex, hex, true, 0);
+  const int32_t column = RecordCombatOdds(g, atkHex, hex);
   CombatSummary summary;
   if (combat) {
     summary = Fight(g, fe, atkHex, hex, column, side, airCheck, line);
@@ -229,7 +229,7 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   g.View.AtkMarkHex = NoHex;
   g.View.DefMarkHex = NoHex;
   g.View.TargetMarkHex = NoHex;
-  g.Play.LastOddsHex = 0;  // the odds shown were those of this attack
+  g.View.OddsHex = 0;  // the odds shown were those of this attack
   ReselectAttackingSide(g, fe, side);
   MarkFormationHexes(g, g.Play.SelUnit);
   g.View.FormationDisplay -= FormationSuspended;

@@ -7,8 +7,8 @@
 namespace ov {
 
 void ShowScore(Game& g, Frontend& fe) {
-  // Nothing is counted before a map is loaded.
-  if (!g.View.MapLoaded) return;
+  // Nothing is counted without a map.
+  if (g.HexTable.empty()) return;
   VictoryPointBalance(g);
   fe.RefreshPanels();
 }

@@ -1,0 +1,35 @@
+#include "orders/BattleStart.h"
+
+#include "orders/Snapshot.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+void StartNewBattle(Game& g, Frontend& fe, const BattleChoice& c) {
+  g.Play = PlayState{};
+  GameSettings& s = g.Set;
+  s.ComputerSide = c.ComputerSide;
+  s.AIStyle = c.AIStyle;
+  s.VarFogOfWar = c.VarFogOfWar;
+  s.VisAlways = c.VisAlways;
+  s.WeatherOn = c.WeatherOn;
+  s.PBEMGame = c.PBEMGame;
+  g.Rng.Seed(c.Seed);
+  g.Record = BattleRecord{};
+  g.Record.FromStart = true;
+  g.Record.Seed = c.Seed;
+  g.Record.Start = KeepState(g);
+  StartBattle(g, fe);
+  g.Record.SideTurnStart = KeepState(g);
+  g.Record.UndoBase = g.Record.SideTurnStart;
+}
+
+void RecordFromHere(Game& g, uint32_t seed) {
+  g.Rng.Seed(seed);
+  g.Record = BattleRecord{};
+  g.Record.Seed = seed;
+  g.Record.SideTurnStart = KeepState(g);
+  g.Record.UndoBase = g.Record.SideTurnStart;
+}
+
+}  // namespace ov

@@ -1,0 +1,37 @@
+#include "orders/OrderCommands.h"
+
+#include "orders/Orders.h"
+#include "orders/Replay.h"
+#include "orders/Undo.h"
+
+namespace ov {
+
+std::optional<Order> OrderOfCommand(Cmd c) {
+  switch (c) {
+    case Cmd::CommandMode: return Order{OrderKind::CommandMode};
+    case Cmd::NextUnit: return Order{OrderKind::NextUnit};
+    case Cmd::PrevUnit: return Order{OrderKind::PrevUnit};
+    case Cmd::NextUnitInHex: return Order{OrderKind::NextUnitInHex};
+    case Cmd::LeadersToTop: return Order{OrderKind::BringToTop, 0, 0, TopLeaders};
+    case Cmd::HQsToTop: return Order{OrderKind::BringToTop, 0, 0, TopHQs};
+    case Cmd::AirToTop: return Order{OrderKind::BringToTop, 0, 0, TopAir};
+    case Cmd::ResolveAttacks: return Order{OrderKind::ResolveAttacks};
+    case Cmd::BoardRail: return Order{OrderKind::BoardRail};
+    case Cmd::LeaveRail: return Order{OrderKind::LeaveRail};
+    case Cmd::EndTurn: return Order{OrderKind::EndTurn};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
+  if (const std::optional<Order> o = OrderOfCommand(c)) return WhyNot(g, *o).empty();
+  switch (c) {
+    case Cmd::BringToTop: return WhyNot(g, Order{OrderKind::BringToTop, 0, 0, TopLeaders}).empty();
+    case Cmd::UndoMove: return WhyNoUndo(g).empty();
+    case Cmd::ReplaySideTurn: return WhyNoReplay(g).empty();
+    case Cmd::CenterUnit: return g.Play.GameActive != 0 && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace ov

@@ -1,0 +1,19 @@
+#pragma once
+// The menu commands and buttons that give orders in play: the order each gives, and
+// whether it would do something now.
+
+#include <optional>
+
+#include "frontend/Commands.h"
+#include "state/Game.h"
+
+namespace ov {
+
+// The order the command gives; nothing for a command that is not an order.
+std::optional<Order> OrderOfCommand(Cmd c);
+
+// Whether the command does something now, for the commands of play that depend on the
+// battle (its orders, undo, replay, centring the selection); nothing for the others.
+std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c);
+
+}  // namespace ov

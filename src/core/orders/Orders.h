@@ -1,0 +1,23 @@
+#pragma once
+// The one way a battle in play changes: an order is checked (WhyNot), carried out through
+// the rules (Apply) and logged, so that the battle can be replayed from its start.
+
+#include <string>
+
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace ov {
+
+// Why the order cannot be carried out now, in the words the player sees; empty when it can.
+// Changes nothing.
+std::string WhyNot(const Game& g, const Order& o);
+
+// Carries the order out and logs it; refused (the refusal sound and the reason in the
+// command bar, nothing changed) when WhyNot gives a reason. True when carried out.
+bool Apply(Game& g, Frontend& fe, const Order& o);
+
+// The reason a human's order is refused while the computer plays the side to move.
+inline constexpr const char* ComputerMovingText = "The computer is moving this side.";
+
+}  // namespace ov

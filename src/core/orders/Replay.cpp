@@ -1,0 +1,50 @@
+#include "orders/Replay.h"
+
+#include "orders/Orders.h"
+#include "orders/Snapshot.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe) {
+  const BattleRecord& rec = g.Record;
+  if (!rec.FromStart || !rec.Start.State || count > rec.Orders.size()) return nullptr;
+  auto r = std::make_unique<Game>(g);
+  RestoreSnapshot(*r, *rec.Start.State);
+  r->Record = BattleRecord{};
+  r->Record.FromStart = true;
+  r->Record.Seed = rec.Seed;
+  r->Record.Start = rec.Start;
+  StartBattle(*r, fe);
+  r->Record.SideTurnStart = KeepState(*r);
+  r->Record.UndoBase = r->Record.SideTurnStart;
+  for (size_t i = 0; i < count; ++i) {
+    if (!Apply(*r, fe, rec.Orders[i])) return nullptr;
+  }
+  return r;
+}
+
+std::string WhyNoReplay(const Game& g) {
+  const BattleRecord& rec = g.Record;
+  if (g.Play.GameActive == 0) return "No battle is in progress.";
+  if (!rec.LastSideTurn.State || !rec.SideTurnStart.State ||
+      rec.SideTurnStart.OrderCount <= rec.LastSideTurn.OrderCount) {
+    return "No side-turn has been played since the battle began or was loaded.";
+  }
+  return {};
+}
+
+SideTurnReplay LastSideTurnReplay(const Game& g) {
+  SideTurnReplay out;
+  if (!WhyNoReplay(g).empty()) return out;
+  const BattleRecord& rec = g.Record;
+  out.Battle = std::make_unique<Game>(g);
+  RestoreSnapshot(*out.Battle, *rec.LastSideTurn.State);
+  // The End Turn that closed it is the last order before the present side-turn.
+  const size_t first = rec.LastSideTurn.OrderCount;
+  const size_t end = rec.SideTurnStart.OrderCount - 1;
+  out.Orders = std::span<const Order>(rec.Orders).subspan(first, end - first);
+  return out;
+}
+
+}  // namespace ov

@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "command/UnitCycle.h"
+#include "orders/Orders.h"
+#include "rules/AttackSearch.h"
+#include "rules/CombatStrength.h"
+#include "rules/HexContents.h"
+#include "rules/HexTerrain.h"
+#include "rules/Rail.h"
+#include "rules/Stacking.h"
+#include "rules/UnitKinds.h"
+
+namespace ov {
+
+namespace {
+
+// Whether any order can be given now.
+std::string WhyNotInPlay(const Game& g) {
+  if (g.Play.GameActive == 0) {
+    return g.View.MapLoaded && g.Play.CurTurn > g.Hdr.MaxTurns ? "The battle is over." : "No battle is in progress.";
+  }
+  // The computer's own orders come while it acts (AIPlaying set); the player's wait.
+  if (g.Set.ComputerSide == g.Play.CurSide && g.Play.AIPlaying == 0) return ComputerMovingText;
+  return {};
+}
+
+// unit is a unit of the side to move standing on the map.
+std::string WhyNotOwnUnit(const Game& g, int32_t unit) {
+  if (!g.ValidUnit(unit)) return "There is no such unit.";
+  const UnitRec& u = g.Unit(unit);
+  if (u.Side != g.Play.CurSide) return "That unit is not of the side to move.";
+  if (!InPlay(u) || !g.ValidHex(u.Hex)) return "That unit is not on the map.";
+  return {};
+}
+
+std::string WhyNotSelection(const Game& g) {
+  const int32_t sel = g.Play.SelUnit;
+  if (!g.ValidUnit(sel) || !g.ValidHex(g.Unit(sel).Hex)) return "No unit is selected.";
+  return WhyNotOwnUnit(g, sel);
+}
+
+std::string WhyNotSelectHex(const Game& g, int32_t hex) {
+  if (!g.ValidHex(hex) || g.Hex(hex).UnitCnt == 0) return "There is no unit in that hex.";
+  if (HexOwner(g, hex) != g.Play.CurSide) return "The units in that hex are not of the side to move.";
+  if (hex == g.Play.SelUnitHex && g.Hex(hex).UnitCnt < 2) return "The unit in that hex is selected already.";
+  return {};
+}
+
+std::string WhyNotMove(const Game& g, const Order& o) {
+  if (std::string why = WhyNotOwnUnit(g, o.Unit); !why.empty()) return why;
+  if (o.Unit != g.Play.SelUnit || g.Unit(o.Unit).Hex != g.Play.SelUnitHex) return "Only the selected unit can be moved.";
+  // The reach marks must be those of this very selection.
+  if (g.Search.ReachUnit != o.Unit) return "Select the unit again: its reach has changed.";
+  if (!g.ValidHex(o.Hex)) return "That hex is not on the map.";
+  if (o.Hex == g.Unit(o.Unit).Hex) return "The unit is in that hex already.";
+  const HexRec& h = g.Hex(o.Hex);
+  if (h.FloodDir == 0 || h.FloodCost == 0) return "That hex is out of the unit's reach.";
+  const bool unitMode = g.Play.CmdMode == CmdUnit || IsAirUnit(g.Unit(o.Unit));
+  const bool room = unitMode ? StackingAllows(g, o.Hex, o.Unit) : StackingAllows(g, o.Hex, 0, g.Play.MovingList);
+  if (!room) return "The stacking limit of that hex leaves no room for these units.";
+  return {};
+}
+
+// The units of unit's attack: its hex's stack, or the selected unit alone in Unit mode.
+bool AllHaveAttacked(const Game& g, int32_t unit) {
+  if (g.Play.CmdMode == CmdUnit) return g.Unit(g.Play.SelUnit).Attacked != 0;
+  bool any = false;
+  for (int32_t n : StackOf(g, g.Unit(unit).Hex)) {
+    const UnitRec& u = g.Unit(n);
+    if (IsAirUnit(u)) continue;
+    any = true;
+    if (u.Attacked == 0) return false;
+  }
+  return any;
+}
+
+std::string WhyNotAttack(const Game& g, const Order& o) {
+  if (std::string why = WhyNotOwnUnit(g, o.Unit); !why.empty()) return why;
+  // In Unit mode the selected unit attacks alone.
+  if (g.Play.CmdMode == CmdUnit && o.Unit != g.Play.SelUnit) return "Only the selected unit can attack.";
+  if (!g.ValidHex(o.Hex) || g.Hex(o.Hex).UnitCnt == 0 || !IsEnemyOccupied(g, o.Unit, o.Hex)) {
+    return "There is no enemy unit in that hex.";
+  }
+  const EnemyNeighbours enemies = ListEnemyNeighbours(g, o.Unit);
+  if (std::find(enemies.begin() + 1, enemies.end(), o.Hex) == enemies.end()) {
+    return "That hex is not next to the attacking units.";
+  }
+  if (HexCombatStrength(g, g.Unit(o.Unit).Hex, CombatAttack) == 0) {
+    return AllHaveAttacked(g, o.Unit) ? "These units have attacked already this turn."
+                                      : "These units have no strength to attack with.";
+  }
+  return {};
+}
+
+std::string WhyNotRail(const Game& g, int32_t wanted) {
+  if (std::string why = WhyNotSelection(g); !why.empty()) return why;
+  const int32_t unit = g.Play.SelUnit;
+  if (!HexHasRail(g, g.Unit(unit).Hex)) return "There is no rail line in this hex.";
+  if ((CanEntrain(g, unit) & wanted) != 0) return {};
+  return wanted == RailBoard ? "These units cannot board the rail system here now."
+                             : "No unit here is on the rail system.";
+}
+
+}  // namespace
+
+std::string WhyNot(const Game& g, const Order& o) {
+  if (std::string why = WhyNotInPlay(g); !why.empty()) return why;
+  switch (o.Kind) {
+    case OrderKind::SelectUnit: return WhyNotOwnUnit(g, o.Unit);
+    case OrderKind::SelectHex: return WhyNotSelectHex(g, o.Hex);
+    case OrderKind::CommandMode: return {};
+    case OrderKind::NextUnit:
+      return PeekNextUnit(g) != 0 ? std::string() : "The side to move has no unit to select.";
+    case OrderKind::PrevUnit:
+      return PeekPrevUnit(g) != 0 ? std::string() : "There is no unit before this one.";
+    case OrderKind::NextUnitInHex: {
+      const int32_t hex = g.Play.SelUnitHex;
+      if (std::string why = WhyNotSelection(g); !why.empty()) return why;
+      return g.ValidHex(hex) && g.Hex(hex).UnitCnt > 1 ? std::string() : "The selected unit is alone in its hex.";
+    }
+    case OrderKind::BringToTop:
+      return o.Arg >= TopLeaders && o.Arg <= TopAir ? std::string() : "There is no such kind of unit.";
+    case OrderKind::Move: return WhyNotMove(g, o);
+    case OrderKind::Attack: return WhyNotAttack(g, o);
+    case OrderKind::ResolveAttacks:
+    case OrderKind::EndTurn: return {};
+    case OrderKind::BoardRail: return WhyNotRail(g, RailBoard);
+    case OrderKind::LeaveRail: return WhyNotRail(g, RailLeave);
+  }
+  return "That order is not known.";
+}
+
+}  // namespace ov

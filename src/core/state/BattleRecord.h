@@ -1,0 +1,62 @@
+#pragma once
+// What a battle remembers of its own history: the orders given since it began, the seed
+// its dice were drawn from, and the states that replays and undo start from. Orders are
+// plain values; what they do is the order layer's (src/core/orders).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ov {
+
+// Every kind of player action that changes a battle in play. The numbers are stored in
+// order logs: new kinds are added at the end.
+enum class OrderKind : int32_t {
+  SelectUnit = 1,     // Unit; Arg 1 centres the map on it
+  SelectHex = 2,      // Hex: its top unit, or the next unit of the selected hex
+  CommandMode = 3,    // Stack and Unit mode in turn
+  NextUnit = 4,
+  PrevUnit = 5,
+  NextUnitInHex = 6,
+  BringToTop = 7,     // Arg: a BringToTopKind
+  Move = 8,           // Unit (the selected unit) to Hex
+  Attack = 9,         // Unit's stack (Unit mode: Unit) attacks Hex
+  ResolveAttacks = 10,
+  BoardRail = 11,
+  LeaveRail = 12,
+  EndTurn = 13,
+};
+inline constexpr int32_t FirstOrderKind = 1;
+inline constexpr int32_t LastOrderKind = 13;
+
+enum BringToTopKind : int32_t { TopLeaders = 1, TopHQs = 2, TopAir = 3 };
+
+struct Order {
+  OrderKind Kind = OrderKind::EndTurn;
+  int32_t Unit = 0;
+  int32_t Hex = 0;
+  int32_t Arg = 0;
+  bool operator==(const Order&) const = default;
+};
+
+struct BattleSnapshot;  // orders/Snapshot.h
+
+// A state of the battle kept aside and the number of logged orders that led to it.
+struct KeptState {
+  std::shared_ptr<const BattleSnapshot> State;
+  size_t OrderCount = 0;
+};
+
+struct BattleRecord {
+  // The log reaches back to the start of the battle, so that scenario, settings, seed and
+  // orders rebuild it. False for a battle loaded from a saved game without its log.
+  bool FromStart = false;
+  uint32_t Seed = 0;
+  std::vector<Order> Orders;
+  KeptState Start;          // the battle as it began, before its first side-turn
+  KeptState UndoBase;       // after the last order that cannot be taken back
+  KeptState SideTurnStart;  // as the side-turn being played began
+  KeptState LastSideTurn;   // as the side-turn before it began; its orders run to SideTurnStart
+};
+
+}  // namespace ov
