@@ -10,6 +10,7 @@
 
 #include "AppFiles.h"
 #include "frontend/Frontend.h"
+#include "state/Game.h"
 
 namespace app {
 
@@ -68,7 +69,12 @@ void TAboutMBld::showEvent(QShowEvent* event) {
                                      : QPixmap::fromImage(picture.scaled(120, 120, Qt::KeepAspectRatio,
                                                                          Qt::SmoothTransformation)));
   Label6->setText(VersionText);
-  EdtLbl->clear();
+  // The seed a battle's dice were drawn from: with its orders it replays the battle.
+  if (G.View.MapLoaded && !G.View.EditorOn) {
+    EdtLbl->setText(QStringLiteral("Battle seed: %1").arg(G.Record.Seed));
+  } else {
+    EdtLbl->clear();
+  }
   Fe.PlaySoundNo(19, 1);
 }
 

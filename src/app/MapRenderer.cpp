@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "mapview/MapGeometry.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -285,6 +286,7 @@ void MapRenderer::DrawStack(const ov::HexRec& h, QPoint p) {
   if (!G.ValidUnit(top)) return;
   const ov::UnitRec& topUnit = G.Unit(top);
   if (topUnit.VisFlag == 0) return;
+  if (G.View.ViewerSide != 0 && !ov::SeenBySide(topUnit, G.View.ViewerSide)) return;
   const int32_t vis = topUnit.VisFlag == 100 ? 1 : topUnit.VisLevel;
   int n = std::clamp(h.UnitCnt, 0, 3);
   if (z == 0 || vis >= 3) n = std::min(n, 1);

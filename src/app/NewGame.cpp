@@ -121,14 +121,8 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   connect(CmpSideA, &QRadioButton::clicked, this, [this] { ComputerChosen(1); });
   connect(CmpSideB, &QRadioButton::clicked, this, [this] { ComputerChosen(2); });
   connect(CmpNone, &QRadioButton::clicked, this, [this] { ComputerChosen(3); });
-  connect(FogOn, &QRadioButton::clicked, this, [this] {
-    Fe.PlaySoundNo(1, 1);
-    G.Set.VarFogOfWar = 2;
-  });
-  connect(FogOff, &QRadioButton::clicked, this, [this] {
-    Fe.PlaySoundNo(1, 1);
-    G.Set.VarFogOfWar = 0;
-  });
+  connect(FogOn, &QRadioButton::clicked, this, click);
+  connect(FogOff, &QRadioButton::clicked, this, click);
   connect(BtlGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
     Fe.PlaySoundNo(1, 1);
     Preview(row);
@@ -140,11 +134,11 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   });
 }
 
-std::optional<std::string> TNewGame::Choose(bool battleShown) {
+std::optional<TNewGame::Choice> TNewGame::Choose(bool battleShown) {
   Fill(battleShown);
-  ChosenPath.clear();
+  Chosen = Choice{};
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return ChosenPath;
+  return Chosen;
 }
 
 void TNewGame::Fill(bool battleShown) {
@@ -198,12 +192,11 @@ void TNewGame::Preview(int row) {
 
 void TNewGame::ComputerChosen(int side) {
   Fe.PlaySoundNo(1, 1);
-  G.Set.ComputerSide = side;
   if (side == 3) {
     PBEMBox->setEnabled(true);
     return;
   }
-  G.Set.AIStyle = side;
+  // The computer's style follows the side it plays until the player picks another.
   (side == 1 ? AIBal : AIAgr)->setChecked(true);
   PBEMBox->setChecked(false);
   PBEMBox->setEnabled(false);
@@ -213,14 +206,15 @@ void TNewGame::Start() {
   const int row = BtlGrid->currentRow() >= 0 ? BtlGrid->currentRow() : 0;
   if (row >= static_cast<int>(Entries.size())) return;
   Fe.PlaySoundNo(1, 1);
-  ChosenPath = Folder + "/" + Entries[static_cast<size_t>(row)].FileName;
-  ov::GameSettings& s = G.Set;
-  s.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;
-  s.AIStyle = AIAgr->isChecked() ? 2 : AIDef->isChecked() ? 3 : 1;
-  s.VarFogOfWar = FogOn->isChecked() ? 2 : 0;
-  s.VisAlways = VisA->isChecked() ? 1 : 0;
-  s.WeatherOn = WthrOn->isChecked() ? 1 : 0;
-  s.PBEMGame = PBEMBox->isChecked() ? 1 : 0;
+  Chosen.Path = Folder + "/" + Entries[static_cast<size_t>(row)].FileName;
+  ov::BattleChoice& c = Chosen.Battle;
+  c.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;
+  c.AIStyle = AIAgr->isChecked() ? 2 : AIDef->isChecked() ? 3 : 1;
+  c.VarFogOfWar = FogOn->isChecked() ? 2 : 0;
+  c.VisAlways = VisA->isChecked() ? 1 : 0;
+  c.WeatherOn = WthrOn->isChecked() ? 1 : 0;
+  c.PBEMGame = PBEMBox->isChecked() ? 1 : 0;
+  c.Seed = ov::Random::ClockSeed();
   accept();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/ScenarioPreview.h"
+#include "orders/BattleStart.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,8 +29,14 @@ class TNewGame : public QDialog {
  public:
   TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent);
 
-  // Shows the dialog; after "Start" the settings are stored and the chosen file's path returned.
-  std::optional<std::string> Choose(bool battleShown);
+  // The battle chosen with "Start" and how it is to be played; the game is not touched
+  // until the battle starts.
+  struct Choice {
+    std::string Path;
+    ov::BattleChoice Battle;
+  };
+  // Shows the dialog; nothing after "Cancel".
+  std::optional<Choice> Choose(bool battleShown);
 
   QTableWidget* BtlGrid;
   QPlainTextEdit* History;
@@ -54,7 +61,7 @@ class TNewGame : public QDialog {
   std::string Folder;
   std::vector<ov::ScenarioEntry> Entries;
   QLabel* VisLbl;
-  std::string ChosenPath;
+  Choice Chosen;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -76,6 +77,16 @@ void TOVMain::FormCreate() {
     if (CurState == ov::WindowState::NoMap) ShowSplashPicture();
   });
 
+  // Commands whose work is still to come are off from the start.
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    if (!ov::CommandBuilt(static_cast<ov::Cmd>(i))) SetCommandEnabled(static_cast<ov::Cmd>(i), false);
+  }
+  ReplayTimer = new QTimer(this);
+  connect(ReplayTimer, &QTimer::timeout, this, &TOVMain::ReplayStep);
+  // Ctrl+Z also answers when "Undo Move" is disabled: it says why.
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, &TOVMain::UndoShortcut);
+
   MapWin->setCursor(Qt::PointingHandCursor);
   EnterNoMapState();
   ShowSplashPicture();
@@ -106,6 +117,10 @@ void TOVMain::changeEvent(QEvent* event) {
 }
 
 void TOVMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && Replaying()) {
+    EndReplay();
+    return;
+  }
   if (event->key() == Qt::Key_Escape && Photos->Running()) {
     EndPhotoShow();
     return;
@@ -124,6 +139,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
 
 void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
+  EndReplay();
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();

@@ -22,6 +22,7 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace ov {
@@ -70,6 +71,17 @@ class TOVMain : public QMainWindow {
   void SetCommandEnabled(ov::Cmd c, bool on);
   bool CommandEnabled(ov::Cmd c) const;
   void RunCommand(ov::Cmd c);
+
+  // Orders in play: the battle changes only through these. ApplyOrder is refused (false)
+  // while a replay runs and when the order is.
+  bool ApplyOrder(const ov::Order& o);
+  // The play commands follow the battle: enabled exactly when they would do something.
+  void RefreshPlayCommands();
+  void UndoClick();
+  // "Replay Last Side-Turn": the other side's moves shown one by one; Escape ends it.
+  void ReplayLastSideTurn();
+  bool Replaying() const;
+  void EndReplay();
 
   // The window states: no map with the splash picture, or a loaded map in editor or game mode.
   ov::WindowState State() const { return CurState; }
@@ -212,8 +224,16 @@ class TOVMain : public QMainWindow {
   // Stops the photo slide show; without a map the splash picture comes back.
   void EndPhotoShow();
   void AboutClick();
+  void UndoShortcut();
+  void ReplayStep();
 
   ov::Game G;
+  // While a replay runs, G holds the replayed battle and this one the battle in play.
+  std::unique_ptr<ov::Game> LiveBattle;
+  std::vector<ov::Order> ReplayOrders;
+  size_t ReplayNext = 0;
+  std::array<bool, ov::CmdCount> EnabledBeforeReplay{};
+  QTimer* ReplayTimer = nullptr;
   QtFrontend Front;
   SheetStaging StagedSheets;
   std::unique_ptr<SoundPlayer> Sound;

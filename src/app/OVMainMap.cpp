@@ -17,7 +17,7 @@
 #include "files/OpenScenario.h"
 #include "mapview/MapGeometry.h"
 #include "state/Text.h"
-#include "turn/TurnSequence.h"
+#include "orders/BattleStart.h"
 
 namespace app {
 
@@ -182,8 +182,8 @@ void TOVMain::JumpClick() {
 }
 
 void TOVMain::NewGameClick() {
-  const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
-  if (!path || !ov::OpenScenario(G, Front, *path, true)) return;
+  const auto chosen = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
+  if (!chosen || !ov::OpenScenario(G, Front, chosen->Path, true)) return;
   // A new game has no file until "Save Game As...".
   G.GameTitled = false;
   SetCommandEnabled(ov::Cmd::SaveGame, false);
@@ -193,7 +193,8 @@ void TOVMain::NewGameClick() {
     ActionLog->move(frame.left() + 10, frame.bottom() - 280);
     ActionLog->show();
   }
-  ov::StartBattle(G, Front);
+  ov::StartNewBattle(G, Front, chosen->Battle);
+  RefreshPlayCommands();
 }
 
 }  // namespace app

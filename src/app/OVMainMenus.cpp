@@ -15,7 +15,7 @@
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
 #include "files/DiskFiles.h"
-#include "turn/AttackScan.h"
+#include "orders/OrderCommands.h"
 #include "turn/TurnSequence.h"
 
 namespace app {
@@ -42,12 +42,14 @@ const MenuLayout Menus[] = {
      {{Cmd::NewGame, Item}, {Cmd::SaveGame, SepBefore}, {Cmd::SaveGameAs, Item}, {Cmd::LoadGame, Item},
       {Cmd::LoadPBEMGame, Item}, {Cmd::Exit, SepBefore}}},
     {"&Command", "CommandMenu",
-     {{Cmd::ResolveAttacks, Item}, {Cmd::CommandMode, Item}, {Cmd::BoardRail, SepBefore}, {Cmd::LeaveRail, Item},
+     {{Cmd::ResolveAttacks, Item}, {Cmd::CommandMode, Item}, {Cmd::UndoMove, Item}, {Cmd::BoardRail, SepBefore},
+      {Cmd::LeaveRail, Item},
       {Cmd::Demolitions, SepBefore}, {Cmd::Engineering, Item}, {Cmd::EndTurn, SepBefore}}},
     {"&Standing Orders", "StandingOrdersMenu",
      {{Cmd::AdjustStandingOrders, Item}, {Cmd::AirAdjutant, SepBefore}, {Cmd::GroundAdjutant, Item},
       {Cmd::HoldUnits, Item}}},
-    {"&Battle", "BattleMenu", {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}}},
+    {"&Battle", "BattleMenu",
+     {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}, {Cmd::ReplaySideTurn, SepBefore}}},
     {"&Army", "ArmyMenu",
      {{Cmd::BringToTop, SubMenu}, {Cmd::LeadersToTop, Item}, {Cmd::HQsToTop, Item}, {Cmd::AirToTop, SubEnd},
       {Cmd::OrderOfBattle1, SepBefore}, {Cmd::OrderOfBattle2, Item}, {Cmd::NextUnit, SepBefore},
@@ -101,6 +103,8 @@ QAction* TOVMain::AddItem(QMenu* menu, Cmd c) {
   auto* action = menu->addAction(QString::fromUtf8(ov::CommandCaption(c).data(),
                                                    static_cast<qsizetype>(ov::CommandCaption(c).size())));
   action->setShortcut(ShortcutOf(c));
+  // Ctrl+Z is the window's own shortcut, which also explains a refused undo; the menu shows it.
+  if (c == Cmd::UndoMove) action->setText(action->text() + "\t" + QKeySequence(QKeySequence::Undo).toString());
   action->setShortcutContext(Qt::WindowShortcut);
   Actions[static_cast<size_t>(c)] = action;
   connect(action, &QAction::triggered, this, [this, c] { RunCommand(c); });
@@ -144,6 +148,8 @@ void TOVMain::SetProEditor(bool on) {
 }
 
 void TOVMain::SetCommandEnabled(Cmd c, bool on) {
+  // A command whose work is still to come stays off, whatever enables it.
+  on = on && ov::CommandBuilt(c);
   if (QAction* a = Action(c)) a->setEnabled(on);
   if (QAbstractButton* b = Button(c)) b->setEnabled(on);
 }
@@ -162,6 +168,8 @@ void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
 }
 
 void TOVMain::RunCommand(Cmd c) {
+  // While a replay shows the other side's moves the battle is not the one in play.
+  if (Replaying() && c != Cmd::Exit) return;
   ov::ViewState& v = G.View;
   MouseHex = -1;  // a command may change what the mouse points at
   switch (c) {
@@ -209,29 +217,35 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::SaveGame: SaveGameClick(); break;
     case Cmd::SaveGameAs: SaveGameAsClick(); break;
     case Cmd::LoadGame: LoadGameClick(); break;
-    case Cmd::CommandMode: {
-      ov::ToggleCommandMode(G, Front);
-      const auto caption = ov::CommandModeCaption(G);
-      Action(c)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-      break;
-    }
-    case Cmd::NextUnit: ov::SelectNextUnit(G, Front); break;
-    case Cmd::PrevUnit: ov::SelectPrevUnit(G, Front); break;
     case Cmd::CenterUnit: ov::CentreSelectedUnit(G, Front); break;
-    case Cmd::NextUnitInHex: ov::NextUnitInHex(G, Front); break;
+    case Cmd::UndoMove: UndoClick(); break;
+    case Cmd::ReplaySideTurn: ReplayLastSideTurn(); break;
+    case Cmd::CommandMode:
     case Cmd::LeadersToTop:
     case Cmd::HQsToTop:
-    case Cmd::AirToTop: ov::BringToTop(G, Front, c); break;
-    case Cmd::BoardRail: {
-      ShowPanelText(*RailInd, ov::BoardRailSystem(G, Front));
+    case Cmd::AirToTop:
+      // Outside a battle (in the editor) these change no battle and need no order.
+      if (CurState != ov::WindowState::Game) {
+        if (c == Cmd::CommandMode) {
+          ov::ToggleCommandMode(G, Front);
+        } else {
+          ov::BringToTop(G, Front, c);
+        }
+        RefreshPlayCommands();
+        break;
+      }
+      [[fallthrough]];
+    case Cmd::NextUnit:
+    case Cmd::PrevUnit:
+    case Cmd::NextUnitInHex:
+    case Cmd::BoardRail:
+    case Cmd::LeaveRail:
+    case Cmd::ResolveAttacks:
+      ApplyOrder(*ov::OrderOfCommand(c));
       break;
-    }
-    case Cmd::LeaveRail: ov::LeaveRailSystem(G, Front); break;
-    // Every stack of the side to move attacks what it can at or above the side's threshold.
-    case Cmd::ResolveAttacks: ov::ResolveAttacks(G, Front, true, false); break;
     case Cmd::EndTurn:
       Front.PlaySoundNo(1, 1);
-      ov::EndTurn(G, Front);
+      ApplyOrder(*ov::OrderOfCommand(c));
       break;
     case Cmd::AIDisplayLevel:
       ov::CycleAIZoom(G);

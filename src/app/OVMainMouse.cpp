@@ -8,11 +8,10 @@
 #include "UntInHex.h"
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
-#include "command/Selection.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
-#include "turn/ResolveAttack.h"
 #include "mapview/MapGeometry.h"
+#include "orders/Orders.h"
 
 namespace app {
 
@@ -30,7 +29,8 @@ const Qt::CursorShape AttackCursor = Qt::CrossCursor;
 }  // namespace
 
 void TOVMain::MapMouseMove(QPoint pos) {
-  if (!G.View.MapLoaded) return;
+  // A replay shows only what the watching side saw: no panels or odds of its units.
+  if (!G.View.MapLoaded || Replaying()) return;
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
   if (hex == MouseHex) return;
   MouseHex = hex;
@@ -47,7 +47,7 @@ void TOVMain::MapMouseMove(QPoint pos) {
 }
 
 void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
-  if (!G.View.MapLoaded) return;
+  if (!G.View.MapLoaded || Replaying()) return;
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
   if (hex == ov::NoHex) return;
   G.View.SelHex = hex;
@@ -63,7 +63,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (CurState != ov::WindowState::Game) return;
   if (right) {
     if (ov::RightClickAction(G, hex) == ov::ClickAction::Move) {
-      ov::MoveSelectionTo(G, Front, hex);
+      ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex});
     } else {
       ToggleUnitsInHex(hex);
     }
@@ -72,10 +72,10 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   if (G.View.EditorMode >= FirstTargetMode && G.View.EditorMode <= LastTargetMode) return;
   switch (ov::LeftClickAction(G, hex)) {
-    case ov::ClickAction::Select: ov::SelectHexUnit(G, Front, hex); break;
-    case ov::ClickAction::Move: ov::MoveSelectionTo(G, Front, hex); break;
+    case ov::ClickAction::Select: ApplyOrder({ov::OrderKind::SelectHex, 0, hex}); break;
+    case ov::ClickAction::Move: ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex}); break;
     case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, 1); break;
-    case ov::ClickAction::Attack: ov::ResolveAttack(G, Front, G.Play.SelUnit, hex); break;
+    case ov::ClickAction::Attack: ApplyOrder({ov::OrderKind::Attack, G.Play.SelUnit, hex}); break;
     case ov::ClickAction::List: break;
   }
 }

@@ -15,9 +15,9 @@ constexpr int Rotation[] = {22, 22, 23, 24};
 constexpr int PlaceTries = 1000;
 
 // A random coordinate at which a picture of size extent fits in room, else 0.
-int RandomFit(ov::Game& g, int extent, int room) {
+int RandomFit(ov::Random& rng, int extent, int room) {
   for (int i = 0; i < PlaceTries; ++i) {
-    const int v = g.Rng.Draw(std::max(room, 1));
+    const int v = rng.Draw(std::max(room, 1));
     if (v + extent <= room) return v;
   }
   return 0;
@@ -46,7 +46,7 @@ void PhotoShow::Step() {
     return;
   }
   // The k-th of the photos not shown yet.
-  int k = G.Rng.Draw(PhotoCount - Shown);
+  int k = Rng.Draw(PhotoCount - Shown);
   int pick = 0;
   while (Marks[static_cast<size_t>(pick)] || k-- > 0) ++pick;
   Marks[static_cast<size_t>(pick)] = true;
@@ -54,8 +54,8 @@ void PhotoShow::Step() {
   const QImage photo = LoadPicture(G, PhotosFolder, QStringLiteral("ovimg%1.bmp").arg(pick + 1, 2, 10, QChar('0')));
   if (!photo.isNull()) {
     QImage& picture = Map.Picture();
-    const int x = RandomFit(G, photo.width(), picture.width());
-    const int y = RandomFit(G, photo.height(), picture.height());
+    const int x = RandomFit(Rng, photo.width(), picture.width());
+    const int y = RandomFit(Rng, photo.height(), picture.height());
     QPainter p(&picture);
     p.drawImage(x, y, photo);
     Map.update();

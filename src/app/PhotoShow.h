@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+#include "state/Random.h"
+
 class QTimer;
 
 namespace ov {
@@ -37,6 +39,8 @@ class PhotoShow : public QObject {
   void Step();
 
   ov::Game& G;
+  // The show's own dice: the battle's are kept for the battle, so that it replays.
+  ov::Random Rng;
   ov::Frontend& Fe;
   MapWindow& Map;
   QTimer* Timer;

@@ -10,6 +10,7 @@
 #include "OVMain.h"
 #include "OVMsgBox.h"
 #include "SoundPlayer.h"
+#include "rules/Visibility.h"
 
 namespace app {
 
@@ -50,7 +51,15 @@ void QtFrontend::DisplayMap() { W.DisplayMap(); }
 
 void QtFrontend::RedrawHex(int32_t hex) { W.RedrawHex(hex); }
 
-void QtFrontend::CenterOnHex(int32_t hex) { W.CenterOnHex(hex); }
+void QtFrontend::CenterOnHex(int32_t hex) {
+  // A replay shows the other side's units only where the watching side has sighted them.
+  const ov::Game& g = W.Game();
+  if (W.Replaying() && g.ValidHex(hex) && g.ValidUnit(g.Hex(hex).StackUnit[1]) &&
+      !ov::SeenBySide(g.Unit(g.Hex(hex).StackUnit[1]), g.View.ViewerSide)) {
+    return;
+  }
+  W.CenterOnHex(hex);
+}
 
 void QtFrontend::ZoomChanged() { W.ZoomApplied(); }
 
@@ -67,13 +76,17 @@ void QtFrontend::SetProgress(int position, int max) { W.SetProgress(position, ma
 void QtFrontend::CommandsChanged() {
   W.UpdateZoomButtons();
   W.RefreshStatusPanels();
+  W.RefreshPlayCommands();
 }
 
 void QtFrontend::EnableCommand(ov::Cmd c, bool on) { W.SetCommandEnabled(c, on); }
 
 void QtFrontend::RefreshPanels() { W.RefreshStatusPanels(); }
 
-void QtFrontend::ShowUnitPanel(int32_t hex, int32_t unit) { W.ShowUnitPanel(hex, unit); }
+void QtFrontend::ShowUnitPanel(int32_t hex, int32_t unit) {
+  if (W.Replaying()) return;
+  W.ShowUnitPanel(hex, unit);
+}
 
 void QtFrontend::HideUnitPanel() { W.StsPnl->hide(); }
 

@@ -54,11 +54,13 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   EXPECT_EQ(menu("FileMenu"),
             QStringList({"New Game", "-", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "-", "Exit"}));
   EXPECT_EQ(menu("CommandMenu"),
-            QStringList({"Resolve Attacks ", "Command Mode is: Stack", "-", "Board Rail System", "Leave Rail System",
+            QStringList({"Resolve Attacks ", "Command Mode is: Stack", "Undo Move\tCtrl+Z", "-", "Board Rail System",
+                         "Leave Rail System",
                          "-", "Demolitions", "Engineering", "-", "End Turn"}));
   EXPECT_EQ(menu("StandingOrdersMenu"), QStringList({"Adjust Standing Orders", "-", "Air Force Adjutant",
                                                      "Ground Force Adjutant", "Hold Unit(s)"}));
-  EXPECT_EQ(menu("BattleMenu"), QStringList({"War Room Statistics", "Terrain Objective Status", "Cities"}));
+  EXPECT_EQ(menu("BattleMenu"),
+            QStringList({"War Room Statistics", "Terrain Objective Status", "Cities", "-", "Replay Last Side-Turn"}));
   EXPECT_EQ(menu("ArmyMenu"),
             QStringList({"Bring To Top", "> Leaders", "> HQs", "> Air", "-", "German Order of Battle",
                          "Soviet Order of Battle", "-", "Next Unit", "Previous Unit", "Next Unit In Hex"}));
@@ -101,35 +103,37 @@ struct StateCase {
   Cmd Id;
   bool NoMap, Editor, Game;
 };
+// A command whose work is still to come is off in every state; the commands of play that
+// depend on the battle follow it (PlayWindowTest), here the window holds no battle.
 const StateCase StateCases[] = {
-    {Cmd::SaveScenarioAs, false, true, false},   {Cmd::ScenarioSettings, false, true, false},
-    {Cmd::EditorTerrain, false, true, false},    {Cmd::EditorArmy, false, true, false},
-    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, true, false},
-    {Cmd::ModifyUnits, false, true, false},      {Cmd::MoveUnits, false, true, false},
-    {Cmd::RemoveUnits, false, true, false},      {Cmd::ResolveAttacks, false, false, true},
-    {Cmd::BoardRail, false, false, true},        {Cmd::LeaveRail, false, false, true},
-    {Cmd::Demolitions, false, false, true},      {Cmd::Engineering, false, false, true},
-    {Cmd::EndTurn, false, false, true},          {Cmd::AdjustStandingOrders, false, false, true},
-    {Cmd::NextUnit, false, false, true},         {Cmd::PrevUnit, false, false, true},
-    {Cmd::AirCommand, false, false, true},       {Cmd::AirSuperiority, false, false, true},
-    {Cmd::AirGroundSupport, false, false, true}, {Cmd::OperationalBombing, false, false, true},
-    {Cmd::AirRecon, false, false, true},         {Cmd::RelocateAirWing, false, false, true},
-    {Cmd::FormationDisplay, false, false, true}, {Cmd::CSNetDisplay, false, false, true},
-    {Cmd::CommandMode, false, true, true},       {Cmd::WarRoom, false, true, true},
-    {Cmd::TerrainObjectives, false, true, true}, {Cmd::CityList, false, true, true},
-    {Cmd::BringToTop, false, true, true},        {Cmd::OrderOfBattle1, false, true, true},
-    {Cmd::OrderOfBattle2, false, true, true},    {Cmd::NextUnitInHex, false, true, true},
-    {Cmd::UnitDisplay, false, true, true},       {Cmd::CityDisplay, false, true, true},
-    {Cmd::MapOverlay, false, true, true},        {Cmd::MapText, false, true, true},
-    {Cmd::JumpMap, false, true, true},           {Cmd::CenterUnit, false, true, true},
-    {Cmd::VicObjDisplay, false, true, true},     {Cmd::AIDisplayLevel, false, false, true},
-    {Cmd::DetailMove, true, false, true},        {Cmd::MessageDelay, true, false, true},
-    {Cmd::CommandPanel, false, false, true},     {Cmd::AirAdjutant, false, false, false},
-    {Cmd::GroundAdjutant, false, false, false},  {Cmd::HoldUnits, false, false, false},
-    {Cmd::SaveGame, false, false, false},        {Cmd::NewGame, true, true, true},
-    {Cmd::LoadGame, true, true, true},           {Cmd::Exit, true, true, true},
-    {Cmd::ActionLog, true, true, true},          {Cmd::Sound, true, true, true},
-    {Cmd::About, true, true, true},
+    {Cmd::SaveScenarioAs, false, false, false},   {Cmd::ScenarioSettings, false, false, false},
+    {Cmd::EditorTerrain, false, false, false},    {Cmd::EditorArmy, false, false, false},
+    {Cmd::SpecialHexMarkers, false, false, false}, {Cmd::MapTextEdit, false, false, false},
+    {Cmd::ModifyUnits, false, false, false},      {Cmd::MoveUnits, false, false, false},
+    {Cmd::RemoveUnits, false, false, false},      {Cmd::ResolveAttacks, false, false, true},
+    {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},
+    {Cmd::Demolitions, false, false, false},      {Cmd::Engineering, false, false, false},
+    {Cmd::EndTurn, false, false, true},           {Cmd::AdjustStandingOrders, false, false, false},
+    {Cmd::NextUnit, false, false, true},          {Cmd::PrevUnit, false, false, true},
+    {Cmd::AirCommand, false, false, false},       {Cmd::AirSuperiority, false, false, false},
+    {Cmd::AirGroundSupport, false, false, false}, {Cmd::OperationalBombing, false, false, false},
+    {Cmd::AirRecon, false, false, false},         {Cmd::RelocateAirWing, false, false, false},
+    {Cmd::FormationDisplay, false, false, true},  {Cmd::CSNetDisplay, false, false, true},
+    {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, false, false},
+    {Cmd::TerrainObjectives, false, false, false}, {Cmd::CityList, false, false, false},
+    {Cmd::BringToTop, false, true, true},         {Cmd::OrderOfBattle1, false, false, false},
+    {Cmd::OrderOfBattle2, false, false, false},   {Cmd::NextUnitInHex, false, false, true},
+    {Cmd::UnitDisplay, false, true, true},        {Cmd::CityDisplay, false, true, true},
+    {Cmd::MapOverlay, false, true, true},         {Cmd::MapText, false, true, true},
+    {Cmd::JumpMap, false, true, true},            {Cmd::CenterUnit, false, false, true},
+    {Cmd::VicObjDisplay, false, true, true},      {Cmd::AIDisplayLevel, false, false, true},
+    {Cmd::DetailMove, true, false, true},         {Cmd::MessageDelay, true, false, true},
+    {Cmd::CommandPanel, false, false, true},      {Cmd::AirAdjutant, false, false, false},
+    {Cmd::GroundAdjutant, false, false, false},   {Cmd::HoldUnits, false, false, false},
+    {Cmd::SaveGame, false, false, false},         {Cmd::NewGame, true, true, true},
+    {Cmd::LoadGame, true, true, true},            {Cmd::Exit, true, true, true},
+    {Cmd::ActionLog, true, true, true},           {Cmd::Sound, true, true, true},
+    {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, false, false, false},
 };
 
 void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {
@@ -155,13 +159,8 @@ TEST(MainWindow, CommandStatesFollowTheWindowState) {
   w->Game().ScnPath.clear();
   w->ApplyModeMenus(true);
   ExpectStates(*w, &StateCase::Editor, "editor");
-  EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled()) << "an untitled scenario has no file to save to";
   EXPECT_TRUE(w->VGmePnl->isVisible());
   EXPECT_TRUE(w->GPnlBtn->isVisible());
-
-  w->Game().ScnPath = dir.PathStd() + "/Battles/a.scn";
-  w->ApplyModeMenus(true);
-  EXPECT_TRUE(w->Action(Cmd::SaveScenario)->isEnabled());
 
   w->ApplyModeMenus(false);
   ExpectStates(*w, &StateCase::Game, "game");

@@ -83,12 +83,13 @@ TEST(NewGame, ListsTheBattlesAndPreviewsTheChosenOne) {
   EXPECT_EQ(warnings, QStringList{"CheckSum Error in scenario definition file."}) << warnings.join("|").toStdString();
   EXPECT_FALSE(w->Game().View.MapLoaded);
   EXPECT_EQ(w->Game().Play.GameActive, 0);
+  // The choices belong to the battle they were made for: one that cannot start keeps none.
   EXPECT_EQ(s.ComputerSide, 3);
-  EXPECT_EQ(s.AIStyle, 2);
-  EXPECT_EQ(s.VarFogOfWar, 0);
-  EXPECT_EQ(s.VisAlways, 1);
-  EXPECT_EQ(s.WeatherOn, 0);
-  EXPECT_EQ(s.PBEMGame, 1);
+  EXPECT_EQ(s.AIStyle, 1);
+  EXPECT_EQ(s.VarFogOfWar, 2);
+  EXPECT_EQ(s.VisAlways, 0);
+  EXPECT_EQ(s.WeatherOn, 1);
+  EXPECT_EQ(s.PBEMGame, 0);
 }
 
 TEST(NewGame, RunningBattleShowsItsSettings) {

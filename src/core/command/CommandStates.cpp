@@ -77,7 +77,7 @@ constexpr StateRow Rows[] = {
     {Cmd::BringToTop, Off, On, On},
     {Cmd::OrderOfBattle1, Off, On, On},
     {Cmd::OrderOfBattle2, Off, On, On},
-    {Cmd::NextUnitInHex, Off, On, On},
+    {Cmd::NextUnitInHex, Off, Off, On},
     {Cmd::UnitDisplay, Off, On, On},
     {Cmd::CityDisplay, Off, On, On},
     {Cmd::MapOverlay, Off, On, On},
@@ -85,7 +85,7 @@ constexpr StateRow Rows[] = {
     {Cmd::ZoomIn, Off, On, On},
     {Cmd::ZoomOut, Off, On, On},
     {Cmd::JumpMap, Off, On, On},
-    {Cmd::CenterUnit, Off, On, On},
+    {Cmd::CenterUnit, Off, Off, On},
     {Cmd::VicObjDisplay, Off, On, On},
     // Play preferences; the delay, detail and sound switches need no battle.
     {Cmd::AIDisplayLevel, Off, Off, On},

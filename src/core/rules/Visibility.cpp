@@ -114,4 +114,10 @@ void RevealSide(Game& g, int32_t side) {
   }
 }
 
+bool SeenBySide(const UnitRec& u, int32_t side) {
+  if (u.Side == side) return true;
+  // The side to move sees all of its own units (VisAlwaysSeen); its enemy sees those it sighted.
+  return u.VisFlag != 0 && u.VisLevel < VisNotSighted;
+}
+
 }  // namespace ov

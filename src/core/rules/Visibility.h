@@ -28,4 +28,7 @@ void RevealSide(Game& g, int32_t side);
 // Next to a hex marked for the other side an unsighted unit shows as present (level 3).
 bool AreaContact(Game& g, int32_t unit);
 
+// Whether side can see u now: its own units, and the other side's once sighted.
+bool SeenBySide(const UnitRec& u, int32_t side);
+
 }  // namespace ov

@@ -162,6 +162,9 @@ struct ViewState {
   int32_t CSNetDisplay = 0;
   int32_t AIMarkDisplay = 0;     // the computer opponent's supply-net marks
   int32_t SoundOn = 1;
+  // While a replay shows the other side's moves: the side watching, which sees only what it
+  // has sighted; 0 otherwise.
+  int32_t ViewerSide = 0;
   // Hexes marked while attacks and air missions run; NoHex when unused.
   int32_t AtkMarkHex = NoHex;
   int32_t DefMarkHex = NoHex;

@@ -1,0 +1,126 @@
+// The main window's orders in play: every change it makes to the battle goes through
+// Apply; the play commands are enabled exactly when they would do something; undo and the
+// replay of the other side's last side-turn.
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QTimer>
+#include <utility>
+
+#include "MapRenderer.h"
+#include "Theme.h"
+#include "rules/Moving.h"
+#include "OVMain.h"
+#include "orders/OrderCommands.h"
+#include "orders/Orders.h"
+#include "orders/Replay.h"
+#include "orders/Undo.h"
+#include "command/SelectionCommands.h"
+
+namespace app {
+
+bool TOVMain::ApplyOrder(const ov::Order& o) {
+  if (Replaying()) return false;
+  const bool done = ov::Apply(G, Front, o);
+  if (done && o.Kind == ov::OrderKind::BoardRail) {
+    ShowPanelText(*RailInd, {"Rail:" + std::to_string(ov::ShownMovePoints(G, G.Play.SelUnitHex, G.Play.SelUnit, true)),
+                             ov::PanelColour::White});
+  }
+  RefreshPlayCommands();
+  return done;
+}
+
+void TOVMain::RefreshPlayCommands() {
+  const auto caption = ov::CommandModeCaption(G);
+  Action(ov::Cmd::CommandMode)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  if (CurState != ov::WindowState::Game || Replaying()) return;
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    if (const std::optional<bool> on = ov::PlayCommandEnabled(G, c)) SetCommandEnabled(c, *on);
+  }
+  // A disabled "Undo Move" says why on the status line of its menu and on Ctrl+Z.
+  Action(ov::Cmd::UndoMove)->setStatusTip(QString::fromStdString(ov::WhyNoUndo(G)));
+}
+
+void TOVMain::UndoClick() {
+  if (Replaying()) return;
+  ov::UndoMove(G, Front);
+  RefreshPlayCommands();
+}
+
+void TOVMain::UndoShortcut() {
+  if (CommandEnabled(ov::Cmd::UndoMove)) {
+    UndoClick();
+  } else if (CurState == ov::WindowState::Game && !Replaying()) {
+    Front.PlaySoundNo(17, 1);
+    SetStatus(QString::fromStdString(ov::WhyNoUndo(G)), 0);
+  }
+}
+
+// The replay runs on a copy of the battle put in the window's place, one order per
+// message delay, and the battle comes back as it was when it ends or Escape is pressed.
+void TOVMain::ReplayLastSideTurn() {
+  if (Replaying()) return;
+  ov::SideTurnReplay r = ov::LastSideTurnReplay(G);
+  if (!r.Battle) {
+    Front.PlaySoundNo(17, 1);
+    SetStatus(QString::fromStdString(ov::WhyNoReplay(G)), 0);
+    return;
+  }
+  ReplayOrders.assign(r.Orders.begin(), r.Orders.end());
+  ReplayNext = 0;
+  const int32_t viewer = G.Play.CurSide;
+  const ov::ViewState view = G.View;
+  LiveBattle = std::move(r.Battle);
+  std::swap(G, *LiveBattle);
+  G.View = view;
+  G.View.ViewerSide = viewer;
+  G.View.ShowReach = 0;
+  CloseUnitsInHex();
+  StsPnl->hide();
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    EnabledBeforeReplay[static_cast<size_t>(i)] = CommandEnabled(c);
+    if (c != ov::Cmd::Exit) SetCommandEnabled(c, false);
+  }
+  DisplayMap();
+  SetStatus("Replay of the last side-turn. Escape ends it.", 3);
+  ReplayTimer->start(std::max(G.Set.MsgDelay, 1));
+}
+
+void TOVMain::ReplayStep() {
+  if (!Replaying()) return;
+  if (ReplayNext >= ReplayOrders.size() || Closing) {
+    EndReplay();
+    return;
+  }
+  const ov::Order o = ReplayOrders[ReplayNext++];
+  ov::Apply(G, Front, o);
+  G.View.ShowReach = 0;
+  DisplayMap();
+}
+
+void TOVMain::EndReplay() {
+  if (!Replaying()) return;
+  ReplayTimer->stop();
+  const ov::ViewState view = G.View;
+  std::swap(G, *LiveBattle);
+  LiveBattle.reset();
+  ReplayOrders.clear();
+  // Where the player scrolled and zoomed to stays; the rest of the view is the battle's.
+  G.View.TopLeftHex = view.TopLeftHex;
+  G.View.ViewerSide = 0;
+  if (Closing) return;
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    SetCommandEnabled(static_cast<ov::Cmd>(i), EnabledBeforeReplay[static_cast<size_t>(i)]);
+  }
+  RefreshPlayCommands();
+  DisplayMap();
+  if (G.ValidUnit(G.Play.SelUnit) && G.ValidHex(G.Play.SelUnitHex)) ShowUnitPanel(G.Play.SelUnitHex, 0);
+  SetStatus("The replay has ended.", 0);
+}
+
+bool TOVMain::Replaying() const { return LiveBattle != nullptr; }
+
+}  // namespace app
