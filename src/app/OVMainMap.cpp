@@ -18,6 +18,7 @@
 #include "mapview/MapGeometry.h"
 #include "state/Text.h"
 #include "orders/BattleStart.h"
+#include "orders/OrderCommands.h"
 
 namespace app {
 
@@ -63,6 +64,10 @@ void TOVMain::ShowMapWindow() {
   p.drawImage(QPoint(0, 0), Map->Buffer(), view);
   p.end();
   MapWin->update();
+  // Centring on the selection does something only while the view is elsewhere.
+  if (CurState == ov::WindowState::Game && !Replaying()) {
+    if (const auto on = ov::PlayCommandEnabled(G, ov::Cmd::CenterUnit)) SetCommandEnabled(ov::Cmd::CenterUnit, *on);
+  }
 }
 
 void TOVMain::UpdateScrollBars() {

@@ -183,7 +183,10 @@ int PlayerSideTurn(Game& g, RecordingFrontend& fe, std::mt19937& choice, int32_t
     if (Apply(g, fe, Order{OrderKind::Move, n, dest})) ++moved;
   }
   const size_t before = fe.Statuses.size();
-  EXPECT_TRUE(Apply(g, fe, Order{OrderKind::ResolveAttacks}));
+  const Order attacks{OrderKind::ResolveAttacks};
+  if (WhyNot(g, attacks).empty()) {
+    EXPECT_TRUE(Apply(g, fe, attacks));
+  }
   return static_cast<int>(std::count_if(fe.Statuses.begin() + static_cast<std::ptrdiff_t>(before), fe.Statuses.end(),
                                         [](const RecordingFrontend::Status& s) {
                                           return s.Text.rfind("Attacking Hex: ", 0) == 0;

@@ -81,8 +81,8 @@ bool SetZoomView(Game& g, int32_t level) {
   return true;
 }
 
-bool CenterOnHexView(Game& g, int32_t hex) {
-  if (hex == 0 || !g.ValidHex(hex)) return false;
+int32_t CentredCorner(const Game& g, int32_t hex) {
+  if (hex == 0 || !g.ValidHex(hex)) return NoHex;
   const int32_t cols = g.Hdr.MapCols;
   const int32_t rows = g.Hdr.MapRows;
   int32_t c = RoundUpEven(std::max(HexCol(g, hex) - g.View.VisCols / 2, 0));
@@ -90,7 +90,13 @@ bool CenterOnHexView(Game& g, int32_t hex) {
   // At the far edges the view ends with the map; rounding up would leave an empty strip.
   if (cols < c + g.View.VisCols) c = RoundDownEven(std::max(cols - g.View.VisCols, 0));
   if (rows < r + g.View.VisRows) r = RoundDownEven(std::max(rows - g.View.VisRows, 0));
-  SetCorner(g, c, r);
+  return r * cols + c;
+}
+
+bool CenterOnHexView(Game& g, int32_t hex) {
+  const int32_t corner = CentredCorner(g, hex);
+  if (corner == NoHex) return false;
+  g.View.TopLeftHex = corner;
   return true;
 }
 

@@ -49,6 +49,8 @@ bool SetZoomView(Game& g, int32_t level);
 
 // Moves the view so that hex lies near its centre; false for hex 0 and hexes off the map.
 bool CenterOnHexView(Game& g, int32_t hex);
+// The view's top left hex once centred on hex; NoHex when hex cannot be centred on.
+int32_t CentredCorner(const Game& g, int32_t hex);
 
 // A scroll by n columns or rows: odd amounts round up to even, and 0 to 2 when asked.
 int32_t ScrollAmount(int32_t n, bool zeroMeansTwo);

@@ -1,5 +1,6 @@
 #include "orders/OrderCommands.h"
 
+#include "mapview/MapGeometry.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
@@ -26,10 +27,17 @@ std::optional<Order> OrderOfCommand(Cmd c) {
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
   if (const std::optional<Order> o = OrderOfCommand(c)) return WhyNot(g, *o).empty();
   switch (c) {
-    case Cmd::BringToTop: return WhyNot(g, Order{OrderKind::BringToTop, 0, 0, TopLeaders}).empty();
+    case Cmd::BringToTop:
+      // The submenu opens while one of its items would do something.
+      for (int32_t kind : {TopLeaders, TopHQs, TopAir}) {
+        if (WhyNot(g, Order{OrderKind::BringToTop, 0, 0, kind}).empty()) return true;
+      }
+      return false;
     case Cmd::UndoMove: return WhyNoUndo(g).empty();
     case Cmd::ReplaySideTurn: return WhyNoReplay(g).empty();
-    case Cmd::CenterUnit: return g.Play.GameActive != 0 && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex);
+    case Cmd::CenterUnit:
+      return g.Play.GameActive != 0 && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex) &&
+             CentredCorner(g, g.Play.SelUnitHex) != g.View.TopLeftHex;
     default: return std::nullopt;
   }
 }

@@ -5,8 +5,10 @@
 #include "rules/AttackSearch.h"
 #include "rules/CombatStrength.h"
 #include "rules/HexContents.h"
+#include "rules/HexStacks.h"
 #include "rules/HexTerrain.h"
 #include "rules/Rail.h"
+#include "rules/StackOrder.h"
 #include "rules/Stacking.h"
 #include "rules/UnitKinds.h"
 
@@ -101,6 +103,17 @@ std::string WhyNotRail(const Game& g, int32_t wanted) {
                              : "No unit here is on the rail system.";
 }
 
+std::string WhyNotBringToTop(const Game& g, int32_t kind) {
+  bool sorted = true;
+  switch (kind) {
+    case TopLeaders: sorted = StacksSortedByType(g, SortByLeader); break;
+    case TopHQs: sorted = StacksSortedByType(g, TypeHQ); break;
+    case TopAir: sorted = StacksAirFirst(g); break;
+    default: return "There is no such kind of unit.";
+  }
+  return sorted ? "Every stack has them on top already." : std::string();
+}
+
 }  // namespace
 
 std::string WhyNot(const Game& g, const Order& o) {
@@ -118,11 +131,11 @@ std::string WhyNot(const Game& g, const Order& o) {
       if (std::string why = WhyNotSelection(g); !why.empty()) return why;
       return g.ValidHex(hex) && g.Hex(hex).UnitCnt > 1 ? std::string() : "The selected unit is alone in its hex.";
     }
-    case OrderKind::BringToTop:
-      return o.Arg >= TopLeaders && o.Arg <= TopAir ? std::string() : "There is no such kind of unit.";
+    case OrderKind::BringToTop: return WhyNotBringToTop(g, o.Arg);
     case OrderKind::Move: return WhyNotMove(g, o);
     case OrderKind::Attack: return WhyNotAttack(g, o);
     case OrderKind::ResolveAttacks:
+      return AnyStackCanAttack(g) ? std::string() : "No stack of the side to move can attack an enemy beside it.";
     case OrderKind::EndTurn: return {};
     case OrderKind::BoardRail: return WhyNotRail(g, RailBoard);
     case OrderKind::LeaveRail: return WhyNotRail(g, RailLeave);

@@ -1,5 +1,7 @@
 #include "rules/AttackSearch.h"
 
+#include <algorithm>
+
 #include "rules/CombatOdds.h"
 #include "rules/CombatStrength.h"
 #include "rules/HexContents.h"
@@ -35,6 +37,18 @@ int32_t FindAttackAtOdds(Game& g, int32_t column, int32_t unit, int32_t hex) {
     if (targets[d] != NoHex && PredictOdds(g, hex, targets[d], 0) == column) return targets[d];
   }
   return -1;
+}
+
+bool AnyStackCanAttack(const Game& g) {
+  for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
+    if (g.Hex(hex).UnitCnt == 0) continue;
+    const int32_t top = HexTopGround(g, hex);
+    if (top == 0 || g.Unit(top).Side != g.Play.CurSide) continue;
+    const EnemyNeighbours targets = ListEnemyNeighbours(g, top);
+    const bool enemy = std::any_of(targets.begin() + 1, targets.end(), [](int32_t h) { return h != NoHex; });
+    if (enemy && StackAttackStrength(g, hex) > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace ov

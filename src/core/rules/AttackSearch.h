@@ -28,6 +28,9 @@ EnemyNeighbours ListEnemyNeighbours(const Game& g, int32_t unit);
 
 // The first enemy neighbour of unit, in direction order, that hex can attack at exactly
 // column; -1 when there is none or hex has no attack strength.
+// Some stack of the side to move has strength to attack and an enemy beside it.
+bool AnyStackCanAttack(const Game& g);
+
 int32_t FindAttackAtOdds(Game& g, int32_t column, int32_t unit, int32_t hex);
 
 }  // namespace ov

@@ -28,9 +28,9 @@ int32_t DefenceOf(const UnitRec& u) {
 }
 
 // With list, the units that count are put in it.
-int32_t AttackStrength(const Game& g, int32_t hex, std::vector<int32_t>* list) {
+int32_t AttackStrength(const Game& g, int32_t hex, std::vector<int32_t>* list, bool wholeStack = false) {
   std::span<const int32_t> units = StackOf(g, hex);
-  if (g.Play.CmdMode == CmdUnit) {
+  if (g.Play.CmdMode == CmdUnit && !wholeStack) {
     const int32_t& sel = g.Play.SelUnit;
     units = g.ValidUnit(sel) ? std::span<const int32_t>(&sel, 1) : std::span<const int32_t>();
   }
@@ -68,6 +68,8 @@ int32_t HexCombatStrength(const Game& g, int32_t hex, int32_t kind) {
       return 0;
   }
 }
+
+int32_t StackAttackStrength(const Game& g, int32_t hex) { return AttackStrength(g, hex, nullptr, true); }
 
 int32_t RecordCombatStrength(Game& g, int32_t hex, int32_t kind) {
   switch (kind) {

@@ -18,6 +18,8 @@ enum CombatSide : int32_t { AttackerList = 0, DefenderList = 1 };
 // attack is made by the hex's stack, or by the selected unit alone in Unit mode, whatever
 // hex is given.
 int32_t HexCombatStrength(const Game& g, int32_t hex, int32_t kind);
+// The attack strength of the hex's whole stack, whatever the command mode (the attack scans').
+int32_t StackAttackStrength(const Game& g, int32_t hex);
 // The same for the combat being resolved: the units that count become that half of CombatLists.
 int32_t RecordCombatStrength(Game& g, int32_t hex, int32_t kind);
 

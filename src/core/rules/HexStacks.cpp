@@ -18,12 +18,28 @@ bool AllocHexTable(Game& g, Frontend& fe, int32_t n) {
   return true;
 }
 
+namespace {
+
+int32_t SortValue(const Game& g, int32_t unit, int32_t key) {
+  const UnitRec& u = g.Unit(unit);
+  if (key == SortByLeader) return u.LdrRtg;
+  return u.UnitType == key ? 1 : 0;
+}
+
+}  // namespace
+
+bool StacksSortedByType(const Game& g, int32_t key) {
+  for (const HexRec& h : g.HexTable) {
+    const int32_t count = std::clamp(h.UnitCnt, 0, MaxStack);
+    for (int32_t k = 2; k <= count; ++k) {
+      if (SortValue(g, h.StackUnit[k], key) > SortValue(g, h.StackUnit[k - 1], key)) return false;
+    }
+  }
+  return true;
+}
+
 void SortHexStacksByType(Game& g, int32_t key) {
-  auto sortValue = [&](int32_t unit) {
-    const UnitRec& u = g.Unit(unit);
-    if (key == SortByLeader) return u.LdrRtg;
-    return u.UnitType == key ? 1 : 0;
-  };
+  auto sortValue = [&](int32_t unit) { return SortValue(g, unit, key); };
   for (HexRec& h : g.HexTable) {
     const int32_t count = std::clamp(h.UnitCnt, 0, MaxStack);
     for (int32_t j = 1; j < count; ++j) {

@@ -16,5 +16,7 @@ bool AllocHexTable(Game& g, Frontend& fe, int32_t n);
 // best leader first. A selection pass, so the order among equals may change.
 inline constexpr int32_t SortByLeader = 99;
 void SortHexStacksByType(Game& g, int32_t key);
+// Every stack is in that order already: sorting would change nothing.
+bool StacksSortedByType(const Game& g, int32_t key);
 
 }  // namespace ov

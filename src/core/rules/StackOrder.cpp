@@ -72,6 +72,18 @@ void SortHexStacksAirFirst(Game& g) {
   }
 }
 
+bool StacksAirFirst(const Game& g) {
+  for (const HexRec& h : g.HexTable) {
+    bool ground = false;
+    for (int32_t k = 1; k <= StackCount(h); ++k) {
+      const bool air = IsAirEntry(g, h.StackUnit[k]);
+      if (air && ground) return false;
+      ground = ground || !air;
+    }
+  }
+  return true;
+}
+
 void SortHexByFormation(Game& g, int32_t group, int32_t hex) {
   if (!g.ValidHex(hex)) return;
   StableToTop(g.Hex(hex), [&](int32_t n) { return g.ValidUnit(n) && g.Unit(n).Group == group; });

@@ -18,6 +18,8 @@ void UnitToTopOfHex(Game& g, int32_t unit);
 
 // In every hex, air units are swapped to the top.
 void SortHexStacksAirFirst(Game& g);
+// No stack has a ground unit above an air unit.
+bool StacksAirFirst(const Game& g);
 
 // Units of the formation group first, otherwise in their order.
 void SortHexByFormation(Game& g, int32_t group, int32_t hex);
