@@ -221,20 +221,16 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::UndoMove: UndoClick(); break;
     case Cmd::ReplaySideTurn: ReplayLastSideTurn(); break;
     case Cmd::CommandMode:
-    case Cmd::LeadersToTop:
-    case Cmd::HQsToTop:
-    case Cmd::AirToTop:
-      // Outside a battle (in the editor) these change no battle and need no order.
+      // In the editor the mode changes no battle and needs no order.
       if (CurState != ov::WindowState::Game) {
-        if (c == Cmd::CommandMode) {
-          ov::ToggleCommandMode(G, Front);
-        } else {
-          ov::BringToTop(G, Front, c);
-        }
+        ov::ToggleCommandMode(G, Front);
         RefreshPlayCommands();
         break;
       }
       [[fallthrough]];
+    case Cmd::LeadersToTop:
+    case Cmd::HQsToTop:
+    case Cmd::AirToTop:
     case Cmd::NextUnit:
     case Cmd::PrevUnit:
     case Cmd::NextUnitInHex:

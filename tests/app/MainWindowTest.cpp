@@ -121,7 +121,7 @@ const StateCase StateCases[] = {
     {Cmd::FormationDisplay, false, false, true},  {Cmd::CSNetDisplay, false, false, true},
     {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, false, false},
     {Cmd::TerrainObjectives, false, false, false}, {Cmd::CityList, false, false, false},
-    {Cmd::BringToTop, false, true, true},         {Cmd::OrderOfBattle1, false, false, false},
+    {Cmd::BringToTop, false, false, true},        {Cmd::OrderOfBattle1, false, false, false},
     {Cmd::OrderOfBattle2, false, false, false},   {Cmd::NextUnitInHex, false, false, true},
     {Cmd::UnitDisplay, false, true, true},        {Cmd::CityDisplay, false, true, true},
     {Cmd::MapOverlay, false, true, true},         {Cmd::MapText, false, true, true},

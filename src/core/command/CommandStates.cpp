@@ -74,7 +74,10 @@ constexpr StateRow Rows[] = {
     {Cmd::WarRoom, Off, On, On},
     {Cmd::TerrainObjectives, Off, On, On},
     {Cmd::CityList, Off, On, On},
-    {Cmd::BringToTop, Off, On, On},
+    {Cmd::BringToTop, Off, Off, On},
+    {Cmd::LeadersToTop, Off, Off, On},
+    {Cmd::HQsToTop, Off, Off, On},
+    {Cmd::AirToTop, Off, Off, On},
     {Cmd::OrderOfBattle1, Off, On, On},
     {Cmd::OrderOfBattle2, Off, On, On},
     {Cmd::NextUnitInHex, Off, Off, On},
@@ -111,7 +114,6 @@ constexpr Cmd Built[] = {
     Cmd::VicObjDisplay, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::JumpMap, Cmd::ActionLog, Cmd::CenterUnit,
     Cmd::AIDisplayLevel,
     Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound,
-    Cmd::ClearMode,
     Cmd::Help, Cmd::About,
 };
 

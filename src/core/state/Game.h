@@ -71,6 +71,7 @@ struct GameSettings {
   int32_t CombatMsgWait = 0;
   std::array<int32_t, 3> AttackThreshold{0, 8, 8};  // per side: the lowest odds column of automatic attacks
   std::array<int32_t, 3> AdvanceAfterCombat{0, 1, 1};  // per side: 1 Always, 0 Never
+  bool operator==(const GameSettings&) const = default;
 };
 
 enum RuleFlag : int { RuleHQReplacement = 0, RuleCompressSovCmd = 1, RuleAirAdjutant = 10, RuleGroundAdjutant = 11 };
@@ -175,6 +176,7 @@ struct ViewState {
   int32_t AIZoom = 1;            // zoom level while the computer moves; the menu shows it + 1
   int32_t PlayerZoom = 2;        // the player's zoom level, restored when a human side-turn begins
   bool AIZoomShown = false;      // the computer's zoom level is in use
+  bool operator==(const ViewState&) const = default;
 };
 
 struct Game {
