@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,7 +26,9 @@
 #include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
+#include "ProgramFolders.h"
 #include "SetDelay.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 #include "Splash.h"
 #include "Theme.h"
@@ -48,7 +51,14 @@ TOVMain::~TOVMain() = default;
 
 void TOVMain::FormCreate() {
   setWindowTitle("Ordavin ");
-  G.AppDir = Opts.AppDir.empty() ? QDir::currentPath().toStdString() : Opts.AppDir;
+  if (Opts.AppDir.empty()) {
+    const ProgramFolders found = FoldersFor(QCoreApplication::applicationDirPath());
+    G.AppDir = found.AppDir.toStdString();
+    G.UserDir = found.UserDir.toStdString();
+  } else {
+    G.AppDir = Opts.AppDir;
+    G.UserDir = Opts.UserDir;
+  }
   ov::InitStaticTables();
   Sound = std::make_unique<SoundPlayer>(G, this);
   Map = std::make_unique<MapRenderer>(G);
@@ -80,6 +90,7 @@ void TOVMain::FormCreate() {
   EnterNoMapState();
   ShowSplashPicture();
   SetProEditor(false);
+  GeometryRestored = RestoreSettings(*this);
 }
 
 void TOVMain::showEvent(QShowEvent* event) {
@@ -124,6 +135,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
 
 void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
+  SaveSettings(*this);
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();

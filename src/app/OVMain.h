@@ -54,7 +54,8 @@ class TOVMain : public QMainWindow {
   struct Options {
     bool SplashDialog = true;  // the start-up dialog when the window is first shown
     bool Photos = true;        // the photo slide show of the idle window
-    std::string AppDir;        // empty: the working directory
+    std::string AppDir;        // empty: found from the program's own folder
+    std::string UserDir;       // the player's files; empty: found with AppDir, or AppDir when given
   };
 
   explicit TOVMain(const Options& options);
@@ -104,6 +105,10 @@ class TOVMain : public QMainWindow {
   // Draws the visible part of the map and shows it; nothing without a map.
   void DisplayMap();
   void RedrawHex(int32_t hex);
+  // The map window's area on the screen.
+  QRect MapAreaOnScreen() const;
+  // The saved settings were put in force and held the window's size and place.
+  bool PlaceRestored() const { return GeometryRestored; }
   // Copies the visible part of the map buffer into the map window.
   void ShowMapWindow();
   void CenterOnHex(int32_t hex);
@@ -232,6 +237,7 @@ class TOVMain : public QMainWindow {
   bool Closing = false;
   bool Activated = false;
   bool Shown = false;
+  bool GeometryRestored = false;
   bool Scrolling = false;     // a scroll bar change is being handled
   bool JumpPlaced = false;    // the jump map was placed since the last layout
   int32_t MouseHex = -1;      // the hex under the mouse when the map last reported it; -1 forces a new look

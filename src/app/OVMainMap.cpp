@@ -35,7 +35,8 @@ void TOVMain::MapOpened(bool forGame) {
   setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
   ApplyModeMenus(!forGame);
   HGmePnl->setVisible(forGame);
-  ov::SetZoomView(G, 2);
+  // A map opens at the zoom the player last chose.
+  ov::SetZoomView(G, G.View.PlayerZoom);
   LayOut();
   UpdateZoomButtons();
   RefreshStatusPanels();
@@ -52,6 +53,8 @@ void TOVMain::RedrawHex(int32_t hex) {
   Map->RedrawHex(hex);
   ShowMapWindow();
 }
+
+QRect TOVMain::MapAreaOnScreen() const { return {MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size()}; }
 
 void TOVMain::ShowMapWindow() {
   if (!G.View.MapLoaded) return;
@@ -90,6 +93,7 @@ void TOVMain::UpdateZoomButtons() {
 }
 
 void TOVMain::SetZoom(int32_t level) {
+  if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
   if (ov::SetZoomView(G, level)) ZoomApplied();
 }
 
@@ -188,11 +192,7 @@ void TOVMain::NewGameClick() {
   G.GameTitled = false;
   SetCommandEnabled(ov::Cmd::SaveGame, false);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
-  if (!ActionLog->isVisible()) {
-    const QRect frame = frameGeometry();
-    ActionLog->move(frame.left() + 10, frame.bottom() - 280);
-    ActionLog->show();
-  }
+  ActionLog->ShowForBattle(MapAreaOnScreen());
   ov::StartBattle(G, Front);
 }
 

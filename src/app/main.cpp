@@ -11,8 +11,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Ordavin");
   app::ApplyDarkTheme(application);
   app::TOVMain window(app::TOVMain::Options{});
-  // The map is the game: on a large screen the window opens larger than its design size, centred.
-  if (const QScreen* screen = window.screen()) {
+  // The map is the game: unless the player left it elsewhere, on a large screen the window opens
+  // larger than its design size, centred.
+  const QScreen* screen = window.screen();
+  if (!window.PlaceRestored() && screen != nullptr) {
     const QRect room = screen->availableGeometry();
     const QSize size = window.size().expandedTo(room.size() * 9 / 10).boundedTo(room.size());
     window.resize(size);
