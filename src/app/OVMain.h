@@ -122,6 +122,8 @@ class TOVMain : public QMainWindow {
   void ScrollUp(int32_t n);
   void JumpClick();
   void NewGameClick();
+  // Opens the battle at path and starts it with the game settings as they are.
+  void BeginBattle(const std::string& path);
   // The File menu's games: saving, loading, and the recent games (at most five, most recent first).
   void SaveGameClick();
   void SaveGameAsClick();

@@ -187,7 +187,11 @@ void TOVMain::JumpClick() {
 
 void TOVMain::NewGameClick() {
   const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
-  if (!path || !ov::OpenScenario(G, Front, *path, true)) return;
+  if (path) BeginBattle(*path);
+}
+
+void TOVMain::BeginBattle(const std::string& path) {
+  if (!ov::OpenScenario(G, Front, path, true)) return;
   // A new game has no file until "Save Game As...".
   G.GameTitled = false;
   SetCommandEnabled(ov::Cmd::SaveGame, false);

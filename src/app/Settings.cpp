@@ -21,17 +21,24 @@ constexpr const char* LogKeptOpen = "ActionLog/KeptOpen";
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The menu captions that say a switch's state follow the values put in force.
-void ShowSwitchCaptions(TOVMain& w) {
+// The menu captions of the switches the settings changed follow the new values; the others keep
+// their designer captions.
+void ShowSwitchCaptions(TOVMain& w, const ov::ViewState& before) {
   const ov::ViewState& v = w.Game().View;
-  const std::pair<ov::Cmd, int32_t> switches[] = {
-      {ov::Cmd::Sound, v.SoundOn},          {ov::Cmd::UnitDisplay, v.UnitDisplay},
-      {ov::Cmd::FormationDisplay, v.FormationDisplay}, {ov::Cmd::CSNetDisplay, v.CSNetDisplay},
-      {ov::Cmd::CityDisplay, v.CityDisplay}, {ov::Cmd::MapOverlay, v.HexOverlay},
-      {ov::Cmd::MapText, v.MapTextDisplay}, {ov::Cmd::VicObjDisplay, v.VicObjDisplay},
-      {ov::Cmd::DetailMove, v.DetailMove}};
-  for (const auto& [c, value] : switches) w.Action(c)->setText(FromUtf8(ov::ToggleCaption(c, value != 0)));
-  w.Action(ov::Cmd::AIDisplayLevel)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(w.Game())));
+  for (const auto& [c, flag] :
+       {std::pair{ov::Cmd::Sound, &ov::ViewState::SoundOn}, std::pair{ov::Cmd::UnitDisplay, &ov::ViewState::UnitDisplay},
+        std::pair{ov::Cmd::FormationDisplay, &ov::ViewState::FormationDisplay},
+        std::pair{ov::Cmd::CSNetDisplay, &ov::ViewState::CSNetDisplay},
+        std::pair{ov::Cmd::CityDisplay, &ov::ViewState::CityDisplay},
+        std::pair{ov::Cmd::MapOverlay, &ov::ViewState::HexOverlay},
+        std::pair{ov::Cmd::MapText, &ov::ViewState::MapTextDisplay},
+        std::pair{ov::Cmd::VicObjDisplay, &ov::ViewState::VicObjDisplay},
+        std::pair{ov::Cmd::DetailMove, &ov::ViewState::DetailMove}}) {
+    if (v.*flag != before.*flag) w.Action(c)->setText(FromUtf8(ov::ToggleCaption(c, v.*flag != 0)));
+  }
+  if (v.AIZoom != before.AIZoom) {
+    w.Action(ov::Cmd::AIDisplayLevel)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(w.Game())));
+  }
 }
 
 }  // namespace
@@ -40,12 +47,13 @@ QString SettingsPath(const ov::Game& g) { return QString::fromStdString(ov::User
 
 bool RestoreSettings(TOVMain& w) {
   const QSettings s(SettingsPath(w.Game()), QSettings::IniFormat);
+  const ov::ViewState before = w.Game().View;
   for (const ov::PreferenceItem& item : ov::PreferenceItems()) {
     bool ok = false;
     const qlonglong value = s.value(QString(PreferencesGroup) + item.Key).toLongLong(&ok);
     if (ok) ov::SetPreference(w.Game(), item, value);
   }
-  ShowSwitchCaptions(w);
+  ShowSwitchCaptions(w, before);
   w.ActionLog->SetKeptOpen(s.value(LogKeptOpen, true).toBool());
   if (s.contains(LogGeometry)) w.ActionLog->RestorePlace(s.value(LogGeometry).toByteArray());
   return s.contains(WindowGeometry) && w.restoreGeometry(s.value(WindowGeometry).toByteArray());

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "ActionLog.h"
+#include "MapWindow.h"
+#include "NewGame.h"
 #include "AppFixture.h"
 #include "SetDelay.h"
 #include "state/Preferences.h"
