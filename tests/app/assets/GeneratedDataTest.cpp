@@ -30,6 +30,7 @@ std::vector<std::string> ExpectedFiles() {
     for (const char* kind : {"t", "u", "m"}) files.push_back("Battles/ov-" + std::string(kind) + std::to_string(z) + ".bmp");
   for (int n = 1; n <= 26; ++n) files.push_back("wavs/ov0" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".wav");
   for (int n = 1; n <= 11; ++n) files.push_back("photos/ovimg" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp");
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) files.push_back("icons/ordavin-" + std::to_string(size) + ".png");
   return files;
 }
 
