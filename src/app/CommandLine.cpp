@@ -17,21 +17,24 @@ namespace app {
 StartRequest ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Ordavin, an operational wargame of the Eastern Front, 1944.");
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument("file", "A battle (.scn) to start or a saved game (.ovg) to go on with.", "[file]");
   const QCommandLineOption saveAs("save-game",
                                   "Save the opened game under <name> in the saved games folder and quit "
                                   "without showing the window.",
                                   "name");
   parser.addOption(saveAs);
-  parser.process(arguments);
-  StartRequest r;
+  const bool parsed = parser.parse(arguments);
+  if (parsed && parser.isSet(help)) parser.showHelp(0);
+  if (parsed && parser.isSet(version)) parser.showVersion();
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1 || (parser.isSet(saveAs) && files.isEmpty())) {
+  if (!parsed || files.size() > 1 || (parser.isSet(saveAs) && files.isEmpty())) {
+    if (!parsed) std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
     std::fputs(qPrintable(parser.helpText()), stderr);
     std::exit(2);
   }
+  StartRequest r;
   if (!files.isEmpty()) r.File = QFileInfo(files.front()).absoluteFilePath();
   r.SaveAs = parser.value(saveAs);
   return r;
