@@ -44,7 +44,7 @@ struct Battle {
     Renderer.Glyphs.Alpha3 = app::LoadPicture(G, app::BmpsFolder, "alpha3.bmp").convertToFormat(QImage::Format_RGB32);
     Renderer.Glyphs.Alpha4 = app::LoadPicture(G, app::BmpsFolder, "alpha4.bmp").convertToFormat(QImage::Format_RGB32);
     SheetFrontend fe(Renderer);
-    Loaded = ov::OpenScenario(G, fe, G.AppDir + "/Battles/Stress Test.scn", true);
+    Loaded = ov::OpenScenario(G, fe, std::string(ORDAVIN_STRESS_DIR) + "/Stress Test.scn", true);
     if (!Loaded) return;
     G.Set.VarFogOfWar = 0;  // every counter drawn with its digits
     G.View.ZoomIdx = zoom;

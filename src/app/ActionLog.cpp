@@ -1,5 +1,6 @@
 #include "ActionLog.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -30,6 +31,36 @@ void TActionLog::AddLine(const QString& line) {
 void TActionLog::Clear() {
   Log.clear();
   Memo->clear();
+}
+
+void TActionLog::ShowForBattle(const QRect& mapArea) {
+  if (!KeepOpen || isVisible()) return;
+  if (!HasPlace) PlaceOver(mapArea);
+  show();
+}
+
+void TActionLog::Toggle(const QRect& mapArea) {
+  KeepOpen = !isVisible();
+  if (KeepOpen && !HasPlace) PlaceOver(mapArea);
+  setVisible(KeepOpen);
+}
+
+void TActionLog::RestorePlace(const QByteArray& geometry) { HasPlace = restoreGeometry(geometry); }
+
+void TActionLog::closeEvent(QCloseEvent* event) {
+  KeepOpen = false;
+  QDialog::closeEvent(event);
+}
+
+void TActionLog::PlaceOver(const QRect& mapArea) {
+  constexpr int Margin = 8;
+  // The frame around the log counts too; before it was first shown its size is not known.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = mapArea.size() - QSize(2 * Margin, 2 * Margin) - frame;
+  resize(size().boundedTo(room).expandedTo(QSize(160, 80)));
+  const QSize outer = size() + frame;
+  move(mapArea.left() + Margin, std::max(mapArea.top(), mapArea.bottom() + 1 - Margin - outer.height()));
+  HasPlace = true;
 }
 
 }  // namespace app

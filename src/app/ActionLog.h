@@ -16,10 +16,28 @@ class TActionLog : public QDialog {
   void Clear();
   QStringList Lines() const { return Log; }
 
+  // A battle begins: the log opens unless the player closed it, the first time in the bottom
+  // left corner of the map area (global coordinates) so that it covers no panel.
+  void ShowForBattle(const QRect& mapArea);
+  // "Toggle Action Log": shows or hides it, and a battle will open it again only when shown.
+  void Toggle(const QRect& mapArea);
+  bool KeptOpen() const { return KeepOpen; }
+  void SetKeptOpen(bool open) { KeepOpen = open; }
+  // The place the player gave it in an earlier run.
+  void RestorePlace(const QByteArray& geometry);
+  bool Placed() const { return HasPlace; }
+
   QPlainTextEdit* Memo;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void PlaceOver(const QRect& mapArea);
+
   QStringList Log;  // the memo's lines, also the empty ones
+  bool KeepOpen = true;
+  bool HasPlace = false;
 };
 
 }  // namespace app

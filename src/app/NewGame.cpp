@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AppFiles.h"
 #include "files/DiskFiles.h"
@@ -169,7 +170,10 @@ void TNewGame::Fill(bool battleShown) {
   // "Start" needs a battle to start.
   BeginGme->setEnabled(!Entries.empty());
   History->clear();
-  if (!Entries.empty()) Preview(0);
+  // The list opens on the main battle, the one a new player should start with.
+  const auto main = std::find_if(Entries.begin(), Entries.end(),
+                                 [](const ov::ScenarioEntry& e) { return e.FileName == MainBattleFile; });
+  if (!Entries.empty()) Preview(main != Entries.end() ? static_cast<int>(main - Entries.begin()) : 0);
   Fe.PlaySoundNo(19, 1);
 }
 

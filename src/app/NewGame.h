@@ -24,6 +24,9 @@ class Frontend;
 
 namespace app {
 
+// The bundled battle the list opens on.
+inline constexpr const char* MainBattleFile = "Vistula 1944.scn";
+
 class TNewGame : public QDialog {
   Q_OBJECT
  public:

@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,7 +26,9 @@
 #include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
+#include "ProgramFolders.h"
 #include "SetDelay.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 #include "Splash.h"
 #include "Theme.h"
@@ -49,7 +51,14 @@ TOVMain::~TOVMain() = default;
 
 void TOVMain::FormCreate() {
   setWindowTitle("Ordavin ");
-  G.AppDir = Opts.AppDir.empty() ? QDir::currentPath().toStdString() : Opts.AppDir;
+  if (Opts.AppDir.empty()) {
+    const ProgramFolders found = FoldersFor(QCoreApplication::applicationDirPath());
+    G.AppDir = found.AppDir.toStdString();
+    G.UserDir = found.UserDir.toStdString();
+  } else {
+    G.AppDir = Opts.AppDir;
+    G.UserDir = Opts.UserDir;
+  }
   ov::InitStaticTables();
   Sound = std::make_unique<SoundPlayer>(G, this);
   Map = std::make_unique<MapRenderer>(G);
@@ -91,6 +100,7 @@ void TOVMain::FormCreate() {
   EnterNoMapState();
   ShowSplashPicture();
   SetProEditor(false);
+  GeometryRestored = RestoreSettings(*this);
 }
 
 void TOVMain::showEvent(QShowEvent* event) {
@@ -140,6 +150,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
 void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
   EndReplay();
+  SaveSettings(*this);
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();

@@ -12,6 +12,7 @@
 #include "SheetStaging.h"
 #include "command/CommandStates.h"
 #include "files/RecentGames.h"
+#include "orders/BattleStart.h"
 #include "state/Game.h"
 
 class QAbstractButton;
@@ -55,7 +56,8 @@ class TOVMain : public QMainWindow {
   struct Options {
     bool SplashDialog = true;  // the start-up dialog when the window is first shown
     bool Photos = true;        // the photo slide show of the idle window
-    std::string AppDir;        // empty: the working directory
+    std::string AppDir;        // empty: found from the program's own folder
+    std::string UserDir;       // the player's files; empty: found with AppDir, or AppDir when given
   };
 
   explicit TOVMain(const Options& options);
@@ -116,6 +118,10 @@ class TOVMain : public QMainWindow {
   // Draws the visible part of the map and shows it; nothing without a map.
   void DisplayMap();
   void RedrawHex(int32_t hex);
+  // The map window's area on the screen.
+  QRect MapAreaOnScreen() const;
+  // The saved settings were put in force and held the window's size and place.
+  bool PlaceRestored() const { return GeometryRestored; }
   // Copies the visible part of the map buffer into the map window.
   void ShowMapWindow();
   void CenterOnHex(int32_t hex);
@@ -129,6 +135,8 @@ class TOVMain : public QMainWindow {
   void ScrollUp(int32_t n);
   void JumpClick();
   void NewGameClick();
+  // Opens the battle at path and starts it with the game settings as they are.
+  void BeginBattle(const std::string& path, const ov::BattleChoice& choice);
   // The File menu's games: saving, loading, and the recent games (at most five, most recent first).
   void SaveGameClick();
   void SaveGameAsClick();
@@ -252,6 +260,7 @@ class TOVMain : public QMainWindow {
   bool Closing = false;
   bool Activated = false;
   bool Shown = false;
+  bool GeometryRestored = false;
   bool Scrolling = false;     // a scroll bar change is being handled
   bool JumpPlaced = false;    // the jump map was placed since the last layout
   int32_t MouseHex = -1;      // the hex under the mouse when the map last reported it; -1 forces a new look

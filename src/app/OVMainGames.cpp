@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
 
 #include "OVMain.h"
 #include "files/GameFiles.h"
@@ -67,9 +69,17 @@ void TOVMain::SaveGameAsClick() {
 void TOVMain::LoadGameClick() {
   EndPhotoShow();
   G.View.ScenarioDirty = false;
-  const QString chosen =
-      QFileDialog::getOpenFileName(this, "Load Game", QString::fromStdString(ov::GamesFolder(G)), GameFilter);
-  if (!chosen.isEmpty()) LoadGame(chosen.toStdString());
+  // The player's games, and beside them the games that came with the program.
+  const QString own = QString::fromStdString(ov::GamesFolder(G));
+  const QString bundled = QString::fromStdString(ov::ProgramGamesFolder(G));
+  QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled,
+                     GameFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (bundled != own && QFileInfo(bundled).isDir()) {
+    dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(bundled));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  LoadGame(dialog.selectedFiles().front().toStdString());
 }
 
 void TOVMain::LoadGame(const std::string& path) {

@@ -36,7 +36,8 @@ void TOVMain::MapOpened(bool forGame) {
   setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
   ApplyModeMenus(!forGame);
   HGmePnl->setVisible(forGame);
-  ov::SetZoomView(G, 2);
+  // A map opens at the zoom the player last chose.
+  ov::SetZoomView(G, G.View.PlayerZoom);
   LayOut();
   UpdateZoomButtons();
   RefreshStatusPanels();
@@ -53,6 +54,8 @@ void TOVMain::RedrawHex(int32_t hex) {
   Map->RedrawHex(hex);
   ShowMapWindow();
 }
+
+QRect TOVMain::MapAreaOnScreen() const { return {MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size()}; }
 
 void TOVMain::ShowMapWindow() {
   if (!G.View.MapLoaded) return;
@@ -95,6 +98,7 @@ void TOVMain::UpdateZoomButtons() {
 }
 
 void TOVMain::SetZoom(int32_t level) {
+  if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
   if (ov::SetZoomView(G, level)) ZoomApplied();
 }
 
@@ -188,17 +192,17 @@ void TOVMain::JumpClick() {
 
 void TOVMain::NewGameClick() {
   const auto chosen = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
-  if (!chosen || !ov::OpenScenario(G, Front, chosen->Path, true)) return;
+  if (chosen) BeginBattle(chosen->Path, chosen->Battle);
+}
+
+void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choice) {
+  if (!ov::OpenScenario(G, Front, path, true)) return;
   // A new game has no file until "Save Game As...".
   G.GameTitled = false;
   SetCommandEnabled(ov::Cmd::SaveGame, false);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
-  if (!ActionLog->isVisible()) {
-    const QRect frame = frameGeometry();
-    ActionLog->move(frame.left() + 10, frame.bottom() - 280);
-    ActionLog->show();
-  }
-  ov::StartNewBattle(G, Front, chosen->Battle);
+  ActionLog->ShowForBattle(MapAreaOnScreen());
+  ov::StartNewBattle(G, Front, choice);
   RefreshPlayCommands();
 }
 

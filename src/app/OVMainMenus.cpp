@@ -180,7 +180,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::Help: HelpClick(); break;
     case Cmd::About: AboutClick(); break;
     case Cmd::MessageDelay: SetDelay->exec(); break;
-    case Cmd::ActionLog: ActionLog->setVisible(!ActionLog->isVisible()); break;
+    case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;
     case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
     case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;
     case Cmd::MapText: Toggle(c, v.MapTextDisplay, false, true); break;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -25,12 +26,15 @@
 
 namespace {
 
-// The program folder the build fills: battles, pictures and sounds.
+// The program folder the build fills: battles, pictures and sounds; the player's settings of
+// a fresh folder.
 std::unique_ptr<app::TOVMain> RunFolderWindow() {
+  static const QTemporaryDir userDir;
   app::TOVMain::Options options;
   options.SplashDialog = false;
   options.Photos = false;
   options.AppDir = ORDAVIN_RUN_DIR;
+  options.UserDir = userDir.path().toStdString();
   auto w = std::make_unique<app::TOVMain>(options);
   w->resize(1280, 800);
   w->show();

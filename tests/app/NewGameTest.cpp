@@ -142,3 +142,37 @@ TEST(NewGame, EmptyFolderCannotStartAndLongListsAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NewGame, OpensOnTheMainBattleWhereverItSortsAndTheStressBattleIsNotOffered) {
+  TempAppDir dir;
+  WriteScenarioHeader(dir, "Alpha.scn", "Alpha", "G", "S", "A first line.");
+  WriteScenarioHeader(dir, app::MainBattleFile, "Vistula 1944", "German", "Soviet", "The main battle.");
+  WriteScenarioHeader(dir, "Zeta.scn", "Zeta", "G", "S", "");
+  for (const std::string& appDir : {dir.PathStd(), std::string(ORDAVIN_RUN_DIR)}) {
+    app::TOVMain::Options options;
+    options.SplashDialog = false;
+    options.Photos = false;
+    options.AppDir = appDir;
+    options.UserDir = dir.PathStd();
+    app::TOVMain w(options);
+    app::TNewGame* d = w.NewGame;
+    QStringList names;
+    QString current;
+    OnNextModal([&](QWidget*) {
+      for (int row = 0; row < d->BtlGrid->rowCount(); ++row) names << d->BtlGrid->item(row, 0)->text();
+      current = d->BtlGrid->item(d->BtlGrid->currentRow(), 0)->text();
+      if (appDir == dir.PathStd()) {
+        EXPECT_EQ(d->History->toPlainText(), "The main battle.");
+      }
+      d->reject();
+    });
+    w.RunCommand(ov::Cmd::NewGame);
+    EXPECT_EQ(current, "Vistula 1944") << appDir;
+    EXPECT_FALSE(names.contains("Stress Test")) << appDir;
+    EXPECT_GE(names.size(), 2) << appDir;
+  }
+}
+
+}  // namespace

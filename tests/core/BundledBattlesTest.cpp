@@ -1,4 +1,4 @@
-// The battles the build puts into "Battles": each loads without a message and passes the
+// The battles the build puts into "Battles" and the stress battle: each loads without a message and passes the
 // battle checks, each is what its source compiles to, and each is the battle it claims to be.
 
 #include <gtest/gtest.h>
@@ -21,7 +21,13 @@
 namespace ov {
 namespace {
 
-std::string BattlePath(const std::string& file) { return std::string(ORDAVIN_RUN_DIR) + "/Battles/" + file; }
+constexpr const char* StressFile = "Stress Test.scn";
+
+// The stress battle is generated into a folder of its own, out of the player's list.
+std::string BattlePath(const std::string& file) {
+  return file == StressFile ? std::string(ORDAVIN_STRESS_DIR) + "/" + file
+                            : std::string(ORDAVIN_RUN_DIR) + "/Battles/" + file;
+}
 
 std::string SourceText(const std::string& name) {
   const auto bytes = ReadWholeFile(std::string(ORDAVIN_BATTLE_SOURCES) + "/" + name);
@@ -40,7 +46,7 @@ struct Bundled {
   const char* Source;  // nullptr: the stress battle, generated
 };
 constexpr Bundled Battles[] = {{"Vistula 1944.scn", "vistula.battle"}, {"Training.scn", "training.battle"},
-                               {"Stress Test.scn", nullptr}};
+                               {StressFile, nullptr}};
 
 TEST(BundledBattlesTest, EachLoadsSilentlyPassesTheChecksAndIsItsSource) {
   for (const Bundled& b : Battles) {
@@ -134,7 +140,7 @@ TEST(BundledBattlesTest, TheTrainingBattleHasEveryUnitTypeAndEveryTerrain) {
 }
 
 TEST(BundledBattlesTest, TheStressBattleIsAtTheLimits) {
-  const auto g = Load("Stress Test.scn");
+  const auto g = Load(StressFile);
   ASSERT_TRUE(g);
   EXPECT_EQ(g->Hdr.MapCols, MaxMapSide);
   EXPECT_EQ(g->Hdr.MapRows, MaxMapSide);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "RecordingFrontend.h"
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
+#include "TempDir.h"
 #include "files/DiskFiles.h"
 #include "files/GameFiles.h"
 #include "files/OpenScenario.h"
@@ -41,6 +43,37 @@ struct StartedGame {
     G.View.ScenarioDirty = true;
   }
 };
+
+std::vector<std::string> FilesUnder(const std::string& dir) {
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(GameFiles, WithAFolderOfThePlayersOwnNothingIsWrittenIntoTheProgramFolder) {
+  StartedGame s;
+  TempDir user;
+  s.G.UserDir = user.Str();
+  EXPECT_EQ(GamesFolder(s.G), user / "Games");
+  EXPECT_EQ(ProgramGamesFolder(s.G), s.App.Dir / "Games");
+  const std::vector<std::string> program = FilesUnder(s.App.Dir.Str());
+  std::filesystem::create_directories(GamesFolder(s.G));
+  s.G.SavedGamePath = GamesFolder(s.G) + "/mine.ovg";
+  RecordingFrontend fe;
+  ASSERT_TRUE(SaveGame(s.G, fe));
+  EXPECT_EQ(FilesUnder(s.App.Dir.Str()), program);
+  EXPECT_TRUE(FileExists(user / "games.lst"));
+
+  // The next run finds it in its list and plays it on the program's battle.
+  Game g;
+  g.AppDir = s.G.AppDir;
+  g.UserDir = user.Str();
+  ASSERT_EQ(ReadRecentGames(g), std::vector<std::string>{s.G.SavedGamePath});
+  EXPECT_TRUE(LoadGameFile(g, fe, s.G.SavedGamePath)) << testing::PrintToString(fe.BoxTexts());
+  g.UserDir.clear();
+  EXPECT_TRUE(ReadRecentGames(g).empty()) << "the program folder's list is another list";
+}
 
 TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   StartedGame s;

@@ -14,6 +14,7 @@
 #include <QTextTable>
 #include <cstdio>
 
+#include "ManualFigures.h"
 #include "Output.h"
 
 namespace assetgen {
@@ -67,6 +68,7 @@ bool BuildManual(const std::string& manualDir, QTextDocument& doc) {
   body.setPointSizeF(10.5);
   doc.setDefaultFont(body);
   doc.setDefaultStyleSheet("h1, h2, h3 { font-family: 'Liberation Sans'; } code { font-family: 'Liberation Mono'; }");
+  AddManualFigures(doc);
   QTextCursor cursor(&doc);
   bool first = true;
   QList<int> chapterStarts;
@@ -85,7 +87,7 @@ bool BuildManual(const std::string& manualDir, QTextDocument& doc) {
       cursor.setBlockFormat(format);
     }
     chapterStarts.push_back(cursor.block().position());
-    cursor.insertMarkdown(text);
+    cursor.insertMarkdown(ExpandManualTables(text));
     first = false;
   }
   Style(doc, chapterStarts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "Output.h"
 #include "TerrainArt.h"
@@ -65,7 +66,9 @@ QImage NewSheet(int w, int h, QImage::Format format) {
   QImage img(w, h, format);
   if (format == QImage::Format_Mono) {
     img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    img.fill(1);
+    // fill() sets only the bytes the width covers, but the BMP writer copies whole lines, so
+    // the padding at the end of each line must not be left as the allocator found it.
+    std::memset(img.bits(), 0xff, static_cast<std::size_t>(img.sizeInBytes()));
   } else {
     img.fill(Qt::black);
   }

@@ -1,6 +1,6 @@
 // ov_assetgen: writes the data the program reads at run time into a program folder:
-// the default symbol set, the terrain definition, the pictures, sounds and photographs and
-// the manual. Every file is made here from code and from the texts in data/manual.
+// the default symbol set, the terrain definition, the pictures, sounds and photographs, the
+// program's icons and the manual. Every file is made here from code and from the texts in data/manual.
 //
 //   ov_assetgen --out DIR --manual DIR [--contact DIR]
 
@@ -12,6 +12,7 @@
 
 #include "ContactSheets.h"
 #include "Glyphs.h"
+#include "Icons.h"
 #include "Manual.h"
 #include "Output.h"
 #include "Photos.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   ok = WritePictures(out + "/bmps") && ok;
   ok = WritePhotos(out + "/photos") && ok;
   ok = WriteSounds(out + "/wavs") && ok;
+  ok = WriteIcons(out + "/icons") && ok;
   ok = WriteManual(manual, out) && ok;
   if (!contact.empty()) {
     ok = WriteContactSheets(set, alpha3, alpha4, contact) && ok;

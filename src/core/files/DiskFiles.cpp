@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+
+#include "files/FileCalls.h"
 
 namespace ov {
 
@@ -24,25 +26,54 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
   return bytes;
 }
 
-bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
-  std::random_device rd;
-  const std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(tmp.c_str());
-      return false;
-    }
+namespace {
+
+// Writes all of bytes, going on after a partial write; false when the system writes nothing more.
+bool WriteAll(FileCalls& calls, int fd, std::span<const uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    std::remove(tmp.c_str());
+  return true;
+}
+
+// A fresh file beside path under a name nobody uses: never opened through an existing file or link.
+int CreateTemporary(FileCalls& calls, const std::string& path, std::string& tmp) {
+  std::random_device rd;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    const int fd = calls.CreateExclusive(tmp);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
+  return WriteFileAtomic(path, bytes, SystemFileCalls());
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes, FileCalls& calls) {
+  std::string tmp;
+  const int fd = CreateTemporary(calls, path, tmp);
+  if (fd < 0) return false;
+  const bool written = WriteAll(calls, fd, bytes) && calls.Sync(fd) == 0;
+  // A failed close can mean the data never reached the disk.
+  const bool closed = calls.Close(fd) == 0;
+  if (!written || !closed || calls.Rename(tmp, path) != 0) {
+    calls.Remove(tmp);
     return false;
+  }
+  // The rename is durable only once the folder is synced. The new file is whole under its name
+  // by now, so a folder that cannot be synced does not make the save a failure.
+  const int folder = calls.OpenFolder(FolderPart(path));
+  if (folder >= 0) {
+    calls.Sync(folder);
+    calls.Close(folder);
   }
   return true;
 }

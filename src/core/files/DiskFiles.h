@@ -13,9 +13,14 @@ namespace ov {
 // maxBytes are refused: no data file of the game comes near it.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes = 64u << 20);
 
-// Writes to a temporary file in the same folder and renames it over path, so that a
-// failed or interrupted write leaves the previous file as it was.
+class FileCalls;
+
+// Puts bytes in place of the file at path so that a failure (a full disk, a failed close, a
+// power cut after the return) leaves either the previous file whole or the new one: writes a
+// temporary file created afresh in the same folder, syncs and closes it, renames it over path
+// and syncs the folder. Nothing of the temporary file is left behind on failure.
 bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
+bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes, FileCalls& calls);
 
 // The entry of dir whose name equals name ignoring case ("Battles", "games", "GAMES"),
 // as dir + "/" + the name found; dir + "/" + name when there is none.

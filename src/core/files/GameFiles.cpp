@@ -13,7 +13,11 @@
 
 namespace ov {
 
-std::string GamesFolder(const Game& g) { return FindCaseInsensitive(g.AppDir, "Games"); }
+const std::string& UserFolder(const Game& g) { return g.UserDir.empty() ? g.AppDir : g.UserDir; }
+
+std::string GamesFolder(const Game& g) { return FindCaseInsensitive(UserFolder(g), "Games"); }
+
+std::string ProgramGamesFolder(const Game& g) { return FindCaseInsensitive(g.AppDir, "Games"); }
 
 std::string SavedGameFileName(const std::string& chosen) {
   const size_t slash = chosen.find_last_of('/');

@@ -5,6 +5,7 @@
 
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
+#include "files/GameFiles.h"
 
 namespace ov {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::size_t MaxPathBytes = 4096;
 
-std::string ListPath(const Game& g) { return FindCaseInsensitive(g.AppDir, "games.lst"); }
+std::string ListPath(const Game& g) { return FindCaseInsensitive(UserFolder(g), "games.lst"); }
 
 bool Readable(const std::string& path) { return FileExists(path) && std::ifstream(path, std::ios::binary).good(); }
 

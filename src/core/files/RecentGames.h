@@ -1,5 +1,5 @@
 #pragma once
-// "games.lst" in AppDir: the five most recently saved games, most recent first, offered
+// "games.lst" in the player's folder: the five most recently saved games, most recent first, offered
 // in the File menu.
 
 #include <cstdint>

@@ -210,7 +210,8 @@ struct Game {
   BattleRecord Record;   // the orders of the battle in play, its seed and the states kept for undo and replay
   SearchScratch Search;  // working memory of the movement searches
 
-  std::string AppDir = ".";
+  std::string AppDir = ".";   // the program's folder: the bundled battles, pictures, sounds
+  std::string UserDir;        // the player's saved games, "games.lst" and settings; empty: AppDir
   std::string ScnPath;
   std::string SavePath;
   std::string SavedGamePath;  // the file "Save Game" writes and a game load reads

@@ -30,6 +30,7 @@ std::vector<std::string> ExpectedFiles() {
     for (const char* kind : {"t", "u", "m"}) files.push_back("Battles/ov-" + std::string(kind) + std::to_string(z) + ".bmp");
   for (int n = 1; n <= 26; ++n) files.push_back("wavs/ov0" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".wav");
   for (int n = 1; n <= 11; ++n) files.push_back("photos/ovimg" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp");
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) files.push_back("icons/ordavin-" + std::to_string(size) + ".png");
   return files;
 }
 
@@ -250,23 +251,54 @@ TEST(GeneratedData, TheManualIsAPdfOfSeveralPages) {
   EXPECT_GE(pages, 6u);
 }
 
-// Generation is deterministic: a second run into an empty folder writes the same bytes.
+// Generation is deterministic: a second run into an empty folder writes the same bytes, with
+// the offscreen platform named in the environment or chosen by the generator itself.
 TEST(GeneratedData, ASecondRunWritesTheSameBytes) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QProcess gen;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("ASAN_OPTIONS", "detect_leaks=0");
-  gen.setProcessEnvironment(env);
-  gen.start(ORDAVIN_ASSETGEN, {"--out", dir.path(), "--manual", ORDAVIN_MANUAL_DIR});
-  ASSERT_TRUE(gen.waitForFinished(120000));
-  ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-  for (const std::string& f : ExpectedFiles()) {
-    const auto again = ov::ReadWholeFile(dir.path().toStdString() + "/" + f);
-    const auto built = ov::ReadWholeFile(RunPath(f));
-    ASSERT_TRUE(again.has_value()) << f;
-    ASSERT_TRUE(built.has_value()) << f;
-    EXPECT_TRUE(*again == *built) << f << " differs between runs";
+  for (const bool platformInEnvironment : {true, false}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess gen;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    if (platformInEnvironment) {
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      env.remove("QT_QPA_PLATFORM");
+    }
+    gen.setProcessEnvironment(env);
+    gen.start(ORDAVIN_ASSETGEN, {"--out", dir.path(), "--manual", ORDAVIN_MANUAL_DIR});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (const std::string& f : ExpectedFiles()) {
+      const auto again = ov::ReadWholeFile(dir.path().toStdString() + "/" + f);
+      const auto built = ov::ReadWholeFile(RunPath(f));
+      ASSERT_TRUE(again.has_value()) << f;
+      ASSERT_TRUE(built.has_value()) << f;
+      EXPECT_TRUE(*again == *built) << f << " differs between runs, platform in the environment: "
+                                    << platformInEnvironment;
+    }
+  }
+}
+
+// The bits that pad each line of a mask sheet to whole 32-bit words are set like the map's
+// side of a mask, never left as memory happened to hold them.
+TEST(GeneratedData, MaskSheetLinesArePaddedWithSetBits) {
+  for (int z = 1; z <= 4; ++z) {
+    const std::string f = "Battles/ov-m" + std::to_string(z) + ".bmp";
+    const auto bytes = ov::ReadWholeFile(RunPath(f));
+    ASSERT_TRUE(bytes && bytes->size() > 62) << f;
+    const auto le32 = [&](std::size_t at) {
+      return static_cast<uint32_t>((*bytes)[at] | (*bytes)[at + 1] << 8 | (*bytes)[at + 2] << 16 | (*bytes)[at + 3] << 24);
+    };
+    const uint32_t pixels = le32(10), width = le32(18), height = le32(22);
+    ASSERT_EQ((*bytes)[28], 1) << f << " is not one bit per pixel";
+    const uint32_t line = (width + 31) / 32 * 4;
+    ASSERT_GE(bytes->size(), pixels + line * height) << f;
+    for (uint32_t y = 0; y < height; ++y)
+      for (uint32_t x = width; x < line * 8; ++x) {
+        const uint8_t byte = (*bytes)[pixels + y * line + x / 8];
+        ASSERT_TRUE(byte & (0x80 >> (x % 8))) << f << " line " << y << " bit " << x;
+      }
   }
 }
 
