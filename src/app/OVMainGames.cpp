@@ -7,6 +7,7 @@
 
 #include "OVMain.h"
 #include "files/GameFiles.h"
+#include "files/UnsavedGame.h"
 
 namespace app {
 
@@ -55,13 +56,21 @@ void TOVMain::SaveGameClick() {
   ov::SaveGame(G, Front);
 }
 
-void TOVMain::SaveGameAsClick() {
+std::string TOVMain::ChooseGameSavePath() {
   const QString folder = QString::fromStdString(ov::GamesFolder(G));
   QDir().mkpath(folder);
-  const QString chosen = QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter);
-  if (chosen.isEmpty()) return;
-  G.SavedGamePath = ov::SavedGameFileName(chosen.toStdString());
+  return QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter).toStdString();
+}
+
+void TOVMain::SaveGameAsClick() {
+  const std::string chosen = ChooseGameSavePath();
+  if (chosen.empty()) return;
+  G.SavedGamePath = ov::SavedGameFileName(chosen);
   ov::SaveGame(G, Front);
+}
+
+bool TOVMain::OfferToSaveGame() {
+  return ov::OfferToSaveGame(G, Front, [this] { return ChooseGameSavePath(); });
 }
 
 void TOVMain::LoadGameClick() {
@@ -73,6 +82,7 @@ void TOVMain::LoadGameClick() {
 }
 
 void TOVMain::LoadGame(const std::string& path) {
+  if (!OfferToSaveGame()) return;
   EndPhotoShow();
   if (!ov::LoadGameFile(G, Front, path)) ov::RefreshRecentGames(G, Front);
 }

@@ -15,6 +15,7 @@
 #include "OVMain.h"
 #include "PhotoShow.h"
 #include "files/OpenScenario.h"
+#include "files/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
 #include "state/Text.h"
 #include "turn/TurnSequence.h"
@@ -39,6 +40,7 @@ void TOVMain::MapOpened(bool forGame) {
   LayOut();
   UpdateZoomButtons();
   RefreshStatusPanels();
+  MapWin->setFocus();
 }
 
 void TOVMain::DisplayMap() {
@@ -60,9 +62,15 @@ void TOVMain::ShowMapWindow() {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(picture.rect(), Qt::black);
   const QRect view = Map->ViewRect();
-  p.drawImage(QPoint(0, 0), Map->Buffer(), view);
+  const ov::PixelPos offset = ov::MapWindowOffset(G);
+  p.drawImage(QPoint(offset.X, offset.Y), Map->Buffer(), view);
   p.end();
   MapWin->update();
+}
+
+QPoint TOVMain::HexWindowPos(int32_t hex) const {
+  const ov::PixelPos offset = ov::MapWindowOffset(G);
+  return Map->HexPixelPos(hex) - Map->ViewRect().topLeft() + QPoint(offset.X, offset.Y);
 }
 
 void TOVMain::UpdateScrollBars() {
@@ -91,6 +99,28 @@ void TOVMain::UpdateZoomButtons() {
 
 void TOVMain::SetZoom(int32_t level) {
   if (ov::SetZoomView(G, level)) ZoomApplied();
+}
+
+void TOVMain::ZoomStep(int step, std::optional<QPoint> mouse) {
+  const int32_t level = G.View.ZoomIdx + step;
+  if (!G.View.MapLoaded || level < 0 || level > ov::MaxZoom) return;
+  // What stays in place: the hex under the mouse, else the selected unit when it is in view,
+  // else the centre of the view.
+  int32_t anchor = ov::NoHex;
+  QPoint at;
+  if (mouse) {
+    anchor = ov::PixelToHex(G, mouse->x(), mouse->y());
+    at = *mouse;
+  } else if (G.ValidUnit(G.Play.SelUnit) && G.ValidHex(G.Play.SelUnitHex)) {
+    const int cell = ov::CurSymCell(G);
+    at = HexWindowPos(G.Play.SelUnitHex) + QPoint(cell / 2, cell / 2);
+    if (MapWin->rect().contains(at)) anchor = G.Play.SelUnitHex;
+  }
+  const bool changed =
+      anchor != ov::NoHex ? ov::SetZoomAround(G, level, anchor, at.x(), at.y()) : ov::SetZoomView(G, level);
+  if (!changed) return;
+  ZoomApplied();
+  Front.PlaySoundNo(1, 1);
 }
 
 void TOVMain::ZoomApplied() {
@@ -147,11 +177,11 @@ void TOVMain::ScrollBarMoved(bool horizontal, int value) {
   Scrolling = false;
 }
 
-void TOVMain::MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+void TOVMain::MapWheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
   if (!G.View.MapLoaded) return;
   if (modifiers & Qt::ControlModifier) {
-    if (angleDelta.y() > 0) RunCommand(ov::Cmd::ZoomIn);
-    if (angleDelta.y() < 0) RunCommand(ov::Cmd::ZoomOut);
+    CloseUnitsInHex();
+    if (angleDelta.y() != 0) ZoomStep(angleDelta.y() > 0 ? +1 : -1, pos);
     return;
   }
   const bool sideways = angleDelta.x() != 0 || (modifiers & Qt::ShiftModifier);
@@ -170,10 +200,11 @@ void TOVMain::JumpClick() {
   Front.PlaySoundNo(1, 1);
   JumpMap->Prepare();
   if (!JumpPlaced) {
-    // The first time after a layout it goes to the top right of the window.
-    const QRect frame = frameGeometry();
-    const int left = frame.left() + frame.width() - JumpMap->frameGeometry().width() - 120 + (PanelOpen ? 0 : 94);
-    JumpMap->move(std::max(left, frame.left()), frame.top() + 58);
+    // The first time after a layout it goes to the top right of the map, where it covers no panel.
+    constexpr int Inset = 8;
+    const QRect map(MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size());
+    const QSize size = JumpMap->frameGeometry().size();
+    JumpMap->move(std::max(map.right() + 1 - Inset - size.width(), map.left()), map.top() + Inset);
     JumpPlaced = true;
   }
   const int32_t hex = JumpMap->Choose();
@@ -182,11 +213,13 @@ void TOVMain::JumpClick() {
 }
 
 void TOVMain::NewGameClick() {
+  // Asked first: the dialog sets the new game's options on the battle shown.
+  if (!OfferToSaveGame()) return;
   const auto path = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
   if (!path || !ov::OpenScenario(G, Front, *path, true)) return;
-  // A new game has no file until "Save Game As...".
+  // A new game has no file yet: "Save Game" asks for one as "Save Game As..." does.
   G.GameTitled = false;
-  SetCommandEnabled(ov::Cmd::SaveGame, false);
+  SetCommandEnabled(ov::Cmd::SaveGame, true);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   if (!ActionLog->isVisible()) {
     const QRect frame = frameGeometry();
@@ -194,6 +227,7 @@ void TOVMain::NewGameClick() {
     ActionLog->show();
   }
   ov::StartBattle(G, Front);
+  ov::MarkBattleSaved(G);
 }
 
 }  // namespace app
