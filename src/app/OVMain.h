@@ -129,6 +129,7 @@ class TOVMain : public QMainWindow {
   void SaveGameClick();
   void SaveGameAsClick();
   void LoadGameClick();
+  // Loads the game at path; the caller has offered to save the battle it replaces.
   void LoadGame(const std::string& path);
   // Before the battle in play is left: asks to save it when it changed since it was last
   // saved; false when the player cancelled.

@@ -23,7 +23,7 @@ void TOVMain::BuildRecentGameItems(QMenu* fileMenu) {
     QAction* item = fileMenu->addAction(QString());
     item->setObjectName(QString("RecentGame%1").arg(n + 1));
     connect(item, &QAction::triggered, this, [this, n] {
-      if (n < RecentGamePaths.size()) LoadGame(RecentGamePaths[n]);
+      if (n < RecentGamePaths.size() && OfferToSaveGame()) LoadGame(RecentGamePaths[n]);
     });
     RecentGameItems[n] = item;
   }
@@ -74,6 +74,7 @@ bool TOVMain::OfferToSaveGame() {
 }
 
 void TOVMain::LoadGameClick() {
+  if (!OfferToSaveGame()) return;
   EndPhotoShow();
   G.View.ScenarioDirty = false;
   const QString chosen =
@@ -82,7 +83,6 @@ void TOVMain::LoadGameClick() {
 }
 
 void TOVMain::LoadGame(const std::string& path) {
-  if (!OfferToSaveGame()) return;
   EndPhotoShow();
   if (!ov::LoadGameFile(G, Front, path)) ov::RefreshRecentGames(G, Front);
 }

@@ -203,7 +203,7 @@ void TOVMain::JumpClick() {
     // The first time after a layout it goes to the top right of the map, where it covers no panel.
     constexpr int Inset = 8;
     const QRect map(MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size());
-    const QSize size = JumpMap->frameGeometry().size();
+    const QSize size = JumpMap->size().expandedTo(JumpMap->minimumSizeHint());
     JumpMap->move(std::max(map.right() + 1 - Inset - size.width(), map.left()), map.top() + Inset);
     JumpPlaced = true;
   }

@@ -20,7 +20,12 @@ SoundPlayer::SoundPlayer(const ov::Game& g, bool device, QObject* parent) : QObj
 SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::AudioDeviceFound() {
-  if (!QMediaDevices::defaultAudioOutput().isNull()) return true;
+  // The audio backend has its own complaints when there is no sound server; the player hears
+  // about it once, below.
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+  qInstallMessageHandler(previous);
+  if (found) return true;
   std::fputs("Ordavin: no audio device found; the game runs without sound.\n", stderr);
   return false;
 }

@@ -218,7 +218,7 @@ TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
   auto w = RunFolderWindow();
   ov::Game& g = w->Game();
   g.Set.MsgDelay = 0;
-  apptest::ModalAnswerer answers(w->NewGame);
+  auto answers = std::make_unique<apptest::ModalAnswerer>(w->NewGame);
   app::TNewGame* d = w->NewGame;
   apptest::OnNextModal([d](QWidget*) {
     for (int row = 0; row < d->BtlGrid->rowCount(); ++row) {
@@ -230,6 +230,7 @@ TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
   });
   w->RunCommand(ov::Cmd::NewGame);
   ASSERT_EQ(g.Play.GameActive, 1);
+  answers.reset();  // the dialogs below are answered one by one
 
   // The 8th Guards Tank Corps, or the first stack of the side to move.
   int32_t hex = FirstOwnStack(g);
@@ -288,6 +289,7 @@ TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
   apptest::Screenshot(w.get(), "vistula-5-saved");
 
   const int32_t firstTurn = g.Play.CurTurn;
+  answers = std::make_unique<apptest::ModalAnswerer>(nullptr);  // turn messages and reinforcements
   for (int i = 0; i < 6 && g.Play.GameActive == 1; ++i) w->Action(ov::Cmd::EndTurn)->trigger();
   EXPECT_EQ(g.Play.CurTurn, firstTurn + 3);
   apptest::Screenshot(w.get(), "vistula-6-three-turns-later");
@@ -296,6 +298,7 @@ TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
   EXPECT_EQ(w->ActionLog->Memo->horizontalScrollBar()->maximum(), 0) << "long lines wrap";
 
   // Help without a PDF viewer says where the manual is.
+  answers.reset();
   g.AppDir = ORDAVIN_RUN_DIR;
   w->OpenUrl = [](const QUrl&) { return false; };
   QString help;
