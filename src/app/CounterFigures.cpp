@@ -15,10 +15,11 @@ struct FigureLayout {
   QRect Dash;     // the dash within that gap
 };
 
-// Zoom 2 (counters of 29 pixels): 6-pixel digits; zoom 3 (43 pixels): 10-pixel digits.
+// Zoom 2 (counters of 29 pixels): 6-pixel digits; zoom 3 (43 pixels): 10-pixel digits. The
+// dashes are wider than high, so that they do not read as dots.
 constexpr FigureLayout Layouts[2] = {
-    {6, {6, 10}, {2, 17}, 3, {1, 4, 1, 2}},
-    {10, {10, 14}, {2, 25}, 4, {1, 6, 2, 2}},
+    {6, {6, 10}, {1, 17}, 4, {1, 5, 2, 1}},
+    {10, {10, 14}, {1, 25}, 5, {1, 6, 3, 2}},
 };
 
 }  // namespace

@@ -91,10 +91,10 @@ TEST(MapView, OneCounterAtZoomZeroThreeAtZoomTwo) {
   // Strength figures from the small strip, apart with dashes: attack 4 - defence 5 - movement 6.
   EXPECT_EQ(At(*w, hex, 12 + 3, 12 + 17), apptest::DigitColour(4));
   EXPECT_EQ(At(*w, hex, 12 + 8, 12 + 17), QColor(Qt::white));
-  EXPECT_EQ(At(*w, hex, 12 + 9, 12 + 17 + 4), QColor(Qt::black)) << "a dash";
+  EXPECT_EQ(At(*w, hex, 12 + 9, 12 + 17 + 5), QColor(Qt::black)) << "a dash";
   EXPECT_EQ(At(*w, hex, 12 + 11, 12 + 17), apptest::DigitColour(5));
   EXPECT_EQ(At(*w, hex, 12 + 18, 12 + 17 + 5), QColor(Qt::black)) << "a dash";
-  EXPECT_EQ(At(*w, hex, 12 + 20, 12 + 17), apptest::DigitColour(6));
+  EXPECT_EQ(At(*w, hex, 12 + 22, 12 + 17), apptest::DigitColour(6));
   // Zoom 3: the size bar and the large digits.
   w->SetZoom(3);
   w->Game().View.TopLeftHex = 0;
