@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QUrl>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrl>
 
 #include "ActionLog.h"
 #include "AppFixture.h"
