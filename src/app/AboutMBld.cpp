@@ -1,14 +1,13 @@
 #include "AboutMBld.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 
 #include "AppFiles.h"
+#include "Manual.h"
 #include "frontend/Frontend.h"
 #include "state/Game.h"
 
@@ -40,11 +39,11 @@ TAboutMBld::TAboutMBld(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setMinimumSize(300, 110);
-  Label2 = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerPage), this);
+  Label2 = new QLabel(QStringLiteral("<a href=\"manual\">%1</a>: the player's manual").arg(ManualFile), this);
   Label2->setObjectName("Label2");
   Label2->setTextInteractionFlags(Qt::TextBrowserInteraction);
   Label2->setOpenExternalLinks(false);
-  connect(Label2, &QLabel::linkActivated, this, [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
+  connect(Label2, &QLabel::linkActivated, this, &TAboutMBld::ManualRequested);
   Button1 = new QPushButton("OK", this);
   Button1->setObjectName("Button1");
   Button1->setDefault(true);

@@ -1,5 +1,5 @@
 #pragma once
-// TAboutMBld: "About Ordavin", with the version text and the credits.
+// TAboutMBld: "About Ordavin", with the version text, the credits and a link to the manual.
 
 #include <QDialog>
 
@@ -15,7 +15,6 @@ class Frontend;
 namespace app {
 
 inline constexpr const char* VersionText = "Version 1.50 Bld 08";
-inline constexpr const char* MakerPage = "https://example.org/ordavin";
 
 class TAboutMBld : public QDialog {
   Q_OBJECT
@@ -27,6 +26,10 @@ class TAboutMBld : public QDialog {
   QLabel* Label2;
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
+
+ signals:
+  // The link to the player's manual was clicked.
+  void ManualRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

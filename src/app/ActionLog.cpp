@@ -16,7 +16,7 @@ TActionLog::TActionLog(QWidget* parent)
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName("Memo");
   Memo->setReadOnly(true);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Memo);

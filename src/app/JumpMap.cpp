@@ -59,7 +59,11 @@ void TJumpMap::Prepare() {
     p.setPen(Qt::white);
     const int c = ov::HexCol(G, G.View.TopLeftHex);
     const int r = ov::HexRow(G, G.View.TopLeftHex);
-    p.drawRect(QRect(QPoint(2 * c, 2 * r), QPoint(2 * (c + G.View.VisCols), 2 * (r + G.View.VisRows))));
+    // The frame stays on the picture: a view wider or taller than the map ends at its edge.
+    const QPoint topLeft(ov::JumpScale * c, ov::JumpScale * r);
+    const QPoint bottomRight(std::min(ov::JumpScale * (c + G.View.VisCols), shown.width()) - 1,
+                             std::min(ov::JumpScale * (r + G.View.VisRows), shown.height()) - 1);
+    p.drawRect(QRect(topLeft, bottomRight).adjusted(0, 0, -1, -1));
   }
   JmpImg->setPixmap(QPixmap::fromImage(shown));
   JmpImg->setFixedSize(shown.size());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CounterFigures.h"
 #include "mapview/MapGeometry.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"
@@ -324,25 +325,11 @@ void MapRenderer::DrawStack(const ov::HexRec& h, QPoint p) {
   if (vis != 1 || z < 2) return;
   const ov::UnitRec& u = topUnit;
   if (ov::UnitCategory(u) == ov::CatAir || u.LdrRtg != 0) return;
-  if (z == 2) {
-    const QSize digit(7, 10);
-    DrawDigit(Glyphs.Alpha3, u.AtkStr, 6, digit, topAt + QPoint(3, 17));
-    DrawDigit(Glyphs.Alpha3, u.DefStr, 6, digit, topAt + QPoint(11, 17));
-    DrawDigit(Glyphs.Alpha3, u.MPLeft, 6, digit, topAt + QPoint(19, 17));
-  } else {
-    if (!IsPartisan(u) && u.UnitSize >= 1 && u.UnitSize <= ov::UnitSizeCount) {
-      Copy(Glyphs.Alpha4, QRect(101, 7 * (u.UnitSize - 1), 30, 5), topAt + QPoint(6, 3));
-    }
-    const QSize digit(10, 14);
-    DrawDigit(Glyphs.Alpha4, u.AtkStr, 10, digit, topAt + QPoint(5, 25));
-    DrawDigit(Glyphs.Alpha4, u.DefStr, 10, digit, topAt + QPoint(16, 25));
-    DrawDigit(Glyphs.Alpha4, u.MPLeft, 10, digit, topAt + QPoint(27, 25));
+  if (z == 3 && !IsPartisan(u) && u.UnitSize >= 1 && u.UnitSize <= ov::UnitSizeCount) {
+    Copy(Glyphs.Alpha4, QRect(101, 7 * (u.UnitSize - 1), 30, 5), topAt + QPoint(6, 3));
   }
-}
-
-void MapRenderer::DrawDigit(const QImage& strip, int value, int pitch, QSize size, QPoint at) {
-  const int d = std::clamp(value, 0, 9);
-  Copy(strip, QRect(QPoint(pitch * d, 0), size), at);
+  const QImage& strip = z == 2 ? Glyphs.Alpha3 : Glyphs.Alpha4;
+  if (!strip.isNull()) DrawCounterFigures(Buf, strip, z, {u.AtkStr, u.DefStr, u.MPLeft}, topAt, Clip);
 }
 
 QRect MapRenderer::LabelRect(int32_t hex, QPoint p) const {

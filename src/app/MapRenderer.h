@@ -67,7 +67,6 @@ class MapRenderer {
   void DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p);
   void DrawSymbol(int32_t sym, QPoint p);
   void DrawStack(const ov::HexRec& h, QPoint p);
-  void DrawDigit(const QImage& strip, int value, int pitch, QSize size, QPoint at);
   bool DrawLabel(int32_t hex, QPoint p);
   QRect LabelRect(int32_t hex, QPoint p) const;
 

@@ -40,7 +40,7 @@ void MapWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapWindow::wheelEvent(QWheelEvent* event) {
-  emit Wheel(event->angleDelta(), event->modifiers());
+  emit Wheel(event->position().toPoint(), event->angleDelta(), event->modifiers());
   event->accept();
 }
 

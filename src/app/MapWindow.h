@@ -21,7 +21,7 @@ class MapWindow : public QWidget {
   void Resized();
   void MouseMovedTo(QPoint pos);
   void MousePressed(QPoint pos, Qt::MouseButton button);
-  void Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  void Wheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "AboutMBld.h"
 #include "ActionLog.h"
@@ -44,6 +47,7 @@ namespace app {
 
 TOVMain::TOVMain(const Options& options) : Front(*this), Opts(options) {
   setObjectName("TOVMain");
+  OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   FormCreate();
 }
 
@@ -60,7 +64,7 @@ void TOVMain::FormCreate() {
     G.UserDir = Opts.UserDir;
   }
   ov::InitStaticTables();
-  Sound = std::make_unique<SoundPlayer>(G, this);
+  Sound = std::make_unique<SoundPlayer>(G, SoundPlayer::AudioDeviceFound(), this);
   Map = std::make_unique<MapRenderer>(G);
   Map->Glyphs.Alpha3 = LoadPicture(G, BmpsFolder, "alpha3.bmp").convertToFormat(QImage::Format_RGB32);
   Map->Glyphs.Alpha4 = LoadPicture(G, BmpsFolder, "alpha4.bmp").convertToFormat(QImage::Format_RGB32);
@@ -75,11 +79,13 @@ void TOVMain::FormCreate() {
   SetDelay = new TSetDelay(G, Front, this);
   TrnMes = new TTrnMes(G, Front, this);
   AboutMBld = new TAboutMBld(G, Front, this);
+  connect(AboutMBld, &TAboutMBld::ManualRequested, this, &TOVMain::HelpClick);
   ActionLog = new TActionLog(this);
   JumpMap = new TJumpMap(G, this);
   NewGame = new TNewGame(G, Front, this);
   UntInHex = new TUntInHex(G, this);
   connect(UntInHex, &TUntInHex::Closed, this, [this] { ListHex = ov::NoHex; });
+  connect(UntInHex, &TUntInHex::EntryClicked, this, &TOVMain::SelectFromUnitsInHex);
 
   Photos = new PhotoShow(G, Front, *MapWin, this);
   connect(Photos, &PhotoShow::CycleEnded, this, [this] {
@@ -135,6 +141,10 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
     EndPhotoShow();
     return;
   }
+  if (event->key() == Qt::Key_Escape && ListHex != ov::NoHex) {
+    CloseUnitsInHex();
+    return;
+  }
   if (G.View.MapLoaded) {
     switch (event->key()) {
       case Qt::Key_Left: ScrollLeft(2); return;
@@ -148,6 +158,11 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TOVMain::closeEvent(QCloseEvent* event) {
+  if (!OfferToSaveGame()) {
+    Closing = false;
+    event->ignore();
+    return;
+  }
   Closing = true;
   EndReplay();
   SaveSettings(*this);
@@ -240,12 +255,16 @@ void TOVMain::RefreshStatusPanels() {
 }
 
 void TOVMain::ShowTurnMessage() {
+  // The next side must not see the stack the previous one listed.
+  CloseUnitsInHex();
   const ov::TurnMessage m = ov::TurnMessageFor(G);
   if (m.ResetLog) {
     ActionLog->Clear();
     LogLine(QString::fromStdString(m.SideText));
     LogLine(QString::fromStdString(m.TurnText));
     LogLine(QString());
+    for (const std::string& line : m.OutOfSupplyLines)
+      LogLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
   }
   TrnMes->ShowMessage(m);
 }

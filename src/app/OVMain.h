@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Manual.h"
 #include "QtFrontend.h"
 #include "SheetStaging.h"
 #include "command/CommandStates.h"
@@ -122,10 +124,16 @@ class TOVMain : public QMainWindow {
   QRect MapAreaOnScreen() const;
   // The saved settings were put in force and held the window's size and place.
   bool PlaceRestored() const { return GeometryRestored; }
-  // Copies the visible part of the map buffer into the map window.
+  // Copies the visible part of the map buffer into the map window, centred when the map is
+  // smaller than the window.
   void ShowMapWindow();
+  // Where hex's cell lies in the map window.
+  QPoint HexWindowPos(int32_t hex) const;
   void CenterOnHex(int32_t hex);
   void SetZoom(int32_t level);
+  // "Zoom In" (+1) and "Zoom Out" (-1): the hex under mouse (a window position) stays where it
+  // is; without one the selected unit stays in view, or the view keeps its centre.
+  void ZoomStep(int step, std::optional<QPoint> mouse);
   // The game's zoom level has changed: the map buffer, scroll bars and zoom buttons follow it.
   void ZoomApplied();
   void UpdateZoomButtons();
@@ -141,9 +149,15 @@ class TOVMain : public QMainWindow {
   void SaveGameClick();
   void SaveGameAsClick();
   void LoadGameClick();
+  // Loads the game at path; the caller has offered to save the battle it replaces.
   void LoadGame(const std::string& path);
+  // Before the battle in play is left: asks to save it when it changed since it was last
+  // saved; false when the player cancelled.
+  bool OfferToSaveGame();
   void ShowRecentGames(const std::vector<std::string>& paths);
   QAction* RecentGameItem(int n) const { return RecentGameItems[static_cast<size_t>(n)]; }
+  // How the manual and links are handed to the desktop (tests put their own).
+  UrlOpener OpenUrl;
   bool PhotoShowRunning() const;
   void StopPhotoShow();
 
@@ -216,6 +230,10 @@ class TOVMain : public QMainWindow {
   void ShowUnitPicture(const ov::UnitPanel& panel);
   void ToggleUnitsInHex(int32_t hex);
   void CloseUnitsInHex();
+  void CloseUnitsInHexOnClick(int32_t hex, bool right);
+  void SelectFromUnitsInHex(int32_t hex, int row);
+  // Where hex's cell lies on the screen.
+  QRect HexRectOnScreen(int32_t hex) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void AddButton(ov::Cmd c, const char* name, const QString& caption, QWidget* parent);
   QAction* AddItem(QMenu* menu, ov::Cmd c);
@@ -224,10 +242,12 @@ class TOVMain : public QMainWindow {
   void UpdateScrollBars();
   void ScrollBy(int32_t dcols, int32_t drows);
   void ScrollBarMoved(bool horizontal, int value);
-  void MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  void MapWheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void HelpClick();
   // The save dialog of an untitled scenario; empty when cancelled.
   std::string ChooseScenarioSavePath();
+  // The save dialog of a game; empty when cancelled.
+  std::string ChooseGameSavePath();
   void BuildRecentGameItems(QMenu* fileMenu);
   // Stops the photo slide show; without a map the splash picture comes back.
   void EndPhotoShow();

@@ -9,6 +9,7 @@
 
 #include "OVMain.h"
 #include "files/GameFiles.h"
+#include "files/UnsavedGame.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ void TOVMain::BuildRecentGameItems(QMenu* fileMenu) {
     QAction* item = fileMenu->addAction(QString());
     item->setObjectName(QString("RecentGame%1").arg(n + 1));
     connect(item, &QAction::triggered, this, [this, n] {
-      if (n < RecentGamePaths.size()) LoadGame(RecentGamePaths[n]);
+      if (n < RecentGamePaths.size() && OfferToSaveGame()) LoadGame(RecentGamePaths[n]);
     });
     RecentGameItems[n] = item;
   }
@@ -57,16 +58,25 @@ void TOVMain::SaveGameClick() {
   ov::SaveGame(G, Front);
 }
 
-void TOVMain::SaveGameAsClick() {
+std::string TOVMain::ChooseGameSavePath() {
   const QString folder = QString::fromStdString(ov::GamesFolder(G));
   QDir().mkpath(folder);
-  const QString chosen = QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter);
-  if (chosen.isEmpty()) return;
-  G.SavedGamePath = ov::SavedGameFileName(chosen.toStdString());
+  return QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter).toStdString();
+}
+
+void TOVMain::SaveGameAsClick() {
+  const std::string chosen = ChooseGameSavePath();
+  if (chosen.empty()) return;
+  G.SavedGamePath = ov::SavedGameFileName(chosen);
   ov::SaveGame(G, Front);
 }
 
+bool TOVMain::OfferToSaveGame() {
+  return ov::OfferToSaveGame(G, Front, [this] { return ChooseGameSavePath(); });
+}
+
 void TOVMain::LoadGameClick() {
+  if (!OfferToSaveGame()) return;
   EndPhotoShow();
   G.View.ScenarioDirty = false;
   // The player's games, and beside them the games that came with the program.

@@ -15,6 +15,7 @@
 #include "OVMain.h"
 #include "PhotoShow.h"
 #include "files/OpenScenario.h"
+#include "files/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
 #include "state/Text.h"
 #include "orders/BattleStart.h"
@@ -41,6 +42,7 @@ void TOVMain::MapOpened(bool forGame) {
   LayOut();
   UpdateZoomButtons();
   RefreshStatusPanels();
+  MapWin->setFocus();
 }
 
 void TOVMain::DisplayMap() {
@@ -64,13 +66,19 @@ void TOVMain::ShowMapWindow() {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(picture.rect(), Qt::black);
   const QRect view = Map->ViewRect();
-  p.drawImage(QPoint(0, 0), Map->Buffer(), view);
+  const ov::PixelPos offset = ov::MapWindowOffset(G);
+  p.drawImage(QPoint(offset.X, offset.Y), Map->Buffer(), view);
   p.end();
   MapWin->update();
   // Centring on the selection does something only while the view is elsewhere.
   if (CurState == ov::WindowState::Game && !Replaying()) {
     if (const auto on = ov::PlayCommandEnabled(G, ov::Cmd::CenterUnit)) SetCommandEnabled(ov::Cmd::CenterUnit, *on);
   }
+}
+
+QPoint TOVMain::HexWindowPos(int32_t hex) const {
+  const ov::PixelPos offset = ov::MapWindowOffset(G);
+  return Map->HexPixelPos(hex) - Map->ViewRect().topLeft() + QPoint(offset.X, offset.Y);
 }
 
 void TOVMain::UpdateScrollBars() {
@@ -100,6 +108,29 @@ void TOVMain::UpdateZoomButtons() {
 void TOVMain::SetZoom(int32_t level) {
   if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
   if (ov::SetZoomView(G, level)) ZoomApplied();
+}
+
+void TOVMain::ZoomStep(int step, std::optional<QPoint> mouse) {
+  const int32_t level = G.View.ZoomIdx + step;
+  if (!G.View.MapLoaded || level < 0 || level > ov::MaxZoom) return;
+  // What stays in place: the hex under the mouse, else the selected unit when it is in view,
+  // else the centre of the view.
+  int32_t anchor = ov::NoHex;
+  QPoint at;
+  if (mouse) {
+    anchor = ov::PixelToHex(G, mouse->x(), mouse->y());
+    at = *mouse;
+  } else if (G.ValidUnit(G.Play.SelUnit) && G.ValidHex(G.Play.SelUnitHex)) {
+    const int cell = ov::CurSymCell(G);
+    at = HexWindowPos(G.Play.SelUnitHex) + QPoint(cell / 2, cell / 2);
+    if (MapWin->rect().contains(at)) anchor = G.Play.SelUnitHex;
+  }
+  const bool changed =
+      anchor != ov::NoHex ? ov::SetZoomAround(G, level, anchor, at.x(), at.y()) : ov::SetZoomView(G, level);
+  if (!changed) return;
+  if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
+  ZoomApplied();
+  Front.PlaySoundNo(1, 1);
 }
 
 void TOVMain::ZoomApplied() {
@@ -156,11 +187,11 @@ void TOVMain::ScrollBarMoved(bool horizontal, int value) {
   Scrolling = false;
 }
 
-void TOVMain::MapWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+void TOVMain::MapWheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
   if (!G.View.MapLoaded) return;
   if (modifiers & Qt::ControlModifier) {
-    if (angleDelta.y() > 0) RunCommand(ov::Cmd::ZoomIn);
-    if (angleDelta.y() < 0) RunCommand(ov::Cmd::ZoomOut);
+    CloseUnitsInHex();
+    if (angleDelta.y() != 0) ZoomStep(angleDelta.y() > 0 ? +1 : -1, pos);
     return;
   }
   const bool sideways = angleDelta.x() != 0 || (modifiers & Qt::ShiftModifier);
@@ -179,10 +210,11 @@ void TOVMain::JumpClick() {
   Front.PlaySoundNo(1, 1);
   JumpMap->Prepare();
   if (!JumpPlaced) {
-    // The first time after a layout it goes to the top right of the window.
-    const QRect frame = frameGeometry();
-    const int left = frame.left() + frame.width() - JumpMap->frameGeometry().width() - 120 + (PanelOpen ? 0 : 94);
-    JumpMap->move(std::max(left, frame.left()), frame.top() + 58);
+    // The first time after a layout it goes to the top right of the map, where it covers no panel.
+    constexpr int Inset = 8;
+    const QRect map(MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size());
+    const QSize size = JumpMap->size().expandedTo(JumpMap->minimumSizeHint());
+    JumpMap->move(std::max(map.right() + 1 - Inset - size.width(), map.left()), map.top() + Inset);
     JumpPlaced = true;
   }
   const int32_t hex = JumpMap->Choose();
@@ -191,18 +223,21 @@ void TOVMain::JumpClick() {
 }
 
 void TOVMain::NewGameClick() {
+  // Asked before the dialog, while the battle it would replace is still on the screen.
+  if (!OfferToSaveGame()) return;
   const auto chosen = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
   if (chosen) BeginBattle(chosen->Path, chosen->Battle);
 }
 
 void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choice) {
   if (!ov::OpenScenario(G, Front, path, true)) return;
-  // A new game has no file until "Save Game As...".
+  // A new game has no file yet: "Save Game" asks for one as "Save Game As..." does.
   G.GameTitled = false;
-  SetCommandEnabled(ov::Cmd::SaveGame, false);
+  SetCommandEnabled(ov::Cmd::SaveGame, true);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   ActionLog->ShowForBattle(MapAreaOnScreen());
   ov::StartNewBattle(G, Front, choice);
+  ov::MarkBattleSaved(G);
   RefreshPlayCommands();
 }
 

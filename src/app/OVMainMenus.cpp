@@ -2,19 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 #include <string_view>
 
 #include "ActionLog.h"
+#include "Manual.h"
 #include "OVMain.h"
 #include "SetDelay.h"
 #include "Theme.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
-#include "files/DiskFiles.h"
 #include "orders/OrderCommands.h"
 #include "turn/TurnSequence.h"
 
@@ -172,6 +170,7 @@ void TOVMain::RunCommand(Cmd c) {
   if (Replaying() && c != Cmd::Exit) return;
   ov::ViewState& v = G.View;
   MouseHex = -1;  // a command may change what the mouse points at
+  CloseUnitsInHex();
   switch (c) {
     case Cmd::Exit:
       Closing = true;
@@ -201,16 +200,10 @@ void TOVMain::RunCommand(Cmd c) {
       break;
     case Cmd::ClearMode: v.EditorMode = 0; break;
     case Cmd::ZoomIn:
-      if (v.ZoomIdx <= 2 && v.MapLoaded) {
-        SetZoom(v.ZoomIdx + 1);
-        Front.PlaySoundNo(1, 1);
-      }
+      ZoomStep(+1, std::nullopt);
       break;
     case Cmd::ZoomOut:
-      if (v.ZoomIdx > 0 && v.MapLoaded) {
-        SetZoom(v.ZoomIdx - 1);
-        Front.PlaySoundNo(1, 1);
-      }
+      ZoomStep(-1, std::nullopt);
       break;
     case Cmd::JumpMap: JumpClick(); break;
     case Cmd::NewGame: NewGameClick(); break;
@@ -252,9 +245,6 @@ void TOVMain::RunCommand(Cmd c) {
   }
 }
 
-void TOVMain::HelpClick() {
-  const std::string manual = ov::FindCaseInsensitive(G.AppDir, "Ordavin Docs.pdf");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
-}
+void TOVMain::HelpClick() { OpenManual(G, Front, OpenUrl); }
 
 }  // namespace app

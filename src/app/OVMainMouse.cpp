@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScrollArea>
 
+#include "MapRenderer.h"
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "UntInHex.h"
@@ -53,6 +54,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   G.View.SelHex = hex;
   MouseHex = -1;  // what the mouse points at is looked at afresh after the click
   const bool right = button == Qt::RightButton || button == Qt::MiddleButton;
+  CloseUnitsInHexOnClick(hex, right);
   if (CurState == ov::WindowState::Editor) {
     // The editor's own right-click tools take the hex; otherwise the list as in play.
     if (button == Qt::RightButton && G.View.EditorMode != EditorLayerTool && G.View.EditorMode != EditorMoveTool) {
@@ -85,8 +87,27 @@ void TOVMain::ToggleUnitsInHex(int32_t hex) {
   if (ListHex == ov::NoHex) {
     CloseUnitsInHex();
   } else {
-    UntInHex->ShowFor(frameGeometry(), PanelOpen);
+    UntInHex->ShowFor(HexRectOnScreen(hex), QRect(MapWin->mapToGlobal(QPoint(0, 0)), MapWin->size()), MapWin);
   }
+}
+
+void TOVMain::CloseUnitsInHexOnClick(int32_t hex, bool right) {
+  // A right click on the listed hex toggles the list itself; every other click closes it.
+  if (!(right && hex == ListHex)) CloseUnitsInHex();
+}
+
+QRect TOVMain::HexRectOnScreen(int32_t hex) const {
+  const int cell = ov::CurSymCell(G);
+  return {MapWin->mapToGlobal(HexWindowPos(hex)), QSize(cell, cell)};
+}
+
+void TOVMain::SelectFromUnitsInHex(int32_t hex, int row) {
+  const int32_t unit = ov::SelectableListEntry(G, hex, row);
+  if (unit == 0) {
+    Front.PlaySoundNo(SoundRefused, 1);
+    return;
+  }
+  ApplyOrder({ov::OrderKind::SelectUnit, unit});
 }
 
 void TOVMain::CloseUnitsInHex() {

@@ -136,6 +136,10 @@ void TOVMain::BuildPanels() {
   grid->addWidget(Button(Cmd::EndTurn), row, 0, 1, 2);
   VGmePnl->setWidget(buttons);
   VGmePnl->setFixedWidth(CommandPanelWidth);
+  // The arrow keys belong to the map: nothing around it takes the keyboard focus on a click.
+  VGmePnl->setFocusPolicy(Qt::NoFocus);
+  ScrollHorz->setFocusPolicy(Qt::NoFocus);
+  ScrollVert->setFocusPolicy(Qt::NoFocus);
 
   // The status panel: the unit panel and the score, turn, weather and mode panels.
   HGmePnl = new QFrame(central);
@@ -152,11 +156,20 @@ void TOVMain::BuildPanels() {
   small->setSpacing(2);
   ScrPnl = SmallPanel("ScrPnl", "Score:-", "Score", HGmePnl);
   TrnPnl = SmallPanel("TrnPnl", "Turn: --/--", "Turn", HGmePnl);
-  WthPnl = SmallPanel("WthPnl", "Clear", "Weather", HGmePnl);
+  WthPnl = SmallPanel("WthPnl", "Clear", "The weather of this game turn; rain and heavy rain shorten how far units see",
+                      HGmePnl);
+  // The weather's own text has no caption of its own, so it gets one beside it.
+  auto* weather = new QHBoxLayout;
+  weather->setSpacing(3);
+  auto* weatherCaption = new QLabel("Weather:", HGmePnl);
+  weatherCaption->setObjectName("WthLbl");
+  weatherCaption->setToolTip(WthPnl->toolTip());
+  weather->addWidget(weatherCaption);
+  weather->addWidget(WthPnl, 1);
   CmMdePnl = SmallPanel("CmMdePnl", "Mode:Stack", "Command Mode", HGmePnl);
   small->addWidget(ScrPnl, 0, 0);
   small->addWidget(TrnPnl, 0, 1);
-  small->addWidget(WthPnl, 1, 0);
+  small->addLayout(weather, 1, 0);
   small->addWidget(CmMdePnl, 1, 1);
   status->addLayout(small);
 

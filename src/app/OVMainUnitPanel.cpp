@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "CounterFigures.h"
 #include "MapRenderer.h"
 #include "OVMain.h"
 #include "Theme.h"
@@ -61,19 +62,35 @@ void TOVMain::BuildUnitPanel() {
   SdePnl = PanelLabel("SdePnl", QString(), StsPnl);
   SdePnl->setAlignment(Qt::AlignCenter);
   UntPnl = PanelLabel("UntPnl", QString(), StsPnl);
-  GrpPnl = PanelLabel("GrpPnl", "Army Group", StsPnl);
-  UctPnl = PanelLabel("UctPnl", "Units in Hex", StsPnl);
-  AtkPnl = PanelLabel("AtkPnl", "Attack Strength", StsPnl);
-  DefPnl = PanelLabel("DefPnl", "Defense Strength", StsPnl);
-  MovPnl = PanelLabel("MovPnl", "Movement Points", StsPnl);
-  EfPnl = PanelLabel("EfPnl", "Efficiency Rating", StsPnl);
-  LdrPnl = PanelLabel("LdrPnl", "Leader's Influence", StsPnl);
-  AAAPnl = PanelLabel("AAAPnl", "Anti-Aircraft Artillery", StsPnl);
-  DmoPnl = PanelLabel("DmoPnl", "Demolitions Capable", StsPnl);
-  CSPnl = PanelLabel("CSPnl", "Command/Supply Status", StsPnl);
-  RailInd = PanelLabel("RailInd", "On Rail System", StsPnl);
-  AGSPnl = PanelLabel("AGSPnl", "Air Support", StsPnl);
-  AMSPnl = PanelLabel("AMSPnl", "Air Mission", StsPnl);
+  // Each hint names the panel first and then says what its abbreviation and marks mean.
+  GrpPnl = PanelLabel("GrpPnl", "Army Group\nThe unit's formation and the formations above it", StsPnl);
+  UctPnl = PanelLabel("UctPnl", "Units in Hex\nUIH: how many units the hex holds", StsPnl);
+  AtkPnl = PanelLabel("AtkPnl",
+                      "Attack Strength\nAtk: of the stack, or of the unit in Unit mode\n"
+                      "AtA: an air unit's air-to-air strength",
+                      StsPnl);
+  DefPnl = PanelLabel("DefPnl",
+                      "Defense Strength\nDef: of the stack, or of the unit in Unit mode\n"
+                      "AtG: an air unit's air-to-ground strength",
+                      StsPnl);
+  MovPnl = PanelLabel("MovPnl", "Movement Points\nMov: points left this side-turn\nRng: an air unit's range", StsPnl);
+  EfPnl = PanelLabel("EfPnl", "Efficiency Rating\nEf: Good, Fair, Poor or Shot; a unit at Shot that loses more breaks",
+                     StsPnl);
+  LdrPnl = PanelLabel("LdrPnl", "Leader's Influence\nLI: the headquarters that leads the unit; - for none", StsPnl);
+  AAAPnl = PanelLabel("AAAPnl", "Anti-Aircraft Artillery\nAAA:+ the hex has anti-aircraft guns", StsPnl);
+  DmoPnl =
+      PanelLabel("DmoPnl", "Demolitions Capable\nDmo:+ a unit in the hex can demolish its rail line or bridge", StsPnl);
+  CSPnl = PanelLabel("CSPnl",
+                     "Command/Supply Status\nC/S:OK in command and supply; C/S:- cut off: motorised units do "
+                     "not move, others move half\n* some units of the hex are cut off; + the leading "
+                     "headquarters is connected",
+                     StsPnl);
+  RailInd = PanelLabel("RailInd", "On Rail System\nRail:+ the unit travels by rail; Rail:n rail points left", StsPnl);
+  AGSPnl = PanelLabel("AGSPnl", "Air Support\nAir:+ the hex has ground support from the air", StsPnl);
+  AMSPnl = PanelLabel("AMSPnl",
+                      "Air Mission\nAM: an air unit's mission: NF none, AS air superiority, GS ground support, "
+                      "OB operational bombing, Rcn reconnaissance, Rel relocation",
+                      StsPnl);
 
   // Six columns of values beside the picture: name and formation on top, then strengths,
   // then the unit's states.
@@ -135,11 +152,9 @@ void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
     if (!glyphs.isNull()) {
       if (panel.EchelonRow >= 0) p.drawImage(QPoint(6, 3), glyphs, QRect(101, 7 * panel.EchelonRow, 30, 5));
       if (panel.Digits) {
-        const int xs[3] = {5, 16, 27};
-        for (int i = 0; i < 3; ++i) {
-          const int d = std::clamp(panel.DigitValues[static_cast<size_t>(i)], 0, 9);
-          p.drawImage(QPoint(xs[i], 25), glyphs, QRect(10 * d, 0, 10, 14));
-        }
+        p.end();
+        const auto& v = panel.DigitValues;
+        DrawCounterFigures(picture, glyphs, PictureZoom, {v[0], v[1], v[2]}, QPoint(0, 0), picture.rect());
       }
     }
   }

@@ -41,15 +41,16 @@ TOVMsgBox::TOVMsgBox(ov::Frontend& fe, QWidget* parent)
     done(result);
   };
   connect(yesbtn, &QPushButton::clicked, this, [close] { close(QDialog::Accepted); });
-  connect(nobtn, &QPushButton::clicked, this, [close] { close(QDialog::Rejected); });
+  connect(nobtn, &QPushButton::clicked, this, [this, close] { close(WithCancel ? NoResult : QDialog::Rejected); });
   connect(canbtn, &QPushButton::clicked, this, [close] { close(QDialog::Rejected); });
 }
 
 ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption, const std::string& text) {
-  const bool okOnly = mode == 1;
+  const bool okOnly = mode == ov::MsgModeOk;
+  WithCancel = mode == ov::MsgModeYesNoCancel;
   yesbtn->setText(okOnly ? "Ok" : "Yes");
   nobtn->setVisible(!okOnly);
-  canbtn->hide();
+  canbtn->setVisible(WithCancel);
   yesbtn->setDefault(true);
   yesbtn->setFocus();
   setWindowTitle(QString::fromStdString(caption));
@@ -57,7 +58,9 @@ ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption,
   adjustSize();
   const ov::MsgBoxContent content = ov::MsgBoxFor(mode, kind, text);
   if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, 1);
-  return exec() == QDialog::Accepted ? ov::MsgResult::Ok : ov::MsgResult::Cancel;
+  const int result = exec();
+  if (result == QDialog::Accepted) return ov::MsgResult::Ok;
+  return result == NoResult ? ov::MsgResult::No : ov::MsgResult::Cancel;
 }
 
 }  // namespace app

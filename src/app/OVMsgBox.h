@@ -1,5 +1,6 @@
 #pragma once
-// TOVMsgBox: the game's one message box, with "Ok" alone or "Yes" and "No".
+// TOVMsgBox: the game's one message box, with "Ok" alone, "Yes" and "No", or "Yes", "No" and
+// "Cancel".
 
 #include <QDialog>
 #include <string>
@@ -16,7 +17,8 @@ class TOVMsgBox : public QDialog {
  public:
   TOVMsgBox(ov::Frontend& fe, QWidget* parent);
 
-  // Shows the box modally and returns Ok for "Yes"/"Ok", Cancel for "No" or closing it.
+  // Shows the box modally and returns Ok for "Yes"/"Ok"; No for "No" when "Cancel" is offered;
+  // Cancel for "Cancel", for "No" when no "Cancel" is offered, and for closing it.
   ov::MsgResult ShowBox(int mode, int kind, const std::string& caption, const std::string& text);
 
   QLabel* Label1;
@@ -25,7 +27,9 @@ class TOVMsgBox : public QDialog {
   QPushButton* yesbtn;
 
  private:
+  static constexpr int NoResult = 2;  // the dialog's result code for "No" beside "Cancel"
   ov::Frontend& Fe;
+  bool WithCancel = false;
 };
 
 }  // namespace app

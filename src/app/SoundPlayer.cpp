@@ -1,54 +1,74 @@
 #include "SoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 #include "AppFiles.h"
 #include "files/DiskFiles.h"
+#include "files/SoundLength.h"
 #include "state/Game.h"
 
 namespace app {
 
-namespace {
-// A synchronous sound never holds the game longer than this, even when the device hangs.
-constexpr int MaxSyncMs = 15000;
-}  // namespace
-
-SoundPlayer::SoundPlayer(const ov::Game& g, QObject* parent) : QObject(parent), G(g) {}
+SoundPlayer::SoundPlayer(const ov::Game& g, bool device, QObject* parent) : QObject(parent), G(g), Device(device) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-QString SoundPlayer::FileName(int n) {
-  return QStringLiteral("ov0%1%2.wav").arg(n >= 0 && n < 10 ? "0" : "").arg(n);
+bool SoundPlayer::AudioDeviceFound() {
+  // The audio backend has its own complaints when there is no sound server; the player hears
+  // about it once, below.
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+  qInstallMessageHandler(previous);
+  if (found) return true;
+  std::fputs("Ordavin: no audio device found; the game runs without sound.\n", stderr);
+  return false;
 }
 
-QSoundEffect* SoundPlayer::Effect(int n) {
-  const auto it = Effects.find(n);
-  if (it != Effects.end()) return it->second;
-  QSoundEffect* effect = nullptr;
+QString SoundPlayer::FileName(int n) { return QStringLiteral("ov0%1%2.wav").arg(n >= 0 && n < 10 ? "0" : "").arg(n); }
+
+const SoundPlayer::Sound& SoundPlayer::Load(int n) {
+  const auto it = Sounds.find(n);
+  if (it != Sounds.end()) return it->second;
+  Sound sound;
   const QString path = DataFile(G, WavsFolder, FileName(n));
   if (ov::FileExists(path.toStdString())) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
+    const auto bytes = ov::ReadWholeFile(path.toStdString());
+    const auto length = bytes ? ov::WavLengthMs(*bytes) : std::nullopt;
+    // A file that is no sound is skipped like a missing one.
+    if (length) {
+      sound.Effect = new QSoundEffect(this);
+      sound.Effect->setSource(QUrl::fromLocalFile(path));
+      sound.LengthMs = *length;
+    }
   }
-  Effects[n] = effect;
-  return effect;
+  return Sounds[n] = sound;
 }
 
 bool SoundPlayer::Playing() const { return Current != nullptr && Current->isPlaying(); }
 
-void SoundPlayer::Play(int n, int mode) {
-  if (G.View.SoundOn == 0) return;
-  if (mode != 1 && mode != 2 && Playing()) return;
-  QSoundEffect* effect = Effect(n);
-  if (effect == nullptr) return;
+SoundPlayer::Outcome SoundPlayer::Play(int n, int mode) {
+  if (G.View.SoundOn == 0 || !Device) return Outcome::Silent;
+  if (mode != 1 && mode != 2 && Playing()) return Outcome::Silent;
+  const Sound& sound = Load(n);
+  QSoundEffect* effect = sound.Effect;
+  if (effect == nullptr || effect->status() == QSoundEffect::Error) return Outcome::Silent;
   if (Current != nullptr && Current != effect) Current->stop();
   Current = effect;
   effect->play();
-  if (mode != 2) return;
-  // Wait for the end of the sound while the window keeps painting.
+  if (mode != 2) return Outcome::Started;
+  WaitFor(effect, sound.LengthMs);
+  return Outcome::Waited;
+}
+
+void SoundPlayer::WaitFor(QSoundEffect* effect, int lengthMs) {
+  // Until the sound ends, it fails, or its own length has passed, whichever comes first;
+  // the window keeps painting meanwhile.
   QEventLoop loop;
   QTimer guard;
   guard.setSingleShot(true);
@@ -59,7 +79,7 @@ void SoundPlayer::Play(int n, int mode) {
   connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
     if (effect->status() == QSoundEffect::Error) loop.quit();
   });
-  guard.start(MaxSyncMs);
+  guard.start(lengthMs);
   if (effect->status() != QSoundEffect::Error) loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -12,11 +12,16 @@
 
 namespace app {
 
+namespace {
+constexpr QSize FormSize(207, 193);
+constexpr int CSLineHeight = 20;
+}  // namespace
+
 TTrnMes::TTrnMes(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), G(g), Fe(fe) {
   setObjectName("TTrnMes");
   setWindowOpacity(230.0 / 255.0);
-  setFixedSize(207, 193);
+  setFixedSize(FormSize);
   auto* back = new QFrame(this);
   back->setObjectName("BackPnl");
   back->setStyleSheet("#BackPnl { background: black; }");
@@ -32,17 +37,24 @@ TTrnMes::TTrnMes(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
   TrnLbl->setObjectName("TrnLbl");
   TrnLbl->setAlignment(Qt::AlignCenter);
   TrnLbl->setStyleSheet("color: silver; font-family: Arial; font-size: 21px;");
+  CSLbl = new QLabel(back);
+  CSLbl->setObjectName("CSLbl");
+  CSLbl->setAlignment(Qt::AlignCenter);
+  CSLbl->setStyleSheet("color: #ff8000; font-family: Arial; font-size: 14px;");
+  CSLbl->setToolTip("Units out of command and supply move less or not at all; the action log lists them");
+  CSLbl->hide();
   auto* inner = new QVBoxLayout(back);
   inner->setContentsMargins(4, 4, 4, 4);
   inner->setSpacing(2);
   inner->addWidget(TrnImg, 0, Qt::AlignHCenter);
   inner->addWidget(SideLbl);
   inner->addWidget(TrnLbl);
+  inner->addWidget(CSLbl);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(back);
   for (QWidget* w : {static_cast<QWidget*>(back), static_cast<QWidget*>(TrnImg), static_cast<QWidget*>(SideLbl),
-                     static_cast<QWidget*>(TrnLbl)}) {
+                     static_cast<QWidget*>(TrnLbl), static_cast<QWidget*>(CSLbl)}) {
     w->installEventFilter(this);
   }
   Timer1 = new QTimer(this);
@@ -59,6 +71,9 @@ void TTrnMes::ShowMessage(const ov::TurnMessage& m) {
   const QImage picture = LoadPicture(G, BmpsFolder, QString::fromStdString(m.Picture));
   TrnImg->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture.copy(0, 0, 119, 119)));
   TrnLbl->setText(QString::fromStdString(m.TurnText));
+  CSLbl->setText(QString::fromStdString(m.OutOfSupplyText));
+  CSLbl->setVisible(!m.OutOfSupplyText.empty());
+  setFixedSize(FormSize + QSize(0, m.OutOfSupplyText.empty() ? 0 : CSLineHeight));
   Fe.PlaySoundNo(22, 1);
   Timer1->start();
   exec();

@@ -1,5 +1,6 @@
 #pragma once
-// TTrnMes: the side and turn that begin, shown until a click or for 3.45 seconds.
+// TTrnMes: the side and turn that begin, and how many of the side's units are out of command
+// and supply, shown until a click or for 3.45 seconds.
 
 #include <QDialog>
 
@@ -27,6 +28,7 @@ class TTrnMes : public QDialog {
   QLabel* TrnImg;
   QLabel* SideLbl;
   QLabel* TrnLbl;
+  QLabel* CSLbl;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

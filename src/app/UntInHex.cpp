@@ -1,5 +1,6 @@
 #include "UntInHex.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -13,9 +14,16 @@ namespace {
 
 constexpr int RowHeight = 13;
 constexpr int ColumnWidths[3] = {125, 50, 235};
-constexpr int TopBelowMain = 58;
-constexpr int RightInsideMain = 120;
-constexpr int RightInsideMainCollapsed = 26;
+constexpr int GapToHex = 4;
+
+// Where a list of size goes beside hexRect: to its right, else to its left, kept inside area.
+QPoint Placement(const QRect& hexRect, QSize size, const QRect& area) {
+  int x = hexRect.right() + 1 + GapToHex;
+  if (x + size.width() > area.right() + 1) x = hexRect.left() - GapToHex - size.width();
+  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int y = std::clamp(hexRect.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  return {x, y};
+}
 
 }  // namespace
 
@@ -48,14 +56,16 @@ TUntInHex::TUntInHex(const ov::Game& g, QWidget* parent)
   layout->addWidget(UGrd);
 }
 
-void TUntInHex::ShowFor(const QRect& mainFrame, bool panelOpen) {
-  FormActivate(mainFrame, panelOpen);
+void TUntInHex::ShowFor(const QRect& hexRect, const QRect& area, const QWidget* mapWidget) {
+  MapWidget = mapWidget;
+  FormActivate(hexRect, area);
   show();
   UGrd->clearSelection();
 }
 
-void TUntInHex::FormActivate(const QRect& mainFrame, bool panelOpen) {
-  const std::vector<ov::UnitsInHexRow> rows = ov::UnitsInHexRows(G, G.View.SelHex);
+void TUntInHex::FormActivate(const QRect& hexRect, const QRect& area) {
+  Hex = G.View.SelHex;
+  const std::vector<ov::UnitsInHexRow> rows = ov::UnitsInHexRows(G, Hex);
   UGrd->clearContents();
   UGrd->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -70,19 +80,34 @@ void TUntInHex::FormActivate(const QRect& mainFrame, bool panelOpen) {
   const int gridHeight = UGrd->rowCount() * RowHeight + 6;
   const int width = ColumnWidths[0] + ColumnWidths[1] + ColumnWidths[2] + 2;
   setFixedSize(width, gridHeight + 2);
-  const int right = mainFrame.right() - (panelOpen ? RightInsideMain : RightInsideMainCollapsed);
-  move(right - width, mainFrame.top() + TopBelowMain);
+  move(Placement(hexRect, size(), area));
 }
 
 bool TUntInHex::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == UGrd->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
+  if (watched == UGrd->viewport()) {
+    const int row = UGrd->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    const int32_t hex = Hex;
     close();
+    if (row >= 0) emit EntryClicked(hex, row);
     return true;
+  }
+  // A press anywhere else but on the map closes the list; the press goes on to its target.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget != nullptr && widget != this && !isAncestorOf(widget) && widget != MapWidget &&
+      (MapWidget == nullptr || !MapWidget->isAncestorOf(widget))) {
+    close();
   }
   return QDialog::eventFilter(watched, event);
 }
 
+void TUntInHex::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  qApp->installEventFilter(this);
+}
+
 void TUntInHex::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
   QDialog::hideEvent(event);
   emit Closed();
 }

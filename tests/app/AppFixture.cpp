@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "NewGame.h"
@@ -71,9 +74,11 @@ void OnNextModal(std::function<void(QWidget*)> action) {
 }
 
 ModalAnswerer::ModalAnswerer(const QWidget* leave) {
-  QObject::connect(&Timer, &QTimer::timeout, [this, leave] {
+  Left.push_back(leave);
+  QObject::connect(&Timer, &QTimer::timeout, [this] {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (modal == nullptr || modal == leave || !modal->isVisible()) return;
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (std::find(Left.begin(), Left.end(), modal) != Left.end()) return;
     Titles << modal->windowTitle();
     modal->accept();
   });
@@ -105,6 +110,16 @@ void Screenshot(QWidget* widget, const QString& name) {
   if (dir.isEmpty()) return;
   QDir().mkpath(dir);
   widget->grab().save(dir + "/" + name + ".png");
+}
+
+void ScreenshotWith(QWidget* window, QWidget* floating, const QString& name) {
+  const QString dir = qEnvironmentVariable("ORDAVIN_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  QPixmap picture = window->grab();
+  QPainter(&picture).drawPixmap(floating->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)),
+                                floating->grab());
+  picture.save(dir + "/" + name + ".png");
 }
 
 }  // namespace apptest

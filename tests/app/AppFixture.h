@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "OVMain.h"
 
@@ -42,10 +43,13 @@ void OnNextModal(std::function<void(QWidget*)> action);
 class ModalAnswerer {
  public:
   explicit ModalAnswerer(const QWidget* leave);
+  // One more dialog to leave to the test.
+  void Leave(const QWidget* dialog) { Left.push_back(dialog); }
   QStringList Titles;
 
  private:
   QTimer Timer;
+  std::vector<const QWidget*> Left;
 };
 
 // New Game with the first battle of the folder, weather off.
@@ -57,5 +61,7 @@ QRect OpenAndClose(QDialog* dialog, const std::function<void()>& open);
 
 // Saves a picture of the widget when ORDAVIN_SCREENSHOTS names a folder.
 void Screenshot(QWidget* widget, const QString& name);
+// The same of a window with a floating window of its own drawn over it where it stands.
+void ScreenshotWith(QWidget* window, QWidget* floating, const QString& name);
 
 }  // namespace apptest

@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include "ActionLog.h"
 #include "AppFixture.h"
+#include "JumpMap.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "NewGame.h"
+#include "UntInHex.h"
 #include "command/UnitPanel.h"
 #include "files/OpenScenario.h"
 #include "mapview/MapGeometry.h"
@@ -56,7 +66,7 @@ int32_t FirstOwnStack(const ov::Game& g) {
 
 QPoint WindowPos(app::TOVMain& w, int32_t hex) {
   const int c = ov::CurSymCell(w.Game());
-  return w.Renderer().HexPixelPos(hex) - w.Renderer().ViewRect().topLeft() + QPoint(c / 2, c / 2);
+  return w.HexWindowPos(hex) + QPoint(c / 2, c / 2);
 }
 
 TEST(BattleWindow, SelectingAStackOfTheVistulaBattleShowsItsPanelAndReach) {
@@ -203,6 +213,110 @@ TEST(BattleWindow, APlayerSelectsMovesSeesTheOddsAttacksAndEndsTheTurn) {
   EXPECT_EQ(g.Play.CurSide, 3 - side);
   EXPECT_EQ(g.Play.GameActive, 1);
   apptest::Screenshot(w.get(), "play-6-turn-ended");
+}
+
+// Three game turns of the Vistula battle as a new player plays them, looking at every place
+// that tells the player something: the selection through a zoom, the list of a stack beside
+// it, the jump map, saving, the turns, the action log and the help without a PDF viewer.
+TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
+  auto w = RunFolderWindow();
+  ov::Game& g = w->Game();
+  g.Set.MsgDelay = 0;
+  auto answers = std::make_unique<apptest::ModalAnswerer>(w->NewGame);
+  app::TNewGame* d = w->NewGame;
+  apptest::OnNextModal([d](QWidget*) {
+    for (int row = 0; row < d->BtlGrid->rowCount(); ++row) {
+      if (d->BtlGrid->item(row, 0)->toolTip() == "Vistula 1944.scn") d->BtlGrid->selectRow(row);
+    }
+    d->CmpNone->click();
+    d->WthrOff->click();
+    QTest::mouseClick(d->BeginGme, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+  ASSERT_EQ(g.Play.GameActive, 1);
+  answers.reset();  // the dialogs below are answered one by one
+
+  // The 8th Guards Tank Corps, or the first stack of the side to move.
+  int32_t hex = FirstOwnStack(g);
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const ov::UnitRec& u = g.Unit(n);
+    if (u.Side == g.Play.CurSide && u.Status == ov::StActive && ov::TextOf(u.Name).find("8th Gds Tank") == 0) {
+      hex = u.Hex;
+    }
+  }
+  ASSERT_NE(hex, ov::NoHex);
+  ClickHex(*w, hex);
+  ASSERT_EQ(g.Play.SelUnitHex, hex);
+  apptest::Screenshot(w.get(), "vistula-1-selected");
+  auto inView = [&g](int32_t h) {
+    const int32_t c = ov::HexCol(g, h) - ov::HexCol(g, g.View.TopLeftHex);
+    const int32_t r = ov::HexRow(g, h) - ov::HexRow(g, g.View.TopLeftHex);
+    return c >= 0 && c < g.View.VisCols && r >= 0 && r < g.View.VisRows;
+  };
+  w->RunCommand(ov::Cmd::ZoomIn);
+  EXPECT_TRUE(inView(hex)) << "zoom keeps the selection in view";
+  apptest::Screenshot(w.get(), "vistula-2-zoomed-in");
+  w->RunCommand(ov::Cmd::ZoomOut);
+  w->RunCommand(ov::Cmd::ZoomOut);
+  EXPECT_TRUE(inView(hex));
+  w->RunCommand(ov::Cmd::ZoomIn);
+
+  // The units of the stack, beside it.
+  QTest::mouseClick(w->MapWin, Qt::RightButton, {}, WindowPos(*w, hex));
+  QTest::qWait(10);
+  ASSERT_TRUE(w->UntInHex->isVisible());
+  const QRect cell(w->MapWin->mapToGlobal(w->HexWindowPos(hex)), QSize(ov::CurSymCell(g), ov::CurSymCell(g)));
+  EXPECT_LE(std::abs(w->UntInHex->frameGeometry().center().y() - cell.center().y()),
+            w->UntInHex->height() / 2 + cell.height());
+  apptest::ScreenshotWith(w.get(), w->UntInHex, "vistula-3-units-in-hex");
+  QTest::keyClick(w->MapWin, Qt::Key_Escape);
+  EXPECT_FALSE(w->UntInHex->isVisible());
+
+  apptest::OnNextModal([jump = w->JumpMap](QWidget*) {
+    apptest::Screenshot(jump, "vistula-4-jump-map");
+    jump->reject();
+  });
+  w->RunCommand(ov::Cmd::JumpMap);
+
+  // Ctrl+S on a game without a file asks for one; the player's files go to a folder of the test.
+  apptest::TempAppDir own;
+  g.AppDir = own.PathStd();
+  g.UserDir = own.PathStd();
+  apptest::OnNextModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile("vistula-three-turns");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  w->Action(ov::Cmd::SaveGame)->trigger();
+  EXPECT_EQ(w->StatusText(), "Game saved: vistula-three-turns.ovg");
+  EXPECT_TRUE(QFile::exists(own.Path() + "/Games/vistula-three-turns.ovg"));
+  apptest::Screenshot(w.get(), "vistula-5-saved");
+
+  const int32_t firstTurn = g.Play.CurTurn;
+  answers = std::make_unique<apptest::ModalAnswerer>(nullptr);  // turn messages and reinforcements
+  for (int i = 0; i < 6 && g.Play.GameActive == 1; ++i) w->Action(ov::Cmd::EndTurn)->trigger();
+  EXPECT_EQ(g.Play.CurTurn, firstTurn + 3);
+  apptest::Screenshot(w.get(), "vistula-6-three-turns-later");
+  w->ActionLog->resize(420, 240);
+  apptest::Screenshot(w->ActionLog, "vistula-7-action-log");
+  EXPECT_EQ(w->ActionLog->Memo->horizontalScrollBar()->maximum(), 0) << "long lines wrap";
+
+  // Help without a PDF viewer says where the manual is.
+  answers.reset();
+  g.AppDir = ORDAVIN_RUN_DIR;
+  w->OpenUrl = [](const QUrl&) { return false; };
+  QString help;
+  apptest::OnNextModal([&help](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    help = box->text();
+    apptest::Screenshot(box, "vistula-8-help");
+    box->accept();
+  });
+  w->RunCommand(ov::Cmd::Help);
+  EXPECT_TRUE(help.contains("could not be opened")) << help.toStdString();
+  EXPECT_TRUE(help.contains(QString(ORDAVIN_RUN_DIR) + "/Ordavin Docs.pdf")) << help.toStdString();
 }
 
 }  // namespace

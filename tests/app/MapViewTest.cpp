@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <QAction>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -87,10 +88,13 @@ TEST(MapView, OneCounterAtZoomZeroThreeAtZoomTwo) {
   EXPECT_EQ(At(*w, hex, 40, 40), UnitColour(20));
   EXPECT_NE(At(*w, hex, 7, 7), UnitColour(22));
   EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(23)), 0);
-  // Strength digits from the small strip: attack 4, defence 5, movement 6.
+  // Strength figures from the small strip, apart with dashes: attack 4 - defence 5 - movement 6.
   EXPECT_EQ(At(*w, hex, 12 + 3, 12 + 17), apptest::DigitColour(4));
+  EXPECT_EQ(At(*w, hex, 12 + 8, 12 + 17), QColor(Qt::white));
+  EXPECT_EQ(At(*w, hex, 12 + 9, 12 + 17 + 5), QColor(Qt::black)) << "a dash";
   EXPECT_EQ(At(*w, hex, 12 + 11, 12 + 17), apptest::DigitColour(5));
-  EXPECT_EQ(At(*w, hex, 12 + 19, 12 + 17), apptest::DigitColour(6));
+  EXPECT_EQ(At(*w, hex, 12 + 18, 12 + 17 + 5), QColor(Qt::black)) << "a dash";
+  EXPECT_EQ(At(*w, hex, 12 + 22, 12 + 17), apptest::DigitColour(6));
   // Zoom 3: the size bar and the large digits.
   w->SetZoom(3);
   w->Game().View.TopLeftHex = 0;
@@ -98,6 +102,9 @@ TEST(MapView, OneCounterAtZoomZeroThreeAtZoomTwo) {
   const int top = (66 - 43) / 2;  // 11, and 2 + 2 - 2 further for three counters
   EXPECT_EQ(At(*w, hex, top + 2 + 6, top + 2 + 3), QColor(5, 5, 100));
   EXPECT_EQ(At(*w, hex, top + 2 + 5, top + 2 + 25), apptest::DigitColour(4));
+  EXPECT_EQ(At(*w, hex, top + 2 + 13, top + 2 + 25 + 6), QColor(Qt::black)) << "a dash";
+  EXPECT_EQ(At(*w, hex, top + 2 + 17, top + 2 + 25), apptest::DigitColour(5));
+  EXPECT_EQ(At(*w, hex, top + 2 + 31, top + 2 + 25), apptest::DigitColour(6));
 }
 
 TEST(MapView, HalfSeenStackShowsOneUnknownCounterWithoutDigits) {
@@ -255,6 +262,91 @@ TEST(MapView, WheelAndKeysScrollAndZoom) {
   EXPECT_EQ(g.View.ZoomIdx, 2);
 }
 
+TEST(MapView, ZoomKeepsTheSelectedUnitOrThePointUnderTheMouseInView) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 80, 60);
+  ov::Game& g = w->Game();
+  w->CenterOnHex(30 * 80 + 40);
+  auto inView = [&g](int32_t hex) {
+    const int32_t c = ov::HexCol(g, hex) - ov::HexCol(g, g.View.TopLeftHex);
+    const int32_t r = ov::HexRow(g, hex) - ov::HexRow(g, g.View.TopLeftHex);
+    return c >= 0 && c < g.View.VisCols && r >= 0 && r < g.View.VisRows;
+  };
+  // A unit selected near the bottom-right corner of the view.
+  const int32_t corner = g.View.TopLeftHex + (g.View.VisRows - 2) * 80 + g.View.VisCols - 2;
+  apptest::StackUnits(g, corner, 1, 1, 20);
+  g.Play.SelUnit = 1;
+  g.Play.SelUnitHex = corner;
+  w->RunCommand(ov::Cmd::ZoomIn);
+  ASSERT_EQ(g.View.ZoomIdx, 3);
+  EXPECT_TRUE(inView(corner)) << "zoom in keeps the selected unit in view";
+  w->RunCommand(ov::Cmd::ZoomOut);
+  w->RunCommand(ov::Cmd::ZoomOut);
+  EXPECT_TRUE(inView(corner));
+
+  // Ctrl and the wheel zoom around the point under the mouse.
+  g.Play.SelUnit = 0;
+  const QPoint mouse(w->MapWin->width() - 30, 25);
+  const int32_t pointed = ov::PixelToHex(g, mouse.x(), mouse.y());
+  ASSERT_NE(pointed, ov::NoHex);
+  QWheelEvent zoom(QPointF(mouse), w->MapWin->mapToGlobal(QPointF(mouse)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w->MapWin, &zoom);
+  ASSERT_EQ(g.View.ZoomIdx, 2);
+  const int32_t now = ov::PixelToHex(g, mouse.x(), mouse.y());
+  ASSERT_NE(now, ov::NoHex);
+  EXPECT_LE(std::abs(ov::HexCol(g, now) - ov::HexCol(g, pointed)), 1);
+  EXPECT_LE(std::abs(ov::HexRow(g, now) - ov::HexRow(g, pointed)), 1);
+}
+
+TEST(MapView, TheArrowKeysStillScrollAfterAClickOnTheCommandPanel) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 60, 60);
+  ov::Game& g = w->Game();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  for (ov::Cmd c : {ov::Cmd::ZoomOut, ov::Cmd::ZoomIn, ov::Cmd::MapOverlay}) {
+    QTest::mouseClick(w->Button(c), Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const int32_t col = ov::HexCol(g, g.View.TopLeftHex);
+    QTest::keyClick(focus, col == 0 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(ov::HexCol(g, g.View.TopLeftHex), col == 0 ? 2 : col - 2)
+        << "after a click on " << static_cast<int>(c) << " the focus is on " << focus->objectName().toStdString();
+  }
+}
+
+TEST(MapView, AMapSmallerThanTheWindowIsCentredInIt) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 10, 8);
+  const ov::Game& g = w->Game();
+  const QImage& pic = w->MapWin->Picture();
+  auto margins = [&pic](bool across) {
+    const int n = across ? pic.width() : pic.height();
+    auto lit = [&](int i) {
+      return across ? pic.pixel(i, pic.height() / 2) != 0xFF000000u : pic.pixel(pic.width() / 2, i) != 0xFF000000u;
+    };
+    int first = 0;
+    while (first < n && !lit(first)) ++first;
+    int last = n - 1;
+    while (last > 0 && !lit(last)) --last;
+    return std::make_pair(first, n - 1 - last);
+  };
+  const auto [left, right] = margins(true);
+  EXPECT_GT(left, 100) << "a margin on the left as well";
+  EXPECT_NEAR(left, right, ov::CurHexPixW(g));
+  const auto [top, bottom] = margins(false);
+  EXPECT_GT(top, 20);
+  EXPECT_NEAR(top, bottom, ov::CurHexPixH(g));
+  // The mouse finds the hexes where they are drawn.
+  const int32_t middle = ov::PixelToHex(g, pic.width() / 2, pic.height() / 2);
+  ASSERT_NE(middle, ov::NoHex);
+  EXPECT_NEAR(ov::HexCol(g, middle), 5, 1);
+  EXPECT_NEAR(ov::HexRow(g, middle), 4, 1);
+  EXPECT_EQ(ov::PixelToHex(g, 5, 5), ov::NoHex) << "the margin is no hex";
+  apptest::Screenshot(w.get(), "small-map-centred");
+}
+
 TEST(MapView, JumpMapShowsTheViewAndCentresOnTheClickedHex) {
   TempAppDir dir;
   auto w = MapWindowOf(dir, 80, 60);
@@ -281,6 +373,29 @@ TEST(MapView, JumpMapShowsTheViewAndCentresOnTheClickedHex) {
   const int32_t centre = ov::PixelToHex(g, w->MapWin->width() / 2, w->MapWin->height() / 2);
   EXPECT_NEAR(ov::HexCol(g, centre), 70, 2);
   EXPECT_NEAR(ov::HexRow(g, centre), 50, 2);
+}
+
+TEST(MapView, TheJumpMapCoversNoPanelAndItsFrameStaysOnTheMap) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 10, 8);  // the view is larger than the map
+  app::TJumpMap* jump = w->JumpMap;
+  const QRect panel(w->VGmePnl->mapToGlobal(QPoint(0, 0)), w->VGmePnl->size());
+  const QRect status(w->HGmePnl->mapToGlobal(QPoint(0, 0)), w->HGmePnl->size());
+  QRect placed;
+  QImage picture;
+  apptest::OnNextModal([&](QWidget*) {
+    placed = jump->frameGeometry();
+    picture = jump->JmpImg->pixmap().toImage();
+    jump->reject();
+  });
+  w->RunCommand(ov::Cmd::JumpMap);
+  EXPECT_FALSE(placed.intersects(panel)) << "over the command buttons";
+  EXPECT_FALSE(placed.intersects(status));
+  ASSERT_EQ(picture.size(), QSize(20, 16));
+  // The frame runs round the whole map, on its last pixels.
+  EXPECT_EQ(picture.pixelColor(19, 8), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(9, 15), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(0, 8), QColor(Qt::white));
 }
 
 TEST(MapView, WithoutAMapNothingIsDrawn) {

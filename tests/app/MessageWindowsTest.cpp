@@ -3,12 +3,18 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
+#include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFixture.h"
 #include "MapWindow.h"
@@ -162,6 +168,71 @@ TEST(ActionLog, ToggledFromTheDisplayMenu) {
   EXPECT_TRUE(w->ActionLog->isVisible());
   w->RunCommand(ov::Cmd::ActionLog);
   EXPECT_FALSE(w->ActionLog->isVisible());
+}
+
+TEST(ActionLog, LongLinesWrapInsteadOfRunningOutOfSight) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  w->RunCommand(ov::Cmd::ActionLog);
+  QTest::qWait(10);
+  const QString line =
+      "Attacking Hex: 4129 at 3/1 Odds... Soviet Losses: 12%  German Losses: 40% Retreat 2 hexes; the 8th Gds "
+      "Tank Corps advances into Siedlce";
+  w->LogLine(line);
+  QTest::qWait(10);
+  EXPECT_EQ(w->ActionLog->Memo->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways to";
+  EXPECT_EQ(w->ActionLog->Lines().back(), line) << "the line itself stays whole";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Help, WhenTheManualCannotBeOpenedAMessageSaysSoAndGivesItsPath) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  const QString manual = dir.Path() + "/Ordavin Docs.pdf";
+  QStringList opened;
+  bool viewer = false;
+  w->OpenUrl = [&](const QUrl& url) {
+    opened << url.toLocalFile();
+    return viewer;
+  };
+  QStringList messages;
+  auto answer = [&messages] {
+    OnNextModal([&messages](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      messages << box->text();
+      box->accept();
+    });
+  };
+
+  answer();
+  w->RunCommand(ov::Cmd::Help);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("missing")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(manual)) << messages[0].toStdString();
+  EXPECT_TRUE(opened.isEmpty());
+
+  QFile pdf(manual);
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.write("%PDF-1.4\n");
+  pdf.close();
+  answer();
+  w->RunCommand(ov::Cmd::Help);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[1].contains("could not be opened")) << messages[1].toStdString();
+  EXPECT_TRUE(messages[1].contains(manual)) << messages[1].toStdString();
+  EXPECT_EQ(opened, QStringList{manual});
+
+  // With a viewer the manual opens and nothing is said; the about box links to it too.
+  viewer = true;
+  w->RunCommand(ov::Cmd::Help);
+  emit w->AboutMBld->Label2->linkActivated("manual");
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(opened, (QStringList{manual, manual, manual}));
+  EXPECT_FALSE(w->AboutMBld->Label2->text().contains("example")) << "no placeholder address";
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST(PlayTurns, NewGameStartsTheBattleAndEndTurnPlaysItToItsEnd) {
   EXPECT_EQ(p.CurTurn, 1);
   EXPECT_EQ(w->TrnPnl->text(), "Turn: 01/10");
   EXPECT_EQ(w->WthPnl->text(), "Clear");
+  auto* weatherCaption = w->findChild<QLabel*>("WthLbl");
+  ASSERT_NE(weatherCaption, nullptr) << "the weather box says what it shows";
+  EXPECT_EQ(weatherCaption->text(), "Weather:");
+  EXPECT_TRUE(weatherCaption->isVisible());
   EXPECT_TRUE(w->ActionLog->isVisible());
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
   EXPECT_TRUE(w->Button(ov::Cmd::EndTurn)->isEnabled());

@@ -6,11 +6,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "ActionLog.h"
 #include "AppFixture.h"
 #include "MapFixture.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "Theme.h"
+#include "TrnMes.h"
 #include "UntInHex.h"
 #include "command/HexBar.h"
 #include "mapview/MapGeometry.h"
@@ -57,7 +59,7 @@ struct PlayWindow {
   // The window position of a hex's centre.
   QPoint Pos(int32_t hex) {
     const int c = ov::CurSymCell(G());
-    return W->Renderer().HexPixelPos(hex) - W->Renderer().ViewRect().topLeft() + QPoint(c / 2, c / 2);
+    return W->HexWindowPos(hex) + QPoint(c / 2, c / 2);
   }
 };
 
@@ -72,8 +74,21 @@ TEST(PlayWindow, AClickSelectsTheStackAndThePanelShowsIt) {
   EXPECT_EQ(f.W->AtkPnl->text(), "Atk:12");
   EXPECT_EQ(f.W->AtkPnl->palette().color(QPalette::WindowText), app::PanelShade(ov::PanelColour::Lime));
   EXPECT_EQ(f.W->CSPnl->text(), "C/S:OK");
-  EXPECT_EQ(f.W->AtkPnl->toolTip(), "Attack Strength");
-  EXPECT_EQ(f.W->CSPnl->toolTip(), "Command/Supply Status");
+  EXPECT_TRUE(f.W->AtkPnl->toolTip().startsWith("Attack Strength\n"));
+  EXPECT_TRUE(f.W->CSPnl->toolTip().startsWith("Command/Supply Status\n"));
+  // Every abbreviation of the panel is explained in its hint.
+  const std::pair<QLabel*, QStringList> hints[] = {
+      {f.W->UctPnl, {"UIH:"}},         {f.W->AtkPnl, {"Atk:", "AtA:"}}, {f.W->DefPnl, {"Def:", "AtG:"}},
+      {f.W->MovPnl, {"Mov:", "Rng:"}}, {f.W->EfPnl, {"Ef:"}},           {f.W->LdrPnl, {"LI:"}},
+      {f.W->AAAPnl, {"AAA:"}},         {f.W->DmoPnl, {"Dmo:"}},         {f.W->CSPnl, {"C/S:"}},
+      {f.W->RailInd, {"Rail:"}},       {f.W->AGSPnl, {"Air:"}},         {f.W->AMSPnl, {"AM:", "GS"}},
+  };
+  for (const auto& [label, words] : hints) {
+    for (const QString& word : words) {
+      EXPECT_TRUE(label->toolTip().contains(word))
+          << label->objectName().toStdString() << " explains " << word.toStdString();
+    }
+  }
   EXPECT_TRUE(f.W->CommandEnabled(ov::Cmd::NextUnitInHex));
   // The counter: the top unit's symbol with its digits.
   const QImage pic = f.W->UntPic->pixmap().toImage();
@@ -179,6 +194,94 @@ TEST(PlayWindow, TheRightButtonOpensAndClosesTheUnitsInHexList) {
   QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(dest));
   EXPECT_EQ(f.G().Hex(dest).UnitCnt, 3);
   EXPECT_FALSE(f.W->UntInHex->isVisible());
+}
+
+TEST(PlayWindow, TheUnitsInHexListOpensBesideItsHexAndClosesOnEverythingElse) {
+  PlayWindow f;
+  app::TUntInHex* list = f.W->UntInHex;
+  auto open = [&] {
+    QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+    QTest::qWait(5);
+    return list->isVisible() && f.W->PopupHex() == f.Stack;
+  };
+  ASSERT_TRUE(open());
+  // Beside the hex: touching it sideways, level with it, and on the map.
+  const QRect hex(f.W->MapWin->mapToGlobal(f.Pos(f.Stack)), QSize(1, 1));
+  const QRect placed = list->frameGeometry();
+  EXPECT_LE(std::abs(placed.left() - hex.right()), ov::CurSymCell(f.G())) << "right of the hex";
+  EXPECT_LE(std::abs(placed.top() - hex.top()), ov::CurSymCell(f.G()));
+  EXPECT_TRUE(QRect(f.W->MapWin->mapToGlobal(QPoint(0, 0)), f.W->MapWin->size()).contains(placed));
+  apptest::Screenshot(f.W.get(), "units-in-hex-list");
+
+  // A click on another hex closes it.
+  QTest::mouseClick(f.W->MapWin, Qt::LeftButton, {}, f.Pos(8 * 20 + 8));
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), ov::NoHex);
+  // Escape closes it.
+  ASSERT_TRUE(open());
+  QTest::keyClick(f.W->MapWin, Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+  // A press on the command panel closes it.
+  ASSERT_TRUE(open());
+  QTest::mousePress(f.W->Button(ov::Cmd::CenterUnit), Qt::LeftButton);
+  QTest::mouseRelease(f.W->Button(ov::Cmd::CenterUnit), Qt::LeftButton);
+  EXPECT_FALSE(list->isVisible());
+  // A command from the keyboard or the menu closes it.
+  ASSERT_TRUE(open());
+  f.W->Action(ov::Cmd::ZoomOut)->trigger();
+  EXPECT_FALSE(list->isVisible());
+  f.W->Action(ov::Cmd::ZoomIn)->trigger();
+  // So does the turn message of a side-turn that begins.
+  ASSERT_TRUE(open());
+  {
+    apptest::ModalAnswerer answers(nullptr);
+    f.W->ShowTurnMessage();
+  }
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(f.W->PopupHex(), ov::NoHex);
+}
+
+TEST(PlayWindow, AClickOnAnEntryOfTheUnitsInHexListSelectsThatUnit) {
+  PlayWindow f;
+  QTableWidget* grid = f.W->UntInHex->UGrd;
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Stack));
+  QTest::qWait(5);
+  ASSERT_TRUE(f.W->UntInHex->isVisible());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.G().Play.SelUnit, 2);
+  EXPECT_EQ(f.W->UntPnl->text(), "B");
+  EXPECT_EQ(f.G().Hex(f.Stack).StackUnit[1], 2) << "the chosen unit comes to the top";
+
+  // An enemy stack's entries are listed but cannot be selected.
+  QTest::mouseClick(f.W->MapWin, Qt::RightButton, {}, f.Pos(f.Enemy));
+  QTest::qWait(5);
+  ASSERT_TRUE(f.W->UntInHex->isVisible());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+  EXPECT_FALSE(f.W->UntInHex->isVisible());
+  EXPECT_EQ(f.G().Play.SelUnit, 2);
+}
+
+TEST(PlayWindow, TheTurnMessageCountsAndTheLogListsTheUnitsOutOfSupply) {
+  PlayWindow f;
+  ov::Game& g = f.G();
+  g.Hdr.MaxTurns = 10;
+  g.Play.CurTurn = 1;
+  g.Unit(2).CSSrc = 0;
+  g.Unit(2).MPLeft = 0;
+  app::TTrnMes* t = f.W->TrnMes;
+  t->SetTimeoutMs(60000);
+  QString shown;
+  apptest::OnNextModal([&](QWidget*) {
+    shown = t->CSLbl->isVisible() ? t->CSLbl->text() : QString();
+    apptest::Screenshot(t, "turn-message-out-of-supply");
+    t->accept();
+  });
+  f.W->ShowTurnMessage();
+  EXPECT_EQ(shown, "Out of C/S: 1 unit");
+  const QStringList log = f.W->ActionLog->Lines();
+  ASSERT_EQ(log.size(), 4);
+  EXPECT_TRUE(log[3].startsWith("Out of C/S: B at ")) << log[3].toStdString();
 }
 
 TEST(PlayWindow, TheEditorListsAStackUnlessARightClickToolIsActive) {

@@ -107,5 +107,30 @@ TEST(AdvanceAttackers, TheComputerKeepsHQsOnRoadsAndStaysNearTheBeatenFormations
   }
 }
 
+TEST(AdvanceAttackers, TheScoreCountsTheHexTakenByTheAdvance) {
+  // x holds a victory point; A destroys it and advances: the score panel must show the point
+  // as German at once, not only at the next move.
+  MapBuilder b(".A  .@x");
+  b.Set('x', [](UnitRec& u) {
+    u.AtkStr = 1;
+    u.DefStr = 1;
+  });
+  b.Set('A', [](UnitRec& u) { u.AtkStr = 30; });
+  Game g = b.Build();
+  g.Play.GameActive = 1;
+  g.View.MapLoaded = true;
+  g.Play.CurSide = 1;
+  ComputeZonesOfControl(g);
+  g.Play.ScoreTable = {0, 0, 1};
+  RecordingFrontend fe;
+  g.Play.SelUnit = b.UnitNo('A');
+  g.Rng.Script({11, 5, 5, 5, 5, 5, 5});
+  ResolveAttack(g, fe, b.UnitNo('A'), b.HexOf('x'));
+  ASSERT_EQ(Letters(g, b.HexOf('x')), "A");
+  EXPECT_EQ(g.Play.ScoreTable[1], 1);
+  EXPECT_EQ(g.Play.ScoreTable[2], 0);
+  EXPECT_GT(fe.PanelRefreshes, 0);
+}
+
 }  // namespace
 }  // namespace ov

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "mapview/MapGeometry.h"
 #include "state/Game.h"
 
@@ -37,6 +39,54 @@ TEST(MapGeometry, PixelToHexFollowsTheRowOffset) {
   EXPECT_EQ(PixelToHex(g, 3, 41), 21);
   g.View.TopLeftHex = 2 * 20 + 4;
   EXPECT_EQ(PixelToHex(g, 2, 2), 44);
+}
+
+TEST(MapGeometry, ZoomingAroundAHexKeepsItWhereItWasOnTheWindow) {
+  struct Case {
+    const char* What;
+    int32_t From, To;
+    int32_t Col, Row;  // of the hex
+    int32_t X, Y;      // its place on the 800 x 600 window
+  };
+  const Case cases[] = {
+      {"in, the hex near the right edge", 2, 3, 150, 80, 760, 300},
+      {"in, the hex near the bottom", 2, 3, 40, 150, 100, 580},
+      {"out, the hex near the top-left", 2, 1, 100, 100, 30, 20},
+      {"out, the hex near the bottom-right", 1, 0, 120, 90, 790, 590},
+      {"in at the map's right edge", 2, 3, 199, 100, 790, 300},
+      {"in at the map's corner", 2, 3, 0, 0, 5, 5},
+  };
+  for (const Case& c : cases) {
+    Game g = MapOf(200, 160);
+    g.View.ZoomIdx = c.From;
+    AllocMap(g, 800, 600);
+    const int32_t hex = c.Row * 200 + c.Col;
+    ASSERT_TRUE(SetZoomAround(g, c.To, hex, c.X, c.Y)) << c.What;
+    EXPECT_EQ(g.View.ZoomIdx, c.To) << c.What;
+    const int32_t col = HexCol(g, g.View.TopLeftHex);
+    const int32_t row = HexRow(g, g.View.TopLeftHex);
+    EXPECT_EQ(col % 2, 0) << c.What;
+    EXPECT_EQ(row % 2, 0) << c.What;
+    // In view, and within two columns or rows of where it was (an even corner, and a hex in the
+    // window's last part-column is brought into view) unless a map edge is in the way.
+    EXPECT_GE(c.Col, col) << c.What;
+    EXPECT_LT(c.Col, col + g.View.VisCols) << c.What;
+    EXPECT_GE(c.Row, row) << c.What;
+    EXPECT_LT(c.Row, row + g.View.VisRows) << c.What;
+    const int32_t wantCol = c.X / CurHexPixW(g);
+    const int32_t wantRow = c.Y / CurHexPixH(g);
+    if (col > 0 && col + g.View.VisCols < 200) {
+      EXPECT_LE(std::abs(c.Col - col - wantCol), 2) << c.What;
+    }
+    if (row > 0 && row + g.View.VisRows < 160) {
+      EXPECT_LE(std::abs(c.Row - row - wantRow), 2) << c.What;
+    }
+  }
+  Game g = MapOf(200, 160);
+  AllocMap(g, 800, 600);
+  EXPECT_FALSE(SetZoomAround(g, 2, 5, 0, 0)) << "the level it has";
+  EXPECT_FALSE(SetZoomAround(g, 4, 5, 0, 0));
+  EXPECT_FALSE(SetZoomAround(g, 3, NoHex, 0, 0));
 }
 
 TEST(MapGeometry, AllocMapKeepsTheViewOnTheMapAndEven) {

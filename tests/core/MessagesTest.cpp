@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "reports/Messages.h"
+#include "rules/HexGrid.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -98,6 +100,40 @@ TEST(Messages, TurnMessageBySide) {
   EXPECT_EQ(m.Picture, "ESTTRN.BMP");
   EXPECT_EQ(m.TurnText, "Turn: 12 of 12 ");
   EXPECT_FALSE(m.ResetLog);
+}
+
+TEST(Messages, TheTurnMessageCountsThePlayersUnitsOutOfCommandAndSupply) {
+  // A and C are cut off (C only half its points, on foot), B is supplied; a is the enemy's.
+  MapBuilder b(".AB  .C  .a");
+  Game g = b.Build();
+  g.Hdr.MaxTurns = 12;
+  g.Play.CurTurn = 2;
+  g.Play.CurSide = 1;
+  g.Set.ComputerSide = 3;
+  auto cut = [&](char letter, int32_t left, int32_t allowed) {
+    UnitRec& u = g.Unit(b.UnitNo(letter));
+    u.CSSrc = 0;
+    u.MPLeft = left;
+    u.MPAllow = allowed;
+  };
+  cut('A', 0, 9);
+  cut('C', 3, 6);
+  cut('a', 0, 9);
+  TurnMessage m = TurnMessageFor(g);
+  EXPECT_EQ(m.OutOfSupplyText, "Out of C/S: 2 units");
+  EXPECT_EQ(m.OutOfSupplyLines,
+            (std::vector<std::string>{"Out of C/S: A at " + HexLabel(g, b.HexOf('A')) + ", 0 of 9 MP",
+                                      "Out of C/S: C at " + HexLabel(g, b.HexOf('C')) + ", 3 of 6 MP"}));
+  g.Play.CurSide = 2;
+  EXPECT_EQ(TurnMessageFor(g).OutOfSupplyText, "Out of C/S: 1 unit");
+  // The computer's side says nothing of its units; a side all in supply neither.
+  g.Set.ComputerSide = 2;
+  EXPECT_TRUE(TurnMessageFor(g).OutOfSupplyLines.empty());
+  g.Play.CurSide = 1;
+  g.Unit(b.UnitNo('A')).CSSrc = g.Unit(b.UnitNo('C')).CSSrc = 7000;
+  m = TurnMessageFor(g);
+  EXPECT_EQ(m.OutOfSupplyText, "");
+  EXPECT_TRUE(m.OutOfSupplyLines.empty());
 }
 
 TEST(Messages, MessageDelayStaysWithinTenSeconds) {

@@ -265,6 +265,33 @@ TEST(UnitsInHex, RowsByWhatTheTopUnitReveals) {
   EXPECT_FALSE(CanListUnitsInHex(f.G, f.B.At(0, 1)));
 }
 
+TEST(UnitsInHex, AnEntryCanBeSelectedOnlyByTheSideToMoveInPlay) {
+  PanelFixture f;
+  const int32_t own = f.Hex('A');
+  struct Case {
+    const char* What;
+    int32_t Hex;
+    int Row;
+    int32_t Unit;
+  };
+  const Case cases[] = {
+      {"the top entry", own, 0, f.Unit('A')},
+      {"the second entry", own, 1, f.Unit('B')},
+      {"the last entry", own, 2, f.Unit('C')},
+      {"past the last entry", own, 3, 0},
+      {"no row", own, -1, 0},
+      {"an enemy unit", f.Hex('a'), 0, 0},
+      {"an empty hex", f.B.At(0, 1), 0, 0},
+      {"off the map", NoHex, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SelectableListEntry(f.G, c.Hex, c.Row), c.Unit) << c.What;
+  f.G.View.EditorOn = true;
+  EXPECT_EQ(SelectableListEntry(f.G, own, 1), 0) << "the editor";
+  f.G.View.EditorOn = false;
+  f.G.Play.GameActive = 0;
+  EXPECT_EQ(SelectableListEntry(f.G, own, 1), 0) << "no battle running";
+}
+
 TEST(UnitsInHex, ASecondRightClickOnTheSameHexClosesTheList) {
   PanelFixture f;
   RecordingFrontend fe;

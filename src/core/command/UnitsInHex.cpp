@@ -59,4 +59,12 @@ int32_t ToggleUnitsInHex(Game& g, Frontend& fe, int32_t hex, int32_t popupHex) {
   return hex;
 }
 
+int32_t SelectableListEntry(const Game& g, int32_t hex, int row) {
+  if (g.Play.GameActive == 0 || g.View.EditorOn || !g.ValidHex(hex) || row < 0) return 0;
+  const std::span<const int32_t> stack = StackOf(g, hex);
+  if (row >= static_cast<int>(stack.size())) return 0;
+  const int32_t unit = stack[static_cast<size_t>(row)];
+  return g.ValidUnit(unit) && g.Unit(unit).Side == g.Play.CurSide ? unit : 0;
+}
+
 }  // namespace ov

@@ -1,5 +1,5 @@
 #pragma once
-// The units-in-hex list a right click opens beside the main window: one row per unit of a
+// The units-in-hex list a right click opens beside its hex: one row per unit of a
 // stack with its strengths and formation, as far as the player may know them.
 
 #include <array>
@@ -25,5 +25,9 @@ bool CanListUnitsInHex(const Game& g, int32_t hex);
 // closes it, a listable hex opens it for that hex (it becomes SelHex). Returns the hex the
 // list shows afterwards, NoHex for none.
 int32_t ToggleUnitsInHex(Game& g, Frontend& fe, int32_t hex, int32_t popupHex);
+
+// The unit of row (stack order) in the list of hex when the player may select it from there:
+// a battle runs in play and the unit belongs to the side to move; 0 otherwise.
+int32_t SelectableListEntry(const Game& g, int32_t hex, int row);
 
 }  // namespace ov

@@ -4,6 +4,7 @@
 #include "files/DiskFiles.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
+#include "files/UnsavedGame.h"
 #include "orders/BattleLog.h"
 #include "rules/HexStacks.h"
 #include "rules/ZonesOfControl.h"
@@ -35,6 +36,8 @@ bool SaveGame(Game& g, Frontend& fe) {
   g.GameTitled = true;
   fe.EnableCommand(Cmd::SaveGame, true);
   g.View.ScenarioDirty = false;
+  MarkBattleSaved(g);
+  fe.ShowStatus("Game saved: " + FileNamePart(g.SavedGamePath), 0, false, 0);
   return true;
 }
 
@@ -86,6 +89,7 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
     g.Play.SelUnit = 0;
     g.Play.SelUnitHex = NoHex;
   }
+  MarkBattleSaved(g);
   fe.CommandsChanged();
   fe.SetBusy(false);
   return true;

@@ -24,7 +24,8 @@ std::string ProgramGamesFolder(const Game& g);
 std::string SavedGameFileName(const std::string& chosen);
 
 // "Save Game": writes the game to SavedGamePath. On success the file heads the recent games,
-// the game is titled, "Save Game" is enabled and the editor has nothing unsaved; on failure
+// the game is titled, "Save Game" is enabled, the editor has nothing unsaved, the battle
+// counts as saved and the command bar says "Game saved: " and the file's name; on failure
 // (after its message) nothing else changes.
 bool SaveGame(Game& g, Frontend& fe);
 

@@ -11,8 +11,9 @@
 
 namespace ov {
 
-// Result of the game message box.
-enum class MsgResult { Ok, Cancel };
+// Result of the game message box: "Yes" or "Ok"; "No" where the box also offers "Cancel";
+// "Cancel", or "No" where the box offers no "Cancel".
+enum class MsgResult { Ok, No, Cancel };
 
 // The three picture sheets of a symbol set, one of each per zoom level.
 enum class SheetKind { Terrain, Unit, Mask };
@@ -32,7 +33,8 @@ class Frontend {
   virtual void LogLine(const std::string& text) = 0;
   // The plain OK message box of file and consistency problems ("Warning", "Diagnostic", "Error").
   virtual void MessageBox(const std::string& caption, const std::string& text) = 0;
-  // The game message box: mode 1 OK only, otherwise Yes and No. The caller has built caption and text.
+  // The game message box: mode 1 OK only, 3 Yes, No and Cancel, otherwise Yes and No. The
+  // caller has built caption and text.
   virtual MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) = 0;
   // The turn message of the side-turn that begins.
   virtual void ShowTurnMessage() = 0;

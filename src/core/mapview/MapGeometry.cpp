@@ -81,6 +81,23 @@ bool SetZoomView(Game& g, int32_t level) {
   return true;
 }
 
+bool SetZoomAround(Game& g, int32_t level, int32_t hex, int32_t x, int32_t y) {
+  if (level == g.View.ZoomIdx || level < 0 || level > MaxZoom || !g.ValidHex(hex)) return false;
+  g.View.ZoomIdx = level;
+  g.View.VisCols = VisFor(g.View.MapWinW, CurHexPixW(g));
+  g.View.VisRows = VisFor(g.View.MapWinH, CurHexPixH(g));
+  const int32_t col = HexCol(g, hex);
+  const int32_t row = HexRow(g, hex);
+  int32_t c = col - x / std::max(CurHexPixW(g), 1);
+  int32_t r = row - y / std::max(CurHexPixH(g), 1);
+  ClampCorner(g, c, r);
+  // Rounding the corner down to even may push the hex past the far edge of the view.
+  if (col - c >= g.View.VisCols && c + 2 + g.View.VisCols <= g.Hdr.MapCols) c += 2;
+  if (row - r >= g.View.VisRows && r + 2 + g.View.VisRows <= g.Hdr.MapRows) r += 2;
+  SetCorner(g, c, r);
+  return true;
+}
+
 int32_t CentredCorner(const Game& g, int32_t hex) {
   if (hex == 0 || !g.ValidHex(hex)) return NoHex;
   const int32_t cols = g.Hdr.MapCols;
@@ -112,10 +129,26 @@ void MoveView(Game& g, int32_t dcols, int32_t drows) {
   SetCorner(g, c, r);
 }
 
+PixelPos MapWindowOffset(const Game& g) {
+  const int32_t w = CurHexPixW(g);
+  const int32_t h = CurHexPixH(g);
+  const int32_t cell = CurSymCell(g);
+  if (w <= 0 || h <= 0) return {};
+  // The odd rows reach half a hex further right; the last cells reach past their pitch.
+  const int32_t mapW = g.Hdr.MapCols * w + w / 2 + std::max(cell - w, 0);
+  const int32_t mapH = g.Hdr.MapRows * h + std::max(cell - h, 0);
+  return {std::max((g.View.MapWinW - mapW) / 2, 0), std::max((g.View.MapWinH - mapH) / 2, 0)};
+}
+
 int32_t PixelToHex(const Game& g, int32_t x, int32_t y) {
   const int32_t w = CurHexPixW(g);
   const int32_t h = CurHexPixH(g);
   if (w <= 0 || h <= 0 || g.Hdr.MapCols <= 0) return NoHex;
+  const PixelPos offset = MapWindowOffset(g);
+  if (offset.X > 0 && x < offset.X) return NoHex;
+  if (offset.Y > 0 && y < offset.Y) return NoHex;
+  x -= offset.X;
+  y -= offset.Y;
   x = std::max(x - 2, 0);
   y = std::max(y - 2, 0);
   const int32_t c0 = HexCol(g, g.View.TopLeftHex);

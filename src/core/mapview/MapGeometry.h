@@ -47,6 +47,11 @@ ScrollBars SetDisplayVars(const Game& g);
 // one or out of range. The caller then reallocates and redraws.
 bool SetZoomView(Game& g, int32_t level);
 
+// Changes the zoom level keeping hex at the window position (x, y), as near as the view's even
+// corner and the map's edges allow, and always in view; false when level is the current one or
+// out of range, or hex is off the map. The caller then reallocates and redraws.
+bool SetZoomAround(Game& g, int32_t level, int32_t hex, int32_t x, int32_t y);
+
 // Moves the view so that hex lies near its centre; false for hex 0 and hexes off the map.
 bool CenterOnHexView(Game& g, int32_t hex);
 // The view's top left hex once centred on hex; NoHex when hex cannot be centred on.
@@ -57,13 +62,17 @@ int32_t ScrollAmount(int32_t n, bool zeroMeansTwo);
 // Moves TopLeftHex by the given columns and rows, staying on the map.
 void MoveView(Game& g, int32_t dcols, int32_t drows);
 
-// The hex under the window position (x, y), or NoHex.
-int32_t PixelToHex(const Game& g, int32_t x, int32_t y);
-
 struct PixelPos {
   int32_t X = 0;
   int32_t Y = 0;
 };
+
+// Where the view's top-left corner is drawn in the window: a map narrower or lower than the
+// window is centred in it; (0, 0) otherwise.
+PixelPos MapWindowOffset(const Game& g);
+
+// The hex under the window position (x, y), or NoHex.
+int32_t PixelToHex(const Game& g, int32_t x, int32_t y);
 // The position of hex's cell relative to the drawing origin hex.
 PixelPos HexOffset(const Game& g, int32_t origin, int32_t hex);
 

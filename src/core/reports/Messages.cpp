@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/HexGrid.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -111,6 +112,16 @@ TurnMessage TurnMessageFor(const Game& g) {
   const int32_t shown = std::min(g.Play.CurTurn, g.Hdr.MaxTurns);
   m.TurnText = "Turn: " + std::to_string(shown) + " of " + std::to_string(g.Hdr.MaxTurns) + " ";
   m.ResetLog = g.Play.CurTurn <= g.Hdr.MaxTurns;
+  // The computer's units are none of the player's business.
+  if (g.Play.CurSide == g.Set.ComputerSide) return m;
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || u.Status != StActive || u.CSSrc != 0 || !g.ValidHex(u.Hex)) continue;
+    m.OutOfSupplyLines.push_back("Out of C/S: " + std::string(TextOf(u.Name)) + " at " + HexLabel(g, u.Hex) + ", " +
+                                 std::to_string(u.MPLeft) + " of " + std::to_string(u.MPAllow) + " MP");
+  }
+  const size_t count = m.OutOfSupplyLines.size();
+  if (count > 0) m.OutOfSupplyText = "Out of C/S: " + std::to_string(count) + (count == 1 ? " unit" : " units");
   return m;
 }
 

@@ -28,6 +28,11 @@ enum MsgKind : int {
 
 inline constexpr int MaxReinfHexes = 24;
 
+// Message box modes: "Ok" alone, "Yes" and "No", or "Yes", "No" and "Cancel".
+inline constexpr int MsgModeOk = 1;
+inline constexpr int MsgModeYesNo = 2;
+inline constexpr int MsgModeYesNoCancel = 3;
+
 // What the game message box shows for one call.
 struct MsgBoxContent {
   std::string Caption;
@@ -61,6 +66,10 @@ struct TurnMessage {
   std::string TurnText;    // "Turn: n of m "
   std::string Picture;     // file in "bmps"
   bool ResetLog = false;   // the action log restarts with these lines
+  // A player's side only: how many of its units are out of command and supply this side-turn
+  // ("Out of C/S: n units", empty for none), and one action log line for each of them.
+  std::string OutOfSupplyText;
+  std::vector<std::string> OutOfSupplyLines;
 };
 TurnMessage TurnMessageFor(const Game& g);
 inline constexpr int TurnMessageMs = 3450;

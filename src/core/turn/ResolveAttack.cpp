@@ -223,8 +223,9 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
 
   if (airCheck && DestroyAir(g, hex) > 0) line += " Air Units Destroyed.";
   CombatReport(g, fe, line);
-  ShowScore(g, fe);
   AdvanceAttackers(g, fe, atkHex, hex, summary, combat);
+  // After the advance, so that a hex taken counts at once.
+  ShowScore(g, fe);
 
   g.View.AtkMarkHex = NoHex;
   g.View.DefMarkHex = NoHex;
