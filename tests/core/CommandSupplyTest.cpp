@@ -134,6 +134,25 @@ TEST(CommandSupply, ConnectedHQCommandsTheUnitsItsNetReaches) {
   EXPECT_EQ(g.Hex(b.At(1, 1)).CSNetMark[0], 0);
 }
 
+TEST(CommandSupply, HQsOfOneSizeClaimContestedHexesInTheOrderOfASelectionPass) {
+  // A and B are division HQs, C a corps HQ: the pass that puts C first swaps it with A, so B
+  // comes before A and claims the hex both reach.
+  MapBuilder b(R"(
+    .=A .=  .=B .=  .=  .=  .=  .=C
+  )");
+  for (char hq : {'A', 'B', 'C'}) b.Kind(hq, 1);
+  b.Set('A', [](UnitRec& u) { u.UnitSize = 5; });
+  b.Set('B', [](UnitRec& u) { u.UnitSize = 5; });
+  b.Set('C', [](UnitRec& u) { u.UnitSize = 4; });
+  Game g = b.Build();
+  g.Set.CSRadius[1] = 2;
+  ComputeZonesOfControl(g);
+  Determine(g, 1, 2);
+  EXPECT_EQ(g.Hex(b.At(0, 1)).CSNetMark[0], b.UnitNo('B'));
+  EXPECT_EQ(g.Hex(b.At(0, 0)).CSNetMark[0], b.UnitNo('B')) << "even A's own hex";
+  EXPECT_EQ(g.Hex(b.At(0, 7)).CSNetMark[0], b.UnitNo('C'));
+}
+
 TEST(CommandSupply, EnemyZoneOfControlClosesTheNetWhereNoOwnUnitStands) {
   // The only way east leads through the hex north of y (in y's zone): open while A stands there.
   MapBuilder b(R"(

@@ -104,7 +104,9 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   EXPECT_EQ(lfe.Captions.back(), std::string(TextOf(g.Hdr.ScenarioName)) + " ");
   EXPECT_EQ(lfe.TurnMessages, 0);
   EXPECT_EQ(g.Play.SelUnit, U::Infantry);
-  EXPECT_EQ(lfe.UnitPanels.back().Unit, U::Infantry);
+  // The infantry attacked and stays behind: the panel shows the unit that leads its stack's move.
+  ASSERT_FALSE(g.Play.MovingList.empty());
+  EXPECT_EQ(lfe.UnitPanels.back().Unit, g.Play.MovingList.front());
   for (Cmd c : {Cmd::SaveGame, Cmd::SaveGameAs, Cmd::AirAdjutant}) EXPECT_EQ(lfe.EnabledState(c), 1) << int(c);
   // The adjutants' used flags are not kept in the file: they are free again after a load.
   EXPECT_EQ(lfe.EnabledState(Cmd::GroundAdjutant), 1);

@@ -43,7 +43,7 @@ TEST(MovingList, WhoMovesWithTheSelectedUnit) {
     return s;
   };
   const int32_t a = b.UnitNo('A');
-  EXPECT_EQ(letters(BuildMovingList(g, a, MovingListKind::Player)), "AEF");
+  EXPECT_EQ(letters(BuildMovingList(g, a, MovingListKind::Player)), "AE") << "F attacked and stays behind";
   EXPECT_EQ(letters(BuildMovingList(g, a, MovingListKind::Computer)), "AE");
   EXPECT_EQ(letters(BuildMovingList(g, a, MovingListKind::AttackScan)), "ACDE");
   EXPECT_EQ(letters(BuildMovingList(g, b.UnitNo('B'), MovingListKind::Player)), "B");  // air moves alone

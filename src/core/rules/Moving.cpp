@@ -43,7 +43,8 @@ std::vector<int32_t> BuildMovingList(const Game& g, int32_t unit, MovingListKind
     if (kind == MovingListKind::AttackScan) {
       moves = u.Attacked == 0;
     } else {
-      moves = u.Status != StRabble && (u.CSSrc != 0 || u.IsHQ != 0);
+      // A unit that attacked has no points left and stays behind; the rest of the stack moves on.
+      moves = u.Status != StRabble && (u.CSSrc != 0 || u.IsHQ != 0) && u.Attacked == 0;
       if (kind == MovingListKind::Computer) moves = moves && u.Moved == 0;
     }
     if (moves) list.push_back(n);

@@ -12,7 +12,7 @@ namespace ov {
 
 // Who moves with a selected unit.
 enum class MovingListKind {
-  Player,      // Stack mode: the hex's units that are not air, not Rabble, and supplied or HQs
+  Player,      // Stack mode: the hex's units that are not air, not Rabble, have not attacked, and supplied or HQs
   Computer,    // the same, leaving out units that have moved
   AttackScan,  // every non-air unit of the hex that has not attacked, in either mode
 };

@@ -270,8 +270,16 @@ void ComputeCommandSupply(Game& g, Frontend& fe, int32_t side, int32_t progressS
     const bool festung = side == SideGerman && FestungMark(g, u.Hex) != 0;
     if (HexHasRoad(g, u.Hex) || HexHasRail(g, u.Hex) || festung) hqs.push_back(n);
   }
-  std::stable_sort(hqs.begin(), hqs.end(),
-                   [&](int32_t a, int32_t b) { return g.Unit(a).UnitSize < g.Unit(b).UnitSize; });
+  // Highest echelon first by a selection pass: each place takes the first smallest of the
+  // rest by a swap, so HQs of one size need not keep their unit order. The first HQ to reach
+  // a hex of its level claims it against HQs of its size.
+  for (size_t i = 0; i + 1 < hqs.size(); ++i) {
+    size_t best = i;
+    for (size_t k = i + 1; k < hqs.size(); ++k) {
+      if (g.Unit(hqs[k]).UnitSize < g.Unit(hqs[best]).UnitSize) best = k;
+    }
+    std::swap(hqs[i], hqs[best]);
+  }
 
   for (int32_t hq : hqs) {
     UnitRec& u = g.Unit(hq);
