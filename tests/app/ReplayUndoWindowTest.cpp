@@ -1,0 +1,115 @@
+// "Replay Last Side-Turn" and "Undo Move" in the window.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "OVMain.h"
+#include "files/OpenScenario.h"
+#include "orders/BattleStart.h"
+#include "orders/Snapshot.h"
+#include "orders/StateHash.h"
+#include "rules/MoveRange.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+
+// The training battle begun hot-seat in a program folder of the test.
+std::unique_ptr<app::TOVMain> TrainingWindow(const TempAppDir& dir) {
+  const QDir from(QStringLiteral(ORDAVIN_RUN_DIR "/Battles"));
+  for (const QString& name : from.entryList(QDir::Files)) {
+    if (!name.endsWith(".scn") || name == "Training.scn") QFile::copy(from.filePath(name), dir.Path() + "/Battles/" + name);
+  }
+  auto w = MakeWindow(dir);
+  ov::Game& g = w->Game();
+  g.View.SoundOn = 0;
+  g.Set.MsgDelay = 0;
+  EXPECT_TRUE(ov::OpenScenario(g, w->Fe(), dir.PathStd() + "/Battles/Training.scn", true));
+  ov::BattleChoice choice;
+  choice.Seed = 23;
+  ov::StartNewBattle(g, w->Fe(), choice);
+  w->RefreshPlayCommands();
+  return w;
+}
+
+// Moves the first stack of the side to move that can go somewhere; its unit and destination.
+std::pair<int32_t, int32_t> MoveAStack(app::TOVMain& w) {
+  const ov::Game& g = w.Game();
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const ov::UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || u.Status != ov::StActive || !g.ValidHex(u.Hex)) continue;
+    if (!w.ApplyOrder({ov::OrderKind::SelectUnit, n})) continue;
+    for (int32_t h : ov::ReachedHexes(g)) {
+      if (h != u.Hex && w.ApplyOrder({ov::OrderKind::Move, n, h})) return {n, h};
+    }
+  }
+  return {0, ov::NoHex};
+}
+
+TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {
+  TempAppDir dir;
+  auto w = TrainingWindow(dir);
+  EXPECT_FALSE(w->CommandEnabled(ov::Cmd::ReplaySideTurn)) << "no side-turn played yet";
+  const auto [unit, to] = MoveAStack(*w);
+  ASSERT_NE(unit, 0);
+  ASSERT_TRUE(w->ApplyOrder({ov::OrderKind::EndTurn}));
+  ASSERT_TRUE(w->CommandEnabled(ov::Cmd::ReplaySideTurn));
+  const uint64_t before = ov::StateHash(w->Game());
+  const ov::Game* live = &w->Game();
+
+  w->Game().Set.MsgDelay = 30;
+  w->Action(ov::Cmd::ReplaySideTurn)->trigger();
+  ASSERT_TRUE(w->Replaying());
+  EXPECT_FALSE(w->CommandEnabled(ov::Cmd::EndTurn)) << "the battle in play waits";
+  EXPECT_FALSE(w->Button(ov::Cmd::EndTurn)->isEnabled());
+  EXPECT_FALSE(w->Button(ov::Cmd::NextUnit)->isEnabled());
+  EXPECT_EQ(w->Game().View.ViewerSide, 1);
+  QTest::qWait(70);
+  apptest::Screenshot(w.get(), "replay-last-side-turn");
+  QTRY_VERIFY_WITH_TIMEOUT(!w->Replaying(), 5000);
+  EXPECT_EQ(&w->Game(), live);
+  EXPECT_EQ(ov::StateHash(w->Game()), before);
+  EXPECT_EQ(w->Game().View.ViewerSide, 0);
+  EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
+  EXPECT_EQ(w->StatusText(), "The replay has ended.");
+
+  // Escape ends it at once.
+  w->Action(ov::Cmd::ReplaySideTurn)->trigger();
+  ASSERT_TRUE(w->Replaying());
+  QTest::keyClick(w.get(), Qt::Key_Escape);
+  EXPECT_FALSE(w->Replaying());
+  EXPECT_EQ(ov::StateHash(w->Game()), before);
+}
+
+TEST(UndoWindow, CtrlZTakesBackAMoveAndSaysWhyWhenItCannot) {
+  TempAppDir dir;
+  auto w = TrainingWindow(dir);
+  QApplication::setActiveWindow(w.get());
+  EXPECT_FALSE(w->CommandEnabled(ov::Cmd::UndoMove));
+  QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->StatusText(), "There is no move to undo in this side-turn.");
+  apptest::Screenshot(w.get(), "undo-refused");
+
+  const ov::Game& g = w->Game();
+  const auto [unit, to] = MoveAStack(*w);
+  ASSERT_NE(unit, 0);
+  const int32_t home = w->Game().Record.UndoBase.State->UnitTable[static_cast<size_t>(unit)].Hex;
+  ASSERT_EQ(g.Unit(unit).Hex, to);
+  ASSERT_TRUE(w->CommandEnabled(ov::Cmd::UndoMove));
+  QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g.Unit(unit).Hex, home);
+  EXPECT_EQ(w->StatusText(), "Move undone.");
+  EXPECT_FALSE(w->CommandEnabled(ov::Cmd::UndoMove));
+  // The selection made before the move stays: only the move is gone.
+  EXPECT_EQ(g.Play.SelUnit, unit);
+}
+
+}  // namespace
