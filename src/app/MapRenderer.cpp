@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "CounterFigures.h"
+#include "Latin1.h"
 #include "mapview/MapGeometry.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"
@@ -340,14 +341,14 @@ QRect MapRenderer::LabelRect(int32_t hex, QPoint p) const {
   const int size = t.LevelSize[z];
   const std::string_view text = ov::TextOf(t.Text);
   if (text.empty() || size < 6) return {};
-  QFont font(QString::fromLatin1(ov::TextOf(t.FontName).data(), static_cast<qsizetype>(ov::TextOf(t.FontName).size())));
+  QFont font(Latin1(ov::TextOf(t.FontName)));
   font.setPointSize(size);
   font.setBold((t.TextStyle & 16) != 0);
   font.setItalic((t.TextStyle & 32) != 0);
   font.setUnderline((t.TextStyle & 64) != 0);
   font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics fm(font, &Buf);
-  const QString q = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString q = Latin1(text);
   const int tw = fm.horizontalAdvance(q);
   const int th = fm.height();
   const int s = ov::CurSymCell(G);
@@ -376,7 +377,7 @@ bool MapRenderer::DrawLabel(int32_t hex, QPoint p) {
   if (r.isEmpty()) return false;
   const ov::MapTextRec& t = G.MapTextTable[static_cast<size_t>(G.Hex(hex).MapTextIdx)];
   const int z = G.View.ZoomIdx;
-  QFont font(QString::fromLatin1(ov::TextOf(t.FontName).data(), static_cast<qsizetype>(ov::TextOf(t.FontName).size())));
+  QFont font(Latin1(ov::TextOf(t.FontName)));
   font.setPointSize(t.LevelSize[z]);
   font.setBold((t.TextStyle & 16) != 0);
   font.setItalic((t.TextStyle & 32) != 0);
@@ -389,7 +390,7 @@ bool MapRenderer::DrawLabel(int32_t hex, QPoint p) {
   painter.setPen(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
   const std::string_view text = ov::TextOf(t.Text);
   const QFontMetrics fm(font, &Buf);
-  painter.drawText(r.left() + 2, r.top() + fm.ascent(), QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  painter.drawText(r.left() + 2, r.top() + fm.ascent(), Latin1(text));
   return true;
 }
 

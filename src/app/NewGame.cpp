@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "AppFiles.h"
+#include "Latin1.h"
 #include "files/DiskFiles.h"
 #include "frontend/Frontend.h"
 #include "state/Game.h"
@@ -39,8 +40,6 @@ QGroupBox* Group(const QString& title, std::initializer_list<QRadioButton*> butt
   }
   return box;
 }
-
-QString FromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -163,7 +162,7 @@ void TNewGame::Fill(bool battleShown) {
   Entries = ov::ListScenarios(Folder);
   BtlGrid->setRowCount(static_cast<int>(Entries.size()));
   for (size_t i = 0; i < Entries.size(); ++i) {
-    auto* item = new QTableWidgetItem(FromLatin1(Entries[i].Name));
+    auto* item = new QTableWidgetItem(Latin1(Entries[i].Name));
     item->setToolTip(QString::fromStdString(Entries[i].FileName));
     BtlGrid->setItem(static_cast<int>(i), 0, item);
   }
@@ -186,10 +185,10 @@ void TNewGame::Preview(int row) {
     Fe.MessageBox("Warning", "Could not open default file.");
     return;
   }
-  CmpSideA->setText(FromLatin1(preview->Side1Name));
-  CmpSideB->setText(FromLatin1(preview->Side2Name));
+  CmpSideA->setText(Latin1(preview->Side1Name));
+  CmpSideB->setText(Latin1(preview->Side2Name));
   QStringList lines;
-  for (const std::string& line : preview->History) lines << FromLatin1(line);
+  for (const std::string& line : preview->History) lines << Latin1(line);
   while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   History->setPlainText(lines.join('\n'));
 }

@@ -24,6 +24,7 @@
 #include "ActionLog.h"
 #include "AppFiles.h"
 #include "JumpMap.h"
+#include "Latin1.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "NewGame.h"
@@ -264,7 +265,7 @@ void TOVMain::ShowTurnMessage() {
     LogLine(QString::fromStdString(m.TurnText));
     LogLine(QString());
     for (const std::string& line : m.OutOfSupplyLines)
-      LogLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+      LogLine(Latin1(line));
   }
   TrnMes->ShowMessage(m);
 }

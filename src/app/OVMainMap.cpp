@@ -9,6 +9,7 @@
 
 #include "ActionLog.h"
 #include "JumpMap.h"
+#include "Latin1.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "NewGame.h"
@@ -32,8 +33,7 @@ void TOVMain::MapOpened(bool forGame) {
   Photos->Stop();
   JumpMap->Invalidate();
   SetCommandPanelOpen(true);
-  const QString name = QString::fromLatin1(ov::TextOf(G.Hdr.ScenarioName).data(),
-                                           static_cast<qsizetype>(ov::TextOf(G.Hdr.ScenarioName).size()));
+  const QString name = Latin1(ov::TextOf(G.Hdr.ScenarioName));
   setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
   ApplyModeMenus(!forGame);
   HGmePnl->setVisible(forGame);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "CounterFigures.h"
+#include "Latin1.h"
 #include "MapRenderer.h"
 #include "OVMain.h"
 #include "Theme.h"
@@ -33,8 +34,6 @@ QLabel* PanelLabel(const char* name, const QString& hint, QWidget* parent) {
   label->setPalette(p);
   return label;
 }
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 void ShowText(QLabel& label, const ov::PanelText& text) {
   label.setText(Latin1(text.Text));

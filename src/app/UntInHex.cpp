@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Latin1.h"
 #include "command/UnitsInHex.h"
 
 namespace app {
@@ -71,7 +72,7 @@ void TUntInHex::FormActivate(const QRect& hexRect, const QRect& area) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < 3; ++c) {
       const std::string& text = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      auto* item = new QTableWidgetItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+      auto* item = new QTableWidgetItem(Latin1(text));
       item->setForeground(Qt::white);
       UGrd->setItem(r, c, item);
     }

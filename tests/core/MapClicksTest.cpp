@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST(AttackOdds, ShownOverAnAdjacentEnemyWhileTheStackCanAttack) {
   SelectUnit(g, f.Fe, f.B.UnitNo('A'), false, false);
   ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
   EXPECT_EQ(f.Fe.LastStatus().rfind("Atk/Def Odds: ~", 0), 0u);
+}
+
+// Under the fog of war the preview gives a range, and the odds the attack is then resolved at
+// lie in it, whatever the strengths and wherever the blur falls.
+TEST(AttackOdds, TheFoggedRangeHoldsTheOddsOfTheAttack) {
+  auto column = [](const std::string& text) {
+    for (int32_t c = FirstOddsColumn; c <= LastOddsColumn; ++c) {
+      if (OddsText(c) == text) return c;
+    }
+    return 0;
+  };
+  for (int32_t fog : {1, 2, 4}) {
+    for (int32_t def : {1, 2, 3, 5, 8, 13, 21, 40}) {
+      ClickFixture f;
+      Game& g = f.G;
+      g.Set.VarFogOfWar = fog;
+      g.Unit(f.B.UnitNo('a')).DefStr = def;
+      SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
+      const std::optional<OddsPreview> shown = PreviewOddsAt(g, f.B.HexOf('a'));
+      ASSERT_TRUE(shown);
+      // "Atk/Def Odds: ~LOW to HIGH", or "~ODDS" when the range is one column.
+      const std::string range = shown->Text.substr(std::string("Atk/Def Odds: ~").size());
+      const size_t to = range.find(" to ");
+      const int32_t low = column(range.substr(0, to));
+      const int32_t high = to == std::string::npos ? low : column(range.substr(to + 4));
+      ASSERT_NE(low, 0) << shown->Text;
+      ASSERT_NE(high, 0) << shown->Text;
+      const int32_t fought = RecordCombatOdds(g, f.B.HexOf('A'), f.B.HexOf('a'));
+      EXPECT_LE(low, fought) << "fog " << fog << ", defence " << def << ": " << shown->Text;
+      EXPECT_GE(high, fought) << "fog " << fog << ", defence " << def << ": " << shown->Text;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command/UnitCycle.h"
+#include "rules/UnitKinds.h"
 #include "state/Vocab.h"
 
 namespace ov {
@@ -31,8 +32,6 @@ int32_t NormalBaseMP(const UnitRec& u) {
       return u.BaseMP;  // air units keep their range
   }
 }
-
-bool IsPartisan(const UnitRec& u) { return u.UnitClass == 17 && u.UnitType == 38; }
 
 void InitUnit(UnitRec& u) {
   // Demolition charges belong to German Wehrmacht infantry and to partisans only.
