@@ -1,8 +1,11 @@
 #include "AppFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,7 +19,10 @@
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
+#include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
+#include "orders/BattleStart.h"
+#include "rules/MoveRange.h"
 
 namespace apptest {
 
@@ -83,6 +89,35 @@ ModalAnswerer::ModalAnswerer(const QWidget* leave) {
     modal->accept();
   });
   Timer.start(5);
+}
+
+std::string CopyTrainingBattle(const TempAppDir& dir) {
+  const QDir from(QStringLiteral(ORDAVIN_RUN_DIR "/Battles"));
+  for (const QString& name : from.entryList(QDir::Files)) {
+    if (!name.endsWith(".scn") || name == "Training.scn") QFile::copy(from.filePath(name), dir.Path() + "/Battles/" + name);
+  }
+  return dir.PathStd() + "/Battles/Training.scn";
+}
+
+void StartBattleAt(app::TOVMain& w, const std::string& path, uint32_t seed) {
+  ASSERT_TRUE(ov::OpenScenario(w.Game(), w.Fe(), path, true));
+  ov::BattleChoice choice;
+  choice.Seed = seed;
+  ov::StartNewBattle(w.Game(), w.Fe(), choice);
+  w.RefreshPlayCommands();
+}
+
+int32_t SelectMovableUnit(app::TOVMain& w) {
+  const ov::Game& g = w.Game();
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const ov::UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || u.Status != ov::StActive || !g.ValidHex(u.Hex)) continue;
+    if (!w.ApplyOrder({ov::OrderKind::SelectUnit, n})) continue;
+    for (int32_t h : ov::ReachedHexes(g)) {
+      if (h != u.Hex) return h;
+    }
+  }
+  return ov::NoHex;
 }
 
 void StartNewGame(app::TOVMain& w) {

@@ -52,6 +52,16 @@ class ModalAnswerer {
   std::vector<const QWidget*> Left;
 };
 
+// The bundled training battle and its symbol set copied into the folder's Battles; its path.
+std::string CopyTrainingBattle(const TempAppDir& dir);
+
+// Opens the battle at path in the window and starts it hot-seat with the dice of seed.
+void StartBattleAt(app::TOVMain& w, const std::string& path, uint32_t seed);
+
+// Selects the first unit of the side to move that has somewhere to go; a hex of its reach,
+// NoHex when no unit can move.
+int32_t SelectMovableUnit(app::TOVMain& w);
+
 // New Game with the first battle of the folder, weather off.
 void StartNewGame(app::TOVMain& w);
 

@@ -5,8 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -18,9 +16,7 @@
 #include "AppFixture.h"
 #include "OVMain.h"
 #include "files/OpenScenario.h"
-#include "orders/BattleStart.h"
 #include "orders/StateHash.h"
-#include "rules/MoveRange.h"
 
 namespace {
 
@@ -76,41 +72,11 @@ struct ModalCloser {
   QTimer Timer;
 };
 
-// The training battle and its symbol set in the program folder of the test.
-void CopyTraining(const TempAppDir& dir) {
-  const QDir from(QStringLiteral(ORDAVIN_RUN_DIR "/Battles"));
-  for (const QString& name : from.entryList(QDir::Files)) {
-    if (name.endsWith(".scn") && name != "Training.scn") continue;
-    QFile::copy(from.filePath(name), dir.Path() + "/Battles/" + name);
-  }
-}
-
 std::string Training;
 
-std::string TrainingBattle() { return Training; }
+void StartTraining(app::TOVMain& w) { apptest::StartBattleAt(w, Training, 19); }
 
-void StartTraining(app::TOVMain& w) {
-  ov::Game& g = w.Game();
-  ASSERT_TRUE(ov::OpenScenario(g, w.Fe(), TrainingBattle(), true));
-  ov::BattleChoice choice;
-  choice.Seed = 19;
-  ov::StartNewBattle(g, w.Fe(), choice);
-  w.RefreshPlayCommands();
-}
-
-// Selects the first unit of the side to move that has somewhere to go.
-int32_t SelectMovableUnit(app::TOVMain& w) {
-  const ov::Game& g = w.Game();
-  for (int32_t n = 1; n <= g.UnitCount; ++n) {
-    const ov::UnitRec& u = g.Unit(n);
-    if (u.Side != g.Play.CurSide || u.Status != ov::StActive || !g.ValidHex(u.Hex)) continue;
-    if (!w.ApplyOrder({ov::OrderKind::SelectUnit, n})) continue;
-    for (int32_t h : ov::ReachedHexes(g)) {
-      if (h != u.Hex) return h;
-    }
-  }
-  return ov::NoHex;
-}
+using apptest::SelectMovableUnit;
 
 struct WindowState {
   const char* Name;
@@ -120,7 +86,7 @@ struct WindowState {
 TEST(EveryCommand, EachEnabledCommandDoesSomethingInEveryWindowState) {
   const WindowState states[] = {
       {"no map", [](app::TOVMain&) {}},
-      {"editor", [](app::TOVMain& w) { ASSERT_TRUE(ov::OpenScenario(w.Game(), w.Fe(), TrainingBattle(), false)); }},
+      {"editor", [](app::TOVMain& w) { ASSERT_TRUE(ov::OpenScenario(w.Game(), w.Fe(), Training, false)); }},
       {"battle begun", StartTraining},
       {"unit selected",
        [](app::TOVMain& w) {
@@ -142,8 +108,7 @@ TEST(EveryCommand, EachEnabledCommandDoesSomethingInEveryWindowState) {
        }},
   };
   TempAppDir dir;
-  CopyTraining(dir);
-  Training = dir.PathStd() + "/Battles/Training.scn";
+  Training = apptest::CopyTrainingBattle(dir);
   for (const WindowState& state : states) {
     // The commands this state enables, found on a window of its own.
     std::vector<Cmd> enabled;

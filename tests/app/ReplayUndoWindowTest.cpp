@@ -5,17 +5,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "files/OpenScenario.h"
-#include "orders/BattleStart.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
-#include "rules/MoveRange.h"
 
 namespace {
 
@@ -24,34 +19,20 @@ using apptest::TempAppDir;
 
 // The training battle begun hot-seat in a program folder of the test.
 std::unique_ptr<app::TOVMain> TrainingWindow(const TempAppDir& dir) {
-  const QDir from(QStringLiteral(ORDAVIN_RUN_DIR "/Battles"));
-  for (const QString& name : from.entryList(QDir::Files)) {
-    if (!name.endsWith(".scn") || name == "Training.scn") QFile::copy(from.filePath(name), dir.Path() + "/Battles/" + name);
-  }
+  const std::string path = apptest::CopyTrainingBattle(dir);
   auto w = MakeWindow(dir);
-  ov::Game& g = w->Game();
-  g.View.SoundOn = 0;
-  g.Set.MsgDelay = 0;
-  EXPECT_TRUE(ov::OpenScenario(g, w->Fe(), dir.PathStd() + "/Battles/Training.scn", true));
-  ov::BattleChoice choice;
-  choice.Seed = 23;
-  ov::StartNewBattle(g, w->Fe(), choice);
-  w->RefreshPlayCommands();
+  w->Game().View.SoundOn = 0;
+  w->Game().Set.MsgDelay = 0;
+  apptest::StartBattleAt(*w, path, 23);
   return w;
 }
 
 // Moves the first stack of the side to move that can go somewhere; its unit and destination.
 std::pair<int32_t, int32_t> MoveAStack(app::TOVMain& w) {
-  const ov::Game& g = w.Game();
-  for (int32_t n = 1; n <= g.UnitCount; ++n) {
-    const ov::UnitRec& u = g.Unit(n);
-    if (u.Side != g.Play.CurSide || u.Status != ov::StActive || !g.ValidHex(u.Hex)) continue;
-    if (!w.ApplyOrder({ov::OrderKind::SelectUnit, n})) continue;
-    for (int32_t h : ov::ReachedHexes(g)) {
-      if (h != u.Hex && w.ApplyOrder({ov::OrderKind::Move, n, h})) return {n, h};
-    }
-  }
-  return {0, ov::NoHex};
+  const int32_t to = apptest::SelectMovableUnit(w);
+  const int32_t unit = w.Game().Play.SelUnit;
+  if (to == ov::NoHex || !w.ApplyOrder({ov::OrderKind::Move, unit, to})) return {0, ov::NoHex};
+  return {unit, to};
 }
 
 TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {

@@ -53,8 +53,11 @@ TEST(Settings, EverySettingTheWindowChangesIsKeptAcrossARestart) {
     auto w = apptest::MakeWindow(dir);
     const ov::Game before = w->Game();
     w->Game().Set.MsgDelay = 0;
-    apptest::ModalAnswerer answers(w->NewGame);
-    apptest::StartNewGame(*w);
+    {
+      // Only while the battle starts: the delay dialog below is answered by its own hand.
+      apptest::ModalAnswerer answers(w->NewGame);
+      apptest::StartNewGame(*w);
+    }
     ASSERT_TRUE(w->ActionLog->isVisible());
     for (Cmd c : switches) {
       w->Action(c)->trigger();
@@ -103,8 +106,11 @@ TEST(Settings, AnActionLogThePlayerClosedStaysClosedInTheNextRun) {
   {
     auto w = apptest::MakeWindow(dir);
     w->Game().Set.MsgDelay = 0;
-    apptest::ModalAnswerer answers(w->NewGame);
-    apptest::StartNewGame(*w);
+    {
+      // Only while the battle starts: the delay dialog below is answered by its own hand.
+      apptest::ModalAnswerer answers(w->NewGame);
+      apptest::StartNewGame(*w);
+    }
     ASSERT_TRUE(w->ActionLog->isVisible());
     w->ActionLog->close();
     apptest::StartNewGame(*w);
