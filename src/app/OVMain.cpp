@@ -58,11 +58,11 @@ void TOVMain::FormCreate() {
   setWindowTitle("Ordavin ");
   if (Opts.AppDir.empty()) {
     const ProgramFolders found = FoldersFor(QCoreApplication::applicationDirPath());
-    G.AppDir = found.AppDir.toStdString();
-    G.UserDir = found.UserDir.toStdString();
+    Battle.AppDir = found.AppDir.toStdString();
+    Battle.UserDir = found.UserDir.toStdString();
   } else {
-    G.AppDir = Opts.AppDir;
-    G.UserDir = Opts.UserDir;
+    Battle.AppDir = Opts.AppDir;
+    Battle.UserDir = Opts.UserDir;
   }
   ov::InitStaticTables();
   Sound = std::make_unique<SoundPlayer>(G, SoundPlayer::AudioDeviceFound(), this);
@@ -77,18 +77,18 @@ void TOVMain::FormCreate() {
   // The dialogs live as long as the window.
   Splash = new TSplash(G, Front, this);
   MsgBox = new TOVMsgBox(Front, this);
-  SetDelay = new TSetDelay(G, Front, this);
+  SetDelay = new TSetDelay(Battle, Front, this);
   TrnMes = new TTrnMes(G, Front, this);
   AboutMBld = new TAboutMBld(G, Front, this);
   connect(AboutMBld, &TAboutMBld::ManualRequested, this, &TOVMain::HelpClick);
   ActionLog = new TActionLog(this);
   JumpMap = new TJumpMap(G, this);
-  NewGame = new TNewGame(G, Front, this);
+  NewGame = new TNewGame(Battle, Front, this);
   UntInHex = new TUntInHex(G, this);
   connect(UntInHex, &TUntInHex::Closed, this, [this] { ListHex = ov::NoHex; });
   connect(UntInHex, &TUntInHex::EntryClicked, this, &TOVMain::SelectFromUnitsInHex);
 
-  Photos = new PhotoShow(G, Front, *MapWin, this);
+  Photos = new PhotoShow(Battle, Front, *MapWin, this);
   connect(Photos, &PhotoShow::CycleEnded, this, [this] {
     if (CurState == ov::WindowState::NoMap) ShowSplashPicture();
   });
@@ -170,8 +170,8 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();
-  ov::OfferToSaveScenario(G, Front, [this] { return ChooseScenarioSavePath(); });
-  G.View.MapLoaded = false;
+  ov::OfferToSaveScenario(Battle, Front, [this] { return ChooseScenarioSavePath(); });
+  Battle.View.MapLoaded = false;
   event->accept();
 }
 
@@ -187,7 +187,7 @@ void TOVMain::StopPhotoShow() { Photos->Stop(); }
 
 void TOVMain::EnterNoMapState() {
   CurState = ov::WindowState::NoMap;
-  G.View.MapLoaded = false;
+  Battle.View.MapLoaded = false;
   for (int i = 0; i < ov::CmdCount; ++i) {
     const auto c = static_cast<ov::Cmd>(i);
     if (const auto on = ov::StateEnables(c, CurState, true)) SetCommandEnabled(c, *on);
@@ -202,7 +202,7 @@ void TOVMain::EnterNoMapState() {
 
 void TOVMain::ApplyModeMenus(bool editor) {
   CurState = editor ? ov::WindowState::Editor : ov::WindowState::Game;
-  G.View.EditorOn = editor;
+  Battle.View.EditorOn = editor;
   const bool untitled = G.ScnPath.empty();
   for (int i = 0; i < ov::CmdCount; ++i) {
     const auto c = static_cast<ov::Cmd>(i);
@@ -224,7 +224,7 @@ void TOVMain::ShowSplashPicture() {
                 std::max((picture.height() - splash.height()) / 2, 0), splash);
   }
   MapWin->update();
-  G.View.SelHex = ov::NoHex;
+  Battle.View.SelHex = ov::NoHex;
   HGmePnl->hide();
   SetStatus(QString(), 0);
 }

@@ -65,7 +65,7 @@ class TOVMain : public QMainWindow {
   explicit TOVMain(const Options& options);
   ~TOVMain() override;
 
-  ov::Game& Game() { return G; }
+  ov::Game& Game() { return Battle; }
   QtFrontend& Fe() { return Front; }
   SoundPlayer& Sounds() { return *Sound; }
 
@@ -255,7 +255,10 @@ class TOVMain : public QMainWindow {
   void UndoShortcut();
   void ReplayStep();
 
-  ov::Game G;
+  // The one battle. The window reads it through G; it is changed only by orders
+  // (ApplyOrder), the file and editor commands, and the view (View()).
+  ov::Game Battle;
+  const ov::Game& G = Battle;
   // While a replay runs, G holds the replayed battle and this one the battle in play.
   std::unique_ptr<ov::Game> LiveBattle;
   std::vector<ov::Order> ReplayOrders;

@@ -55,7 +55,7 @@ void TOVMain::SaveGameClick() {
     SaveGameAsClick();
     return;
   }
-  ov::SaveGame(G, Front);
+  ov::SaveGame(Battle, Front);
 }
 
 std::string TOVMain::ChooseGameSavePath() {
@@ -67,18 +67,18 @@ std::string TOVMain::ChooseGameSavePath() {
 void TOVMain::SaveGameAsClick() {
   const std::string chosen = ChooseGameSavePath();
   if (chosen.empty()) return;
-  G.SavedGamePath = ov::SavedGameFileName(chosen);
-  ov::SaveGame(G, Front);
+  Battle.SavedGamePath = ov::SavedGameFileName(chosen);
+  ov::SaveGame(Battle, Front);
 }
 
 bool TOVMain::OfferToSaveGame() {
-  return ov::OfferToSaveGame(G, Front, [this] { return ChooseGameSavePath(); });
+  return ov::OfferToSaveGame(Battle, Front, [this] { return ChooseGameSavePath(); });
 }
 
 void TOVMain::LoadGameClick() {
   if (!OfferToSaveGame()) return;
   EndPhotoShow();
-  G.View.ScenarioDirty = false;
+  Battle.View.ScenarioDirty = false;
   // The player's games, and beside them the games that came with the program.
   const QString own = QString::fromStdString(ov::GamesFolder(G));
   const QString bundled = QString::fromStdString(ov::ProgramGamesFolder(G));
@@ -94,7 +94,7 @@ void TOVMain::LoadGameClick() {
 
 void TOVMain::LoadGame(const std::string& path) {
   EndPhotoShow();
-  if (!ov::LoadGameFile(G, Front, path)) ov::RefreshRecentGames(G, Front);
+  if (!ov::LoadGameFile(Battle, Front, path)) ov::RefreshRecentGames(Battle, Front);
 }
 
 }  // namespace app

@@ -29,7 +29,7 @@ constexpr int WheelStep = 120;  // one notch of a mouse wheel
 }  // namespace
 
 void TOVMain::MapOpened(bool forGame) {
-  G.View.MapLoaded = true;
+  Battle.View.MapLoaded = true;
   Photos->Stop();
   JumpMap->Invalidate();
   SetCommandPanelOpen(true);
@@ -38,7 +38,7 @@ void TOVMain::MapOpened(bool forGame) {
   ApplyModeMenus(!forGame);
   HGmePnl->setVisible(forGame);
   // A map opens at the zoom the player last chose.
-  ov::SetZoomView(G, G.View.PlayerZoom);
+  ov::SetZoomView(Battle, Battle.View.PlayerZoom);
   LayOut();
   UpdateZoomButtons();
   RefreshStatusPanels();
@@ -106,8 +106,8 @@ void TOVMain::UpdateZoomButtons() {
 }
 
 void TOVMain::SetZoom(int32_t level) {
-  if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
-  if (ov::SetZoomView(G, level)) ZoomApplied();
+  if (!Battle.View.AIZoomShown) Battle.View.PlayerZoom = level;
+  if (ov::SetZoomView(Battle, level)) ZoomApplied();
 }
 
 void TOVMain::ZoomStep(int step, std::optional<QPoint> mouse) {
@@ -126,22 +126,22 @@ void TOVMain::ZoomStep(int step, std::optional<QPoint> mouse) {
     if (MapWin->rect().contains(at)) anchor = G.Play.SelUnitHex;
   }
   const bool changed =
-      anchor != ov::NoHex ? ov::SetZoomAround(G, level, anchor, at.x(), at.y()) : ov::SetZoomView(G, level);
+      anchor != ov::NoHex ? ov::SetZoomAround(Battle, level, anchor, at.x(), at.y()) : ov::SetZoomView(Battle, level);
   if (!changed) return;
-  if (!G.View.AIZoomShown) G.View.PlayerZoom = level;
+  if (!Battle.View.AIZoomShown) Battle.View.PlayerZoom = level;
   ZoomApplied();
   Front.PlaySoundNo(1, 1);
 }
 
 void TOVMain::ZoomApplied() {
-  ov::AllocMap(G, MapWin->width(), MapWin->height());
+  ov::AllocMap(Battle, MapWin->width(), MapWin->height());
   DisplayMap();
   UpdateScrollBars();
   UpdateZoomButtons();
 }
 
 void TOVMain::CenterOnHex(int32_t hex) {
-  if (!G.View.MapLoaded || !ov::CenterOnHexView(G, hex)) return;
+  if (!Battle.View.MapLoaded || !ov::CenterOnHexView(Battle, hex)) return;
   DisplayMap();
   UpdateScrollBars();
 }
@@ -155,7 +155,7 @@ void TOVMain::ScrollBy(int32_t dcols, int32_t drows) {
   const int32_t nr = std::clamp(r + drows, 0, std::max(bars.Vert.Enabled ? bars.Vert.Max : 0, r));
   if (nc == c && nr == r) return;
   const int32_t old = G.View.TopLeftHex;
-  G.View.TopLeftHex = nr * G.Hdr.MapCols + nc;
+  Battle.View.TopLeftHex = nr * Battle.Hdr.MapCols + nc;
   if (std::abs(nc - c) >= 3 || std::abs(nr - r) >= 3) {
     Map->DrawMap();
   } else {
@@ -230,14 +230,14 @@ void TOVMain::NewGameClick() {
 }
 
 void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choice) {
-  if (!ov::OpenScenario(G, Front, path, true)) return;
+  if (!ov::OpenScenario(Battle, Front, path, true)) return;
   // A new game has no file yet: "Save Game" asks for one as "Save Game As..." does.
-  G.GameTitled = false;
+  Battle.GameTitled = false;
   SetCommandEnabled(ov::Cmd::SaveGame, true);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   ActionLog->ShowForBattle(MapAreaOnScreen());
-  ov::StartNewBattle(G, Front, choice);
-  ov::MarkBattleSaved(G);
+  ov::StartNewBattle(Battle, Front, choice);
+  ov::MarkBattleSaved(Battle);
   RefreshPlayCommands();
 }
 

@@ -168,7 +168,7 @@ void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
 void TOVMain::RunCommand(Cmd c) {
   // While a replay shows the other side's moves the battle is not the one in play.
   if (Replaying() && c != Cmd::Exit) return;
-  ov::ViewState& v = G.View;
+  ov::ViewState& v = Battle.View;
   MouseHex = -1;  // a command may change what the mouse points at
   CloseUnitsInHex();
   switch (c) {
@@ -190,7 +190,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::FormationDisplay:
       Toggle(c, v.FormationDisplay, true, false);
       // Off clears the marks; on marks the selection's formation at once.
-      ov::MarkFormationHexes(G, G.Play.SelUnit);
+      ov::MarkFormationHexes(Battle, Battle.Play.SelUnit);
       DisplayMap();
       break;
     case Cmd::Sound: Toggle(c, v.SoundOn, true, false); break;
@@ -216,7 +216,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::CommandMode:
       // In the editor the mode changes no battle and needs no order.
       if (CurState != ov::WindowState::Game) {
-        ov::ToggleCommandMode(G, Front);
+        ov::ToggleCommandMode(Battle, Front);
         RefreshPlayCommands();
         break;
       }
@@ -237,7 +237,7 @@ void TOVMain::RunCommand(Cmd c) {
       ApplyOrder(*ov::OrderOfCommand(c));
       break;
     case Cmd::AIDisplayLevel:
-      ov::CycleAIZoom(G);
+      ov::CycleAIZoom(Battle);
       Action(c)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(G)));
       Front.PlaySoundNo(1, 1);
       break;

@@ -40,9 +40,9 @@ void TOVMain::MapMouseMove(QPoint pos) {
   if (CurState == ov::WindowState::Game && hex != ov::NoHex) {
     const int32_t panelHex = ov::PanelHexUnderMouse(G, hex);
     if (panelHex != ov::NoHex) ShowUnitPanel(panelHex, 0);
-    attack = ov::PointAtHex(G, Front, hex);
+    attack = ov::PointAtHex(Battle, Front, hex);
   } else {
-    G.View.OddsHex = 0;
+    Battle.View.OddsHex = 0;
   }
   if (G.View.EditorMode == 0) MapWin->setCursor(attack ? AttackCursor : MapCursor);
 }
@@ -51,7 +51,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!G.View.MapLoaded || Replaying()) return;
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
   if (hex == ov::NoHex) return;
-  G.View.SelHex = hex;
+  Battle.View.SelHex = hex;
   MouseHex = -1;  // what the mouse points at is looked at afresh after the click
   const bool right = button == Qt::RightButton || button == Qt::MiddleButton;
   CloseUnitsInHexOnClick(hex, right);
@@ -83,7 +83,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
 }
 
 void TOVMain::ToggleUnitsInHex(int32_t hex) {
-  ListHex = ov::ToggleUnitsInHex(G, Front, hex, ListHex);
+  ListHex = ov::ToggleUnitsInHex(Battle, Front, hex, ListHex);
   if (ListHex == ov::NoHex) {
     CloseUnitsInHex();
   } else {

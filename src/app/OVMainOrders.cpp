@@ -22,7 +22,7 @@ namespace app {
 
 bool TOVMain::ApplyOrder(const ov::Order& o) {
   if (Replaying()) return false;
-  const bool done = ov::Apply(G, Front, o);
+  const bool done = ov::Apply(Battle, Front, o);
   if (done && o.Kind == ov::OrderKind::BoardRail) {
     ShowPanelText(*RailInd, {"Rail:" + std::to_string(ov::ShownMovePoints(G, G.Play.SelUnitHex, G.Play.SelUnit, true)),
                              ov::PanelColour::White});
@@ -45,7 +45,7 @@ void TOVMain::RefreshPlayCommands() {
 
 void TOVMain::UndoClick() {
   if (Replaying()) return;
-  ov::UndoMove(G, Front);
+  ov::UndoMove(Battle, Front);
   RefreshPlayCommands();
 }
 
@@ -73,10 +73,10 @@ void TOVMain::ReplayLastSideTurn() {
   const int32_t viewer = G.Play.CurSide;
   const ov::ViewState view = G.View;
   LiveBattle = std::move(r.Battle);
-  std::swap(G, *LiveBattle);
-  G.View = view;
-  G.View.ViewerSide = viewer;
-  G.View.ShowReach = 0;
+  std::swap(Battle, *LiveBattle);
+  Battle.View = view;
+  Battle.View.ViewerSide = viewer;
+  Battle.View.ShowReach = 0;
   CloseUnitsInHex();
   StsPnl->hide();
   for (int i = 0; i < ov::CmdCount; ++i) {
@@ -96,8 +96,8 @@ void TOVMain::ReplayStep() {
     return;
   }
   const ov::Order o = ReplayOrders[ReplayNext++];
-  ov::Apply(G, Front, o);
-  G.View.ShowReach = 0;
+  ov::Apply(Battle, Front, o);
+  Battle.View.ShowReach = 0;
   DisplayMap();
 }
 
@@ -105,12 +105,12 @@ void TOVMain::EndReplay() {
   if (!Replaying()) return;
   ReplayTimer->stop();
   const ov::ViewState view = G.View;
-  std::swap(G, *LiveBattle);
+  std::swap(Battle, *LiveBattle);
   LiveBattle.reset();
   ReplayOrders.clear();
   // Where the player scrolled and zoomed to stays; the rest of the view is the battle's.
-  G.View.TopLeftHex = view.TopLeftHex;
-  G.View.ViewerSide = 0;
+  Battle.View.TopLeftHex = view.TopLeftHex;
+  Battle.View.ViewerSide = 0;
   if (Closing) return;
   for (int i = 0; i < ov::CmdCount; ++i) {
     SetCommandEnabled(static_cast<ov::Cmd>(i), EnabledBeforeReplay[static_cast<size_t>(i)]);

@@ -244,7 +244,7 @@ void TOVMain::LayOut() {
   CloseUnitsInHex();
   MapWin->ResetPicture();
   if (G.View.MapLoaded) {
-    ov::AllocMap(G, MapWin->width(), MapWin->height());
+    ov::AllocMap(Battle, MapWin->width(), MapWin->height());
     UpdateScrollBars();
     DisplayMap();
   } else {

@@ -49,7 +49,7 @@ void SelectPrevUnit(Game& g, Frontend& fe) {
   if (unit != 0) SelectUnit(g, fe, unit, true, true);
 }
 
-void CentreSelectedUnit(Game& g, Frontend& fe) {
+void CentreSelectedUnit(const Game& g, Frontend& fe) {
   if (!HasSelection(g)) {
     fe.PlaySoundNo(SoundRefused, 1);
     return;

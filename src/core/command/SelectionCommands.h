@@ -22,7 +22,7 @@ void SelectNextUnit(Game& g, Frontend& fe);
 // "Previous Unit": the unit before; nothing before the first.
 void SelectPrevUnit(Game& g, Frontend& fe);
 // "Center Unit On Map".
-void CentreSelectedUnit(Game& g, Frontend& fe);
+void CentreSelectedUnit(const Game& g, Frontend& fe);
 // "Next Unit In Hex": the bottom unit of the selected hex comes to the top and is the
 // selected unit; in Unit mode it is selected anew.
 void NextUnitInHex(Game& g, Frontend& fe);
