@@ -23,7 +23,7 @@ ov::Game LargestBattle() {
   h.MaxTurns = 30;
   h.MapCols = h.MapRows = ov::MaxMapSide;
   h.HexCount = h.MapCols * h.MapRows;
-  for (int s = 0; s < 142; ++s) g.TerSymTable[static_cast<size_t>(s)].TerType = s % 16;
+  for (int s = 0; s < 142; ++s) g.TerSym(s).TerType = s % 16;
   g.TerSymCount = 142;
   g.HexTable.assign(static_cast<size_t>(h.HexCount), ov::HexRec{});
   for (int32_t hex = 0; hex < h.HexCount; ++hex) {
@@ -33,7 +33,7 @@ ov::Game LargestBattle() {
     x.HexVP = hex % 97 == 0 ? 5 : 0;
   }
   for (int grp = 1; grp <= 200; ++grp) {
-    ov::GroupRec& rec = g.GroupTable[static_cast<size_t>(grp)];
+    ov::GroupRec& rec = g.Group(grp);
     ov::SetText(rec.Name, "Group " + std::to_string(grp));
     rec.GroupSide = grp <= 100 ? 1 : 2;
     rec.ParentGroup = grp <= 2 ? grp : (grp <= 100 ? 1 : 101);
@@ -58,14 +58,14 @@ ov::Game LargestBattle() {
   }
   g.UnitCount = g.ScnUnitCount = ov::MaxEditorUnits;
   for (int32_t c = 1; c <= ov::MaxCities; ++c) {
-    ov::CityRec& rec = g.CityTable[static_cast<size_t>(c)];
+    ov::CityRec& rec = g.City(c);
     ov::SetText(rec.Name, "City " + std::to_string(c));
     rec.CityKind = 1 + c % 4;
     rec.CityHex = c * 71;
   }
   g.CityCount = ov::MaxCities;
   for (int32_t t = 1; t <= ov::MaxMapTexts; ++t) {
-    ov::MapTextRec& rec = g.MapTextTable[static_cast<size_t>(t)];
+    ov::MapTextRec& rec = g.MapText(t);
     rec.Hex = t * 401;
     ov::SetText(rec.Text, "Label " + std::to_string(t));
     ov::SetText(rec.FontName, "Arial");

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ov::DecodeTerrainDef({data, size}, *g)) return 0;
   FUZZ_CHECK(g->TerSymCount >= 0 && g->TerSymCount <= ov::MaxTerSyms);
   for (int32_t s = 0; s < g->TerSymCount; ++s) {
-    const int32_t type = g->TerSymTable[static_cast<size_t>(s)].TerType;
+    const int32_t type = g->TerSym(s).TerType;
     FUZZ_CHECK(type >= 0 && type < ov::TerrainTypeCount);
   }
   return 0;

@@ -167,7 +167,7 @@ void MapRenderer::ScrollBuffer(int32_t oldTopLeft) {
       return std::any_of(pass.begin(), pass.end(), [hex](const PassHex& p) { return p.Hex == hex; });
     };
     for (int32_t t = 1; t <= G.MapTextCount; ++t) {
-      const int32_t hex = G.MapTextTable[static_cast<size_t>(t)].Hex;
+      const int32_t hex = G.MapText(t).Hex;
       if (!G.ValidHex(hex) || G.Hex(hex).MapTextIdx != t) continue;
       if (inPass(oldPass, hex) != inPass(Pass, hex)) dirty.push_back(LabelRect(hex, HexPixelPos(hex)));
     }
@@ -191,7 +191,7 @@ void MapRenderer::DrawPass(const QRect& clip) {
     DrawTerrain(p.Hex, h, p.Pos);
     if (h.AirField != 0) DrawSymbol(G.Hdr.SpecSym[AirFieldSym], p.Pos);
     if (h.CityIdx > 0 && h.CityIdx <= G.CityCount && G.View.CityDisplay != 0) {
-      DrawSymbol(G.CityTable[static_cast<size_t>(h.CityIdx)].CitySym, p.Pos);
+      DrawSymbol(G.City(h.CityIdx).CitySym, p.Pos);
     }
     if (h.BombDmg != 0) DrawSymbol(SymBombDamage, p.Pos);
   }
@@ -336,7 +336,7 @@ void MapRenderer::DrawStack(const ov::HexRec& h, QPoint p) {
 QRect MapRenderer::LabelRect(int32_t hex, QPoint p) const {
   const int32_t idx = G.Hex(hex).MapTextIdx;
   if (idx <= 0 || idx > G.MapTextCount) return {};
-  const ov::MapTextRec& t = G.MapTextTable[static_cast<size_t>(idx)];
+  const ov::MapTextRec& t = G.MapText(idx);
   const int z = G.View.ZoomIdx;
   const int size = t.LevelSize[z];
   const std::string_view text = ov::TextOf(t.Text);
@@ -375,7 +375,7 @@ QRect MapRenderer::LabelRect(int32_t hex, QPoint p) const {
 bool MapRenderer::DrawLabel(int32_t hex, QPoint p) {
   const QRect r = LabelRect(hex, p);
   if (r.isEmpty()) return false;
-  const ov::MapTextRec& t = G.MapTextTable[static_cast<size_t>(G.Hex(hex).MapTextIdx)];
+  const ov::MapTextRec& t = G.MapText(G.Hex(hex).MapTextIdx);
   const int z = G.View.ZoomIdx;
   QFont font(Latin1(ov::TextOf(t.FontName)));
   font.setPointSize(t.LevelSize[z]);

@@ -39,7 +39,7 @@ struct PlayWindow {
     W->Renderer().Glyphs = apptest::MakeFixtureGlyphs();
     apptest::MakeFixtureMap(g, 20, 20);
     g.TerSymCount = 10;
-    for (int k = 0; k < 10; ++k) g.TerSymTable[static_cast<size_t>(k)].TerType = ov::TerClear;
+    for (int k = 0; k < 10; ++k) g.TerSym(k).TerType = ov::TerClear;
     apptest::StackUnits(g, Stack, 1, 3, 20);
     apptest::StackUnits(g, Enemy, 2, 1, 40);
     for (int32_t n = 1; n <= g.UnitCount; ++n) {

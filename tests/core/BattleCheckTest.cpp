@@ -39,7 +39,7 @@ int32_t UnitNamed(const Game& g, std::string_view name) {
 
 int32_t CityNamed(const Game& g, std::string_view name) {
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    if (TextOf(g.CityTable[static_cast<size_t>(c)].Name) == name) return c;
+    if (TextOf(g.City(c).Name) == name) return c;
   }
   ADD_FAILURE() << "no city " << name;
   return 1;
@@ -88,7 +88,7 @@ TEST(BattleCheckTest, EachFaultIsFound) {
       {"a corps HQ at army level", [](Game& g) { g.Unit(UnitNamed(g, "XX. Korps")).UnitSize = 3; }, "echelon"},
       {"a Soviet corps too deep",
        [](Game& g) {
-         g.GroupTable[static_cast<size_t>(g.GroupCount)].ParentGroup = g.GroupCount;  // the rifle corps on its own
+         g.Group(g.GroupCount).ParentGroup = g.GroupCount;  // the rifle corps on its own
        },
        "more than two groups below its front"},
       {"an HQ in the fields", [](Game& g) { MoveTo(g, UnitNamed(g, "XX. Korps"), At(10, 6)); }, "neither road nor rail"},
@@ -100,15 +100,15 @@ TEST(BattleCheckTest, EachFaultIsFound) {
       {"a bridge over dry land",
        [](Game& g) {
          const int32_t hex = At(7, 9);
-         CityRec& b = g.CityTable[static_cast<size_t>(g.Hex(hex).Bridge)];
+         CityRec& b = g.City(g.Hex(hex).Bridge);
          b.CitySide[5] = 1;
          ++b.CitySideCount;
        },
        "spans no river"},
       {"a label its hex does not show", [](Game& g) { g.MapTextTable[1].Hex = At(10, 6); }, "not the one its hex shows"},
-      {"Warsaw misspelt", [](Game& g) { SetText(g.CityTable[static_cast<size_t>(CityNamed(g, "Kolno"))].Name, "WARSAW"); },
+      {"Warsaw misspelt", [](Game& g) { SetText(g.City(CityNamed(g, "Kolno")).Name, "WARSAW"); },
        "named exactly \"Warsaw\""},
-      {"Warsaw a town", [](Game& g) { SetText(g.CityTable[static_cast<size_t>(CityNamed(g, "Lipa"))].Name, "Warsaw"); },
+      {"Warsaw a town", [](Game& g) { SetText(g.City(CityNamed(g, "Lipa")).Name, "Warsaw"); },
        "must be a city"},
       {"no victory hexes",
        [](Game& g) {

@@ -79,7 +79,7 @@ TEST(BattleSourceTest, CompilesTheBaseWithWhatItDerives) {
 
   const int32_t warsaw = 2 * 10 + 3;
   const int32_t praga = 2 * 10 + 6;
-  EXPECT_EQ(g.CityTable[static_cast<size_t>(g.Hex(warsaw).CityIdx)].CitySym, defsym::SymCity);
+  EXPECT_EQ(g.City(g.Hex(warsaw).CityIdx).CitySym, defsym::SymCity);
   EXPECT_EQ(g.Hex(warsaw).HexVP, 10);
   EXPECT_EQ(g.MapTextCount, 1);
   EXPECT_EQ(g.Hex(warsaw).MapTextIdx, 1);
@@ -89,8 +89,8 @@ TEST(BattleSourceTest, CompilesTheBaseWithWhatItDerives) {
   const int32_t east = west + 1;
   ASSERT_NE(g.Hex(west).Bridge, 0);
   ASSERT_NE(g.Hex(east).Bridge, 0);
-  const CityRec& wb = g.CityTable[static_cast<size_t>(g.Hex(west).Bridge)];
-  const CityRec& eb = g.CityTable[static_cast<size_t>(g.Hex(east).Bridge)];
+  const CityRec& wb = g.City(g.Hex(west).Bridge);
+  const CityRec& eb = g.City(g.Hex(east).Bridge);
   EXPECT_EQ(wb.CityKind, 3);
   EXPECT_EQ(wb.CitySide[2], 1);  // east
   EXPECT_EQ(eb.CitySide[5], 1);  // west

@@ -79,7 +79,7 @@ TEST(BundledBattlesTest, TheMainBattleIsTheVistulaWithWarsawWorthTheMost) {
 
   const int32_t warsaw = WarsawHex(*g);
   ASSERT_GE(warsaw, 0);
-  const CityRec& city = g->CityTable[static_cast<size_t>(g->Hex(warsaw).CityIdx)];
+  const CityRec& city = g->City(g->Hex(warsaw).CityIdx);
   EXPECT_EQ(TextOf(city.Name), "Warsaw");
   EXPECT_EQ(city.CityKind, 1);
   int32_t others = 0;
@@ -90,12 +90,12 @@ TEST(BundledBattlesTest, TheMainBattleIsTheVistulaWithWarsawWorthTheMost) {
 
   // The rivers of the region with their bridges, and the names on the map.
   std::set<std::string> labels;
-  for (int32_t t = 1; t <= g->MapTextCount; ++t) labels.insert(std::string(TextOf(g->MapTextTable[static_cast<size_t>(t)].Text)));
+  for (int32_t t = 1; t <= g->MapTextCount; ++t) labels.insert(std::string(TextOf(g->MapText(t).Text)));
   for (const char* name : {"Vistula", "Bug", "Narew", "Wieprz", "Warsaw", "Praga"}) EXPECT_TRUE(labels.count(name)) << name;
   int32_t roadBridges = 0, railBridges = 0;
   for (int32_t c = 1; c <= g->CityCount; ++c) {
-    roadBridges += g->CityTable[static_cast<size_t>(c)].CityKind == 3 ? 1 : 0;
-    railBridges += g->CityTable[static_cast<size_t>(c)].CityKind == 4 ? 1 : 0;
+    roadBridges += g->City(c).CityKind == 3 ? 1 : 0;
+    railBridges += g->City(c).CityKind == 4 ? 1 : 0;
   }
   EXPECT_GE(roadBridges, 10);
   EXPECT_GE(railBridges, 4);
@@ -135,7 +135,7 @@ TEST(BundledBattlesTest, TheTrainingBattleHasEveryUnitTypeAndEveryTerrain) {
   for (int32_t t = TerClear; t <= TerMapBorder; ++t) EXPECT_TRUE(terrain.count(t)) << "terrain type " << t;
   EXPECT_TRUE(road && rail && fort && airfield);
   std::set<int32_t> kinds;
-  for (int32_t c = 1; c <= g->CityCount; ++c) kinds.insert(g->CityTable[static_cast<size_t>(c)].CityKind);
+  for (int32_t c = 1; c <= g->CityCount; ++c) kinds.insert(g->City(c).CityKind);
   EXPECT_EQ(kinds, (std::set<int32_t>{1, 2, 3, 4}));
 }
 

@@ -67,7 +67,7 @@ TEST(CombatShift, EachTermOfTheDieRollModifier) {
        {'A'},
        {'b'},
        none,
-       [](Game& g, const MapBuilder& b) { g.CityTable[static_cast<size_t>(g.Hex(b.HexOf('b')).CityIdx)].CityDmg = 1; },
+       [](Game& g, const MapBuilder& b) { g.City(g.Hex(b.HexOf('b')).CityIdx).CityDmg = 1; },
        -2},
       {"armoured attacker", ".A .b .c", {'A'}, {'b'}, [](MapBuilder& b) { b.Kind('A', 6); }, same, 1},
       {"anti-armour defender",

@@ -20,7 +20,7 @@ void Determine(Game& g, int32_t side, int32_t turn) {
 }
 
 void SetGroup(Game& g, int32_t group, int32_t side, int32_t parent, const char* name) {
-  GroupRec& r = g.GroupTable[static_cast<size_t>(group)];
+  GroupRec& r = g.Group(group);
   r.GroupSide = side;
   r.ParentGroup = parent;
   SetText(r.Name, name);
@@ -340,7 +340,7 @@ TEST(CommandSupply, FestungCityNetsAndHQsInsideThem) {
   Game base = b.Build();
   const int32_t city = base.Hex(b.At(0, 2)).CityIdx;
   ASSERT_GT(city, 0);
-  base.CityTable[static_cast<size_t>(city)].Festung = 1;
+  base.City(city).Festung = 1;
   base.Set.CSRadius[1] = 3;
 
   {  // The city's own net.

@@ -14,7 +14,7 @@ namespace {
 // Puts a symbol of the given type (no hexsides) into a free layer of the hex.
 void AddLayer(Game& g, int32_t hex, int32_t terType) {
   const int32_t sym = g.TerSymCount++;
-  g.TerSymTable[static_cast<size_t>(sym)] = TerSymRec{terType, 0, {}};
+  g.TerSym(sym) = TerSymRec{terType, 0, {}};
   for (int32_t& layer : g.Hex(hex).TerLayer) {
     if (layer == NoHex) {
       layer = sym;
@@ -92,7 +92,7 @@ TEST(HexTerrain, RoadAndRailSidesPreferTheMajorKind) {
   // A major and a minor road along the same hexside count as major.
   const int32_t both = b.At(0, 2);
   const int32_t sym = g.TerSymCount++;
-  g.TerSymTable[static_cast<size_t>(sym)] = TerSymRec{TerMajorRoad, 1, {0, 0, 0, 0, 0, 1}};
+  g.TerSym(sym) = TerSymRec{TerMajorRoad, 1, {0, 0, 0, 0, 0, 1}};
   g.Hex(both).TerLayer[3] = sym;
   EXPECT_EQ(HexRoadSides(g, both).Side[6], 1);
   const LineSides rail = HexRailSides(g, b.At(1, 1));

@@ -160,7 +160,7 @@ TEST(ReachOracle, RoadRouteMatchesTheLiteralRouteOnLargeNets) {
       else if (rng() % 3 == 0) h.TerLayer[1] = NoHex;
     }
     const int32_t minor = fast.TerSymCount++;
-    fast.TerSymTable[static_cast<size_t>(minor)] = TerSymRec{TerMinorRoad, 6, {1, 1, 1, 1, 1, 1}};
+    fast.TerSym(minor) = TerSymRec{TerMinorRoad, 6, {1, 1, 1, 1, 1, 1}};
     for (HexRec& h : fast.HexTable) {
       if (h.TerLayer[0] != NoHex && rng() % 3 == 0) h.TerLayer[0] = minor;
     }

@@ -198,7 +198,7 @@ TEST(MarkFormationHexes, MarksTheFormationAndEveryFormationBelowIt) {
   group('H', 0);
   Game g = Active(b);
   const int32_t parents[] = {0, 1, 1, 1, 2, 5};
-  for (int32_t grp = 1; grp <= 5; ++grp) g.GroupTable[static_cast<size_t>(grp)].ParentGroup = parents[grp];
+  for (int32_t grp = 1; grp <= 5; ++grp) g.Group(grp).ParentGroup = parents[grp];
   g.GroupCount = 6;
   auto marked = [&] {
     std::string out;

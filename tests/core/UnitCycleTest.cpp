@@ -19,7 +19,7 @@ struct CycleGame {
     return g.UnitCount;
   }
   void Group(int32_t n, int32_t parent) {
-    g.GroupTable[static_cast<size_t>(n)].ParentGroup = parent;
+    g.Group(n).ParentGroup = parent;
     g.GroupCount = std::max(g.GroupCount, n);
   }
   std::vector<int32_t> Cycle(int32_t side) const {

@@ -19,7 +19,7 @@ namespace {
 using C = PanelColour;
 
 void NameGroup(Game& g, int32_t n, const char* name, int32_t parent) {
-  GroupRec& grp = g.GroupTable[static_cast<size_t>(n)];
+  GroupRec& grp = g.Group(n);
   SetText(grp.Name, name);
   grp.ParentGroup = parent;
   g.GroupCount = std::max(g.GroupCount, n + 1);
@@ -220,7 +220,7 @@ TEST(HexBar, DescribesTheHexInItsOrder) {
   h.EngrWork = 1;
   h.AirSupSide = 1;
   h.ZocSide = 3;
-  g.CityTable[static_cast<size_t>(h.CityIdx)].CityDmg = 1;
+  g.City(h.CityIdx).CityDmg = 1;
   const std::string expected = " Hex:" + HexLabel(g, city) + "  [BD] [Engr] City1, Fortified, " +
                                HexTerrainText(g, city) + " VP: 1 Def: " + std::to_string(HexDefTerrain(g, city)) +
                                "  AS:GER ZoC:G/S";

@@ -21,7 +21,7 @@ class Symbols {
     const auto key = std::make_pair(type, mask);
     if (auto it = Index.find(key); it != Index.end()) return it->second;
     const int32_t n = G.TerSymCount++;
-    TerSymRec& s = G.TerSymTable[static_cast<size_t>(n)];
+    TerSymRec& s = G.TerSym(n);
     s = TerSymRec{type, 0, {}};
     for (int32_t d = 1; d <= 6; ++d) {
       s.TerSide[d - 1] = (mask >> (d - 1)) & 1;
@@ -50,7 +50,7 @@ void SetMap(Game& g, int32_t cols, int32_t rows) {
 
 int32_t AddCity(Game& g, int32_t kind, int32_t hex, int32_t mask) {
   const int32_t n = ++g.CityCount;
-  CityRec& c = g.CityTable[static_cast<size_t>(n)];
+  CityRec& c = g.City(n);
   c = CityRec{};
   SetText(c.Name, "Place");
   c.CityKind = kind;
@@ -162,7 +162,7 @@ Game RandomBattle(uint32_t seed) {
     if (rivers && chance(0.2)) h.RailBridge = AddCity(g, 4, hex, chance(0.8) ? rivers : pick(0, 63));
     if (chance(0.05)) {
       h.CityIdx = AddCity(g, pick(1, 2), hex, 0);
-      g.CityTable[static_cast<size_t>(h.CityIdx)].CityDmg = chance(0.3) ? 1 : 0;
+      g.City(h.CityIdx).CityDmg = chance(0.3) ? 1 : 0;
     }
     h.BombDmg = chance(0.05) ? 1 : 0;
     h.AirField = chance(0.1) ? 1 : 0;

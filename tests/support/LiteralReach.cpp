@@ -95,7 +95,7 @@ int32_t LiteralMoveCost(Game& g, std::span<const int32_t> list, int32_t unit, in
     case 15: return -6;
     case 20:
     case 21: {
-      const bool damaged = g.CityTable[static_cast<size_t>(HexCity(g, to))].CityDmg != 0;
+      const bool damaged = g.City(HexCity(g, to)).CityDmg != 0;
       const int32_t c = (terrain == 20 ? 3 : 2) + (damaged ? 1 : 0);
       SetLand(g, c, c, c);
       break;

@@ -54,7 +54,7 @@ class SymbolTable {
     if (auto it = Index.find(key); it != Index.end()) return it->second;
     if (G.TerSymCount >= MaxTerSyms) throw std::length_error("too many terrain symbols");
     const int32_t n = G.TerSymCount++;
-    TerSymRec& s = G.TerSymTable[static_cast<size_t>(n)];
+    TerSymRec& s = G.TerSym(n);
     s = TerSymRec{};
     s.TerType = type;
     for (int32_t d = 1; d <= 6; ++d) {
@@ -73,7 +73,7 @@ class SymbolTable {
 int32_t AddCity(Game& g, int32_t kind, int32_t hex, int32_t sideMask, const std::string& name) {
   if (g.CityCount >= MaxCities) throw std::length_error("too many cities");
   const int32_t n = ++g.CityCount;
-  CityRec& c = g.CityTable[static_cast<size_t>(n)];
+  CityRec& c = g.City(n);
   c = CityRec{};
   SetText(c.Name, name);
   c.CityKind = kind;

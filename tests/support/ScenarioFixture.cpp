@@ -16,7 +16,7 @@ struct FixtureUnit {
 };
 
 void AddTerSym(Game& g, int32_t type, std::initializer_list<int> sides) {
-  TerSymRec& t = g.TerSymTable[static_cast<size_t>(g.TerSymCount++)];
+  TerSymRec& t = g.TerSym(g.TerSymCount++);
   t.TerType = type;
   for (int d : sides) {
     t.TerSide[d - 1] = 1;
@@ -25,7 +25,7 @@ void AddTerSym(Game& g, int32_t type, std::initializer_list<int> sides) {
 }
 
 void AddGroup(Game& g, const char* name, int32_t side, int32_t parent) {
-  GroupRec& rec = g.GroupTable[static_cast<size_t>(++g.GroupCount)];
+  GroupRec& rec = g.Group(++g.GroupCount);
   SetText(rec.Name, name);
   rec.GroupSide = side;
   rec.ParentGroup = parent;
@@ -33,7 +33,7 @@ void AddGroup(Game& g, const char* name, int32_t side, int32_t parent) {
 
 void AddCity(Game& g, const char* name, int32_t kind, int32_t hex, int32_t sym, std::initializer_list<int> sides) {
   const int32_t idx = ++g.CityCount;
-  CityRec& c = g.CityTable[static_cast<size_t>(idx)];
+  CityRec& c = g.City(idx);
   SetText(c.Name, name);
   c.CityKind = kind;
   c.CityHex = hex;
@@ -49,7 +49,7 @@ void AddCity(Game& g, const char* name, int32_t kind, int32_t hex, int32_t sym, 
 
 void AddLabel(Game& g, int32_t hex, const char* text, uint8_t style) {
   const int32_t idx = ++g.MapTextCount;
-  MapTextRec& t = g.MapTextTable[static_cast<size_t>(idx)];
+  MapTextRec& t = g.MapText(idx);
   t.Hex = hex;
   std::memset(t.Text, 0, sizeof t.Text);
   std::memcpy(t.Text, text, std::min(std::strlen(text), sizeof t.Text));  // 25 characters fill it without a NUL

@@ -80,7 +80,7 @@ bool Compiler::NumberGroups(const std::vector<Stmt>& stmts, int32_t parent, int3
     Cursor cur(*this, s);
     if (g.GroupCount == MaxGroups - 1) return cur.Fail("More than 249 groups.");
     const int32_t n = ++g.GroupCount;
-    GroupRec& rec = g.GroupTable[static_cast<size_t>(n)];
+    GroupRec& rec = g.Group(n);
     std::string name;
     if (!cur.Text(27, name, "the group's name")) return false;
     SetText(rec.Name, name);
@@ -188,7 +188,7 @@ bool Compiler::UnitStmt(const Stmt& s, int32_t block) {
 
   u.Group = groupNo.value_or(block);
   const bool inTable = u.Group > 0 && u.Group <= g.GroupCount;
-  u.Side = side.value_or(inTable ? g.GroupTable[static_cast<size_t>(u.Group)].GroupSide : 0);
+  u.Side = side.value_or(inTable ? g.Group(u.Group).GroupSide : 0);
   if (!side && u.Side == 0) return cur.Fail("The unit's side is not known: give its group a side, or the unit.");
   const UnitTypeInfo& info = TypeInfo(u.UnitType);
   const bool hq = u.UnitType == TypeHQ;
@@ -198,7 +198,7 @@ bool Compiler::UnitStmt(const Stmt& s, int32_t block) {
     u.UnitSize = *size;
   } else if (hq && block > 0) {
     // One echelon below the HQ of the group above, or by the depth of the block.
-    const int32_t parent = g.GroupTable[static_cast<size_t>(block)].ParentGroup;
+    const int32_t parent = g.Group(block).ParentGroup;
     const auto above = HQSizeOf.find(parent);
     u.UnitSize = parent != block && above != HQSizeOf.end()
                      ? std::min(above->second + 1, 5)

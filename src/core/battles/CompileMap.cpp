@@ -239,7 +239,7 @@ int Compiler::AddCrossing(bool rail, int32_t a, int32_t b, int line) {
         return -1;
       }
       const int32_t rec = ++g.CityCount;
-      CityRec& c = g.CityTable[static_cast<size_t>(rec)];
+      CityRec& c = g.City(rec);
       c = CityRec{};
       SetText(c.Name, rail ? "Rail-Bridge" : "Bridge");
       c.CityKind = rail ? 4 : 3;
@@ -248,7 +248,7 @@ int Compiler::AddCrossing(bool rail, int32_t a, int32_t b, int line) {
       CityLines.push_back(line);
       it = BridgeRecord[k].emplace(hex, rec).first;
     }
-    CityRec& c = g.CityTable[static_cast<size_t>(it->second)];
+    CityRec& c = g.City(it->second);
     c.CitySide[side - 1] = 1;
     ++c.CitySideCount;
     LayerLine[static_cast<size_t>(hex)] = std::max(LayerLine[static_cast<size_t>(hex)], line);
@@ -294,7 +294,7 @@ bool Compiler::BridgeStmt(const Stmt& s) {
     if (made == 0) return cur.Fail("No " + what + " crosses a river at " + HexLabel(*Battle, a) + ".");
   }
   if (!name.empty()) {
-    for (int32_t c = before + 1; c <= Battle->CityCount; ++c) SetText(Battle->CityTable[static_cast<size_t>(c)].Name, name);
+    for (int32_t c = before + 1; c <= Battle->CityCount; ++c) SetText(Battle->City(c).Name, name);
   }
   return true;
 }
@@ -372,7 +372,7 @@ bool Compiler::CityRecord(const Stmt& s) {
     if (!g.ValidHex(c.CityHex)) return cur.Fail("Victory points need a hex of the map.");
     g.Hex(c.CityHex).HexVP = vp;
   }
-  g.CityTable[static_cast<size_t>(++g.CityCount)] = c;
+  g.City(++g.CityCount) = c;
   CityLines.push_back(s.Line);
   return true;
 }
@@ -392,7 +392,7 @@ bool Compiler::Records(const std::vector<Stmt>& all) {
 bool Compiler::LinkRecords() {
   Game& g = *Battle;
   for (int32_t i = 1; i <= g.CityCount; ++i) {
-    const CityRec& c = g.CityTable[static_cast<size_t>(i)];
+    const CityRec& c = g.City(i);
     if (!g.ValidHex(c.CityHex)) continue;
     HexRec& h = g.Hex(c.CityHex);
     int32_t* link = c.CityKind == 1 || c.CityKind == 2 ? &h.CityIdx
@@ -403,7 +403,7 @@ bool Compiler::LinkRecords() {
     if (ChecksOn && *link != 0) {
       return Fail(CityLines[static_cast<size_t>(i)],
                   "Hex " + HexLabel(g, c.CityHex) + " already holds " +
-                      std::string(TextOf(g.CityTable[static_cast<size_t>(*link)].Name)) + ".");
+                      std::string(TextOf(g.City(*link).Name)) + ".");
     }
     *link = i;
   }
@@ -513,7 +513,7 @@ bool Compiler::AddLabel(int line, int32_t hex, const std::string& text, Cursor& 
   std::fill(std::begin(t.LevelPos), std::end(t.LevelPos), uint8_t{1});
   t.TextStyle = city ? 9 + 16 : 9;
   if (!LabelOptions(cur, t)) return false;
-  g.MapTextTable[static_cast<size_t>(++g.MapTextCount)] = t;
+  g.MapText(++g.MapTextCount) = t;
   if (g.ValidHex(hex)) {
     HexRec& h = g.Hex(hex);
     if (ChecksOn && h.MapTextIdx != 0) return Fail(line, "Hex " + HexLabel(g, hex) + " already has a label.");

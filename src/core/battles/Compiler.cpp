@@ -277,7 +277,7 @@ bool Compiler::HeaderStmt(const Stmt& s) {
   } else if (kw == "tersym") {
     int32_t n = 0;
     if (!cur.Int(0, MaxTerSyms - 1, n, "the terrain symbol number")) return false;
-    TerSymRec& r = Battle->TerSymTable[static_cast<size_t>(n)];
+    TerSymRec& r = Battle->TerSym(n);
     if (!cur.Int(IntLo, IntHi, r.TerType, "the terrain type") ||
         !cur.Int(IntLo, IntHi, r.TerSideCount, "the hexside count")) {
       return false;
@@ -307,7 +307,7 @@ bool Compiler::Header(const std::vector<Stmt>& all) {
   h.SpecSym = DefaultSpecSym(UsesDefaultSet);
   Battle->TerSymCount = DefaultTerSymCount(UsesDefaultSet);
   for (int32_t n = 0; n < Battle->TerSymCount; ++n) {
-    Battle->TerSymTable[static_cast<size_t>(n)] = DefaultTerSym(UsesDefaultSet, n);
+    Battle->TerSym(n) = DefaultTerSym(UsesDefaultSet, n);
   }
   for (const Stmt& s : all) {
     if (!HeaderStmt(s)) return false;

@@ -94,7 +94,7 @@ void Writer::Header() {
   }
   if (G.TerSymCount != src::DefaultTerSymCount(DefaultSet)) Line("tersym-count " + Num(G.TerSymCount));
   for (int32_t n = 0; n < G.TerSymCount; ++n) {
-    const TerSymRec& r = G.TerSymTable[static_cast<size_t>(n)];
+    const TerSymRec& r = G.TerSym(n);
     const TerSymRec d = src::DefaultTerSym(DefaultSet, n);
     if (std::equal(&r.TerType, &r.TerType + 8, &d.TerType)) continue;
     std::string line = "tersym " + Num(n) + " " + Num(r.TerType) + " " + Num(r.TerSideCount);
@@ -166,11 +166,11 @@ void Writer::Records() {
   // Cities and towns on the map with a name of their own read as such; anything else as a record.
   std::map<std::string, int> names;
   for (int32_t c = 1; c <= G.CityCount; ++c) {
-    const CityRec& r = G.CityTable[static_cast<size_t>(c)];
+    const CityRec& r = G.City(c);
     if ((r.CityKind == 1 || r.CityKind == 2) && G.ValidHex(r.CityHex)) ++names[std::string(TextOf(r.Name))];
   }
   for (int32_t c = 1; c <= G.CityCount; ++c) {
-    const CityRec& r = G.CityTable[static_cast<size_t>(c)];
+    const CityRec& r = G.City(c);
     const std::string name(TextOf(r.Name));
     const bool plain = (r.CityKind == 1 || r.CityKind == 2) && G.ValidHex(r.CityHex) && names[name] == 1;
     std::string line = plain ? std::string(r.CityKind == 1 ? "city " : "town ") : "record " + Num(r.CityKind) + " ";
@@ -199,7 +199,7 @@ void Writer::Records() {
 
 void Writer::Labels() {
   for (int32_t t = 1; t <= G.MapTextCount; ++t) {
-    const MapTextRec& r = G.MapTextTable[static_cast<size_t>(t)];
+    const MapTextRec& r = G.MapText(t);
     std::string line = "label " + src::Quote(TextOf(r.Text)) + " " + HexRef(r.Hex) + " size";
     for (uint8_t s : r.LevelSize) line += " " + Num(s);
     line += " pos";
@@ -212,7 +212,7 @@ void Writer::Labels() {
 
 void Writer::Forces() {
   for (int32_t grp = 1; grp <= G.GroupCount; ++grp) {
-    const GroupRec& r = G.GroupTable[static_cast<size_t>(grp)];
+    const GroupRec& r = G.Group(grp);
     Line("group " + src::Quote(TextOf(r.Name)) + " side " + Num(r.GroupSide) + " parent " + Num(r.ParentGroup));
     Line("end");
   }

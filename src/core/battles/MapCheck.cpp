@@ -13,7 +13,7 @@ namespace ov::check {
 namespace {
 
 std::string RecordName(const Game& g, int32_t c) {
-  return "City record " + std::to_string(c) + " \"" + std::string(TextOf(g.CityTable[static_cast<size_t>(c)].Name)) +
+  return "City record " + std::to_string(c) + " \"" + std::string(TextOf(g.City(c).Name)) +
          "\"";
 }
 
@@ -44,7 +44,7 @@ void Cities(const Game& g, BattleProblems& out) {
   for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) victoryPoints += g.Hex(hex).HexVP;
   if (victoryPoints == 0) out.push_back({"The battle has no victory hexes, so the German side always wins."});
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const CityRec& rec = g.CityTable[static_cast<size_t>(c)];
+    const CityRec& rec = g.City(c);
     auto problem = [&](const std::string& what) { out.push_back({RecordName(g, c) + " " + what + ".", 0, c}); };
     if (rec.CityKind < 1 || rec.CityKind > 4) {
       problem("is neither city, town nor bridge");
@@ -65,7 +65,7 @@ void Cities(const Game& g, BattleProblems& out) {
 
 void Bridges(const Game& g, BattleProblems& out) {
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const CityRec& rec = g.CityTable[static_cast<size_t>(c)];
+    const CityRec& rec = g.City(c);
     if ((rec.CityKind != 3 && rec.CityKind != 4) || !g.ValidHex(rec.CityHex)) continue;
     const bool rail = rec.CityKind == 4;
     const LineSides line = rail ? HexRailSides(g, rec.CityHex) : HexRoadSides(g, rec.CityHex);
@@ -84,7 +84,7 @@ void Bridges(const Game& g, BattleProblems& out) {
 
 void Labels(const Game& g, BattleProblems& out) {
   for (int32_t t = 1; t <= g.MapTextCount; ++t) {
-    const MapTextRec& rec = g.MapTextTable[static_cast<size_t>(t)];
+    const MapTextRec& rec = g.MapText(t);
     if (!g.ValidHex(rec.Hex) || g.Hex(rec.Hex).MapTextIdx != t) {
       out.push_back({"Map label " + std::to_string(t) + " \"" + std::string(TextOf(rec.Text)) +
                          "\" is not the one its hex shows.",

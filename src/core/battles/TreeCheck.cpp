@@ -16,13 +16,13 @@ namespace ov::check {
 namespace {
 
 std::string GroupName(const Game& g, int32_t grp) {
-  return "Group " + std::to_string(grp) + " \"" + std::string(TextOf(g.GroupTable[static_cast<size_t>(grp)].Name)) +
+  return "Group " + std::to_string(grp) + " \"" + std::string(TextOf(g.Group(grp).Name)) +
          "\"";
 }
 
 // The group above grp, 0 at the top of a tree.
 int32_t ParentOf(const Game& g, int32_t grp) {
-  const int32_t p = g.GroupTable[static_cast<size_t>(grp)].ParentGroup;
+  const int32_t p = g.Group(grp).ParentGroup;
   return p == grp ? 0 : p;
 }
 
@@ -37,7 +37,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
   std::vector<bool> sound(static_cast<size_t>(groups) + 1, true);
   for (int32_t grp = 1; grp <= groups; ++grp) {
     auto problem = [&](const std::string& what) { out.push_back({GroupName(g, grp) + " " + what + ".", 0, 0, grp}); };
-    const int32_t parent = g.GroupTable[static_cast<size_t>(grp)].ParentGroup;
+    const int32_t parent = g.Group(grp).ParentGroup;
     if (parent < 0 || parent > groups) {
       problem("has a parent that does not exist");
       sound[static_cast<size_t>(grp)] = false;
@@ -53,9 +53,9 @@ void HQTrees(const Game& g, BattleProblems& out) {
       problem("is its own ancestor");
       sound[static_cast<size_t>(grp)] = false;
     }
-    const int32_t side = g.GroupTable[static_cast<size_t>(grp)].GroupSide;
+    const int32_t side = g.Group(grp).GroupSide;
     if (side != SideGerman && side != SideSoviet) problem("belongs to no side");
-    if (const int32_t p = ParentOf(g, grp); p != 0 && g.GroupTable[static_cast<size_t>(p)].GroupSide != side) {
+    if (const int32_t p = ParentOf(g, grp); p != 0 && g.Group(p).GroupSide != side) {
       problem("is of another side than the group above it");
     }
   }
@@ -66,7 +66,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     const UnitRec& u = g.Unit(n);
     if (u.Status == StOutOfPlay || u.Group <= 0 || u.Group > groups) continue;
-    if (u.Side != g.GroupTable[static_cast<size_t>(u.Group)].GroupSide) {
+    if (u.Side != g.Group(u.Group).GroupSide) {
       out.push_back({UnitName(g, n) + " is of another side than its " + GroupName(g, u.Group) + ".", n});
     }
     if (u.IsHQ == 0) continue;

@@ -37,7 +37,7 @@ std::string HexBarText(const Game& g, int32_t hex) {
   if (h.BombDmg != 0) text += " [BD]";
   if (h.EngrWork != 0) text += " [Engr]";
   if (const int32_t city = HexCity(g, hex)) {
-    const CityRec& c = g.CityTable[static_cast<size_t>(city)];
+    const CityRec& c = g.City(city);
     text += " ";
     if (c.CityDmg != 0 && h.BombDmg == 0) text += "[BD] ";
     text += std::string(TextOf(c.Name)) + ",";

@@ -83,7 +83,7 @@ void MarkFormationHexes(Game& g, int32_t unit) {
   inTree[static_cast<size_t>(top)] = true;
   for (size_t i = 0; i < queue.size(); ++i) {
     for (int32_t grp = 1; grp < MaxGroups; ++grp) {
-      if (!inTree[static_cast<size_t>(grp)] && g.GroupTable[static_cast<size_t>(grp)].ParentGroup == queue[i]) {
+      if (!inTree[static_cast<size_t>(grp)] && g.Group(grp).ParentGroup == queue[i]) {
         inTree[static_cast<size_t>(grp)] = true;
         queue.push_back(grp);
       }

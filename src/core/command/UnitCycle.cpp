@@ -9,7 +9,7 @@ namespace ov {
 namespace {
 
 int32_t ParentOf(const Game& g, int32_t group) {
-  return group >= 0 && group < MaxGroups ? g.GroupTable[static_cast<size_t>(group)].ParentGroup : 0;
+  return group >= 0 && group < MaxGroups ? g.Group(group).ParentGroup : 0;
 }
 
 // The side's HQs that are in play, highest echelon (smallest UnitSize) first.

@@ -21,11 +21,11 @@ using C = PanelColour;
 
 std::string GroupName(const Game& g, int32_t group) {
   if (group < 0 || group >= MaxGroups) return {};
-  return std::string(TextOf(g.GroupTable[static_cast<size_t>(group)].Name));
+  return std::string(TextOf(g.Group(group).Name));
 }
 
 int32_t ParentOf(const Game& g, int32_t group) {
-  return group >= 0 && group < MaxGroups ? g.GroupTable[static_cast<size_t>(group)].ParentGroup : 0;
+  return group >= 0 && group < MaxGroups ? g.Group(group).ParentGroup : 0;
 }
 
 // " Army . Front" and so on, up to the grandparent; a formation that heads its tree (its

@@ -12,7 +12,7 @@ constexpr int SoundAccepted = 1;
 
 std::string GroupName(const Game& g, int32_t group) {
   if (group < 0 || group >= MaxGroups) return {};
-  return std::string(TextOf(g.GroupTable[static_cast<size_t>(group)].Name));
+  return std::string(TextOf(g.Group(group).Name));
 }
 
 const UnitRec* TopUnit(const Game& g, int32_t hex) {
@@ -36,7 +36,7 @@ std::vector<UnitsInHexRow> UnitsInHexRows(const Game& g, int32_t hex) {
                            std::to_string(u.MPLeft) + "]"
                      : " ?";
     row[2] = GroupName(g, u.Group) + " ";
-    const int32_t parent = u.Group >= 0 && u.Group < MaxGroups ? g.GroupTable[static_cast<size_t>(u.Group)].ParentGroup : 0;
+    const int32_t parent = u.Group >= 0 && u.Group < MaxGroups ? g.Group(u.Group).ParentGroup : 0;
     if (parent != 0 && parent != u.Group) row[2] += GroupName(g, parent);
     rows.push_back(row);
   }

@@ -120,7 +120,7 @@ bool DecodeSavedValues(ItemReader& r, std::span<const uint8_t> bytes, Game& n, F
     return refuse("The saved game does not fit its battle " + scenario +
                   ": the battle's cities or map differ from the ones the game was saved with.");
   }
-  for (int32_t c = 1; c <= n.CityCount; ++c) n.CityTable[static_cast<size_t>(c)].Festung = r.ReadFileInt();
+  for (int32_t c = 1; c <= n.CityCount; ++c) n.City(c).Festung = r.ReadFileInt();
   for (HexRec& h : n.HexTable) {
     for (int32_t* v : SavedHexInts(h)) *v = r.ReadFileInt();
   }
@@ -188,7 +188,7 @@ std::vector<uint8_t> EncodeSavedGame(const Game& g) {
     w.Str(rec.Name);
     for (UnitSlotPtr slot : UnitIntSlots) w.WriteFileInt(rec.*slot);
   }
-  for (int32_t c = 1; c <= g.CityCount; ++c) w.WriteFileInt(g.CityTable[static_cast<size_t>(c)].Festung);
+  for (int32_t c = 1; c <= g.CityCount; ++c) w.WriteFileInt(g.City(c).Festung);
   for (const HexRec& h : g.HexTable) {
     for (const int32_t* v : SavedHexInts(h)) w.WriteFileInt(*v);
   }

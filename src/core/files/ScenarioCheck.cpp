@@ -50,7 +50,7 @@ std::string UnitRefError(const Game& g, int32_t n) {
 
 std::string ScenarioRefError(const Game& g) {
   for (int32_t grp = 1; grp <= g.GroupCount; ++grp) {
-    const int32_t parent = g.GroupTable[static_cast<size_t>(grp)].ParentGroup;
+    const int32_t parent = g.Group(grp).ParentGroup;
     if (!InRange(parent, 0, g.GroupCount)) {
       return "Group " + Str(grp) + " has parent group " + Str(parent) + ", which does not exist.";
     }
@@ -59,7 +59,7 @@ std::string ScenarioRefError(const Game& g) {
     if (std::string e = UnitRefError(g, n); !e.empty()) return e;
   }
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const int32_t hex = g.CityTable[static_cast<size_t>(c)].CityHex;
+    const int32_t hex = g.City(c).CityHex;
     if (hex != NoHex && !g.ValidHex(hex))
       return "City " + Str(c) + " stands in hex " + Str(hex) + ", which is not on the map.";
   }
@@ -67,7 +67,7 @@ std::string ScenarioRefError(const Game& g) {
     if (std::string e = HexRefError(g, hex); !e.empty()) return e;
   }
   for (int32_t s = 0; s < g.TerSymCount; ++s) {
-    const int32_t type = g.TerSymTable[static_cast<size_t>(s)].TerType;
+    const int32_t type = g.TerSym(s).TerType;
     if (!InRange(type, 0, TerrainTypeCount - 1)) {
       return "Terrain symbol " + Str(s) + " has terrain type " + Str(type) + ", which does not exist.";
     }

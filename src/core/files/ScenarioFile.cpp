@@ -101,7 +101,7 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   n.GroupCount = r.ReadFileInt();
   if (!countFits("Group", n.GroupCount, MaxGroups - 1)) return false;
   for (int32_t grp = 1; grp <= n.GroupCount; ++grp) {
-    GroupRec& rec = n.GroupTable[static_cast<size_t>(grp)];
+    GroupRec& rec = n.Group(grp);
     r.Str(rec.Name);
     rec.GroupSide = r.ReadFileInt();
     rec.ParentGroup = r.ReadFileInt();
@@ -112,7 +112,7 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
     for (UnitSlotPtr slot : ScenarioUnitInts) rec.*slot = r.ReadFileInt();
   }
   for (int32_t c = 1; c <= n.CityCount; ++c) {
-    CityRec& rec = n.CityTable[static_cast<size_t>(c)];
+    CityRec& rec = n.City(c);
     r.Str(rec.Name);
     for (int32_t* v : StoredCityInts(rec)) *v = r.ReadFileInt();
   }
@@ -138,12 +138,12 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
 
   n.MapTextCount = r.ReadFileInt();
   if (!countFits("Map text", n.MapTextCount, MaxMapTexts)) return false;
-  for (int32_t t = 1; t <= n.MapTextCount; ++t) ReadMapText(r, n.MapTextTable[static_cast<size_t>(t)]);
+  for (int32_t t = 1; t <= n.MapTextCount; ++t) ReadMapText(r, n.MapText(t));
 
   n.TerSymCount = r.ReadFileInt();
   if (!countFits("Terrain symbol", n.TerSymCount, MaxTerSyms)) return false;
   for (int32_t s = 0; s < n.TerSymCount; ++s) {
-    for (int32_t* v : StoredTerSymInts(n.TerSymTable[static_cast<size_t>(s)])) *v = r.ReadFileInt();
+    for (int32_t* v : StoredTerSymInts(n.TerSym(s))) *v = r.ReadFileInt();
   }
   for (int32_t& sym : h.SpecSym) sym = r.ReadFileInt();
 
@@ -169,7 +169,7 @@ std::vector<uint8_t> EncodeScenario(const Game& g) {
 
   w.WriteFileInt(g.GroupCount);
   for (int32_t grp = 1; grp <= g.GroupCount; ++grp) {
-    const GroupRec& rec = g.GroupTable[static_cast<size_t>(grp)];
+    const GroupRec& rec = g.Group(grp);
     w.Str(rec.Name);
     w.WriteFileInt(rec.GroupSide);
     w.WriteFileInt(rec.ParentGroup);
@@ -180,7 +180,7 @@ std::vector<uint8_t> EncodeScenario(const Game& g) {
     for (UnitSlotPtr slot : ScenarioUnitInts) w.WriteFileInt(rec.*slot);
   }
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const CityRec& rec = g.CityTable[static_cast<size_t>(c)];
+    const CityRec& rec = g.City(c);
     w.Str(rec.Name);
     for (const int32_t* v : StoredCityInts(rec)) w.WriteFileInt(*v);
   }
@@ -193,10 +193,10 @@ std::vector<uint8_t> EncodeScenario(const Game& g) {
     for (const int32_t* v : StoredHexInts(g.Hex(hex))) w.WriteFileInt(*v);
   }
   w.WriteFileInt(g.MapTextCount);
-  for (int32_t t = 1; t <= g.MapTextCount; ++t) WriteMapText(w, g.MapTextTable[static_cast<size_t>(t)]);
+  for (int32_t t = 1; t <= g.MapTextCount; ++t) WriteMapText(w, g.MapText(t));
   w.WriteFileInt(g.TerSymCount);
   for (int32_t s = 0; s < g.TerSymCount; ++s) {
-    for (const int32_t* v : StoredTerSymInts(g.TerSymTable[static_cast<size_t>(s)])) w.WriteFileInt(*v);
+    for (const int32_t* v : StoredTerSymInts(g.TerSym(s))) w.WriteFileInt(*v);
   }
   for (int32_t sym : h.SpecSym) w.WriteFileInt(sym);
   w.WriteFileInt(EndMarker);

@@ -126,7 +126,7 @@ void PropagateToFormation(Game& g, int32_t hq, Propagate what) {
   for (bool added = true; added;) {
     added = false;
     for (int32_t grp = 1; grp <= g.GroupCount; ++grp) {
-      const int32_t parent = g.GroupTable[static_cast<size_t>(grp)].ParentGroup;
+      const int32_t parent = g.Group(grp).ParentGroup;
       if (!inFormation[static_cast<size_t>(grp)] && parent >= 0 && parent <= g.GroupCount &&
           inFormation[static_cast<size_t>(parent)]) {
         inFormation[static_cast<size_t>(grp)] = true;

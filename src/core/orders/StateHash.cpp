@@ -111,10 +111,10 @@ uint64_t StateHash(const Game& g) {
   h.Add(g.HexTable.size());
   for (const HexRec& x : g.HexTable) AddHex(h, x);
   h.Add(g.CityCount);
-  for (int32_t c = 1; c <= g.CityCount; ++c) AddCity(h, g.CityTable[static_cast<size_t>(c)]);
+  for (int32_t c = 1; c <= g.CityCount; ++c) AddCity(h, g.City(c));
   h.Add(g.GroupCount);
   for (int32_t n = 0; n <= g.GroupCount && n < MaxGroups; ++n) {
-    const GroupRec& x = g.GroupTable[static_cast<size_t>(n)];
+    const GroupRec& x = g.Group(n);
     h.Add(x.GroupSide);
     h.Add(x.ParentGroup);
     h.Bytes(x.Name, strnlen(x.Name, sizeof x.Name));

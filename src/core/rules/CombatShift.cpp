@@ -51,7 +51,7 @@ int32_t CombatShift(const Game& g, int32_t atkHex, int32_t defHex) {
   if (RiverBetween(g, atkHex, defHex) == MinorRiverSide) shift -= 2;
   shift += AntiArmourShift(g);
   if (const int32_t city = HexCity(g, defHex); city != 0) {
-    shift -= g.CityTable[static_cast<size_t>(city)].CityDmg != 0 ? 2 : 1;
+    shift -= g.City(city).CityDmg != 0 ? 2 : 1;
   }
   return shift;
 }

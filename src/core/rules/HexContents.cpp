@@ -103,7 +103,7 @@ int32_t HexAirCount(const Game& g, int32_t hex) {
 
 int32_t WarsawHex(const Game& g) {
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const CityRec& city = g.CityTable[static_cast<size_t>(c)];
+    const CityRec& city = g.City(c);
     if (TextOf(city.Name) == "Warsaw" && g.ValidHex(city.CityHex)) return city.CityHex;
   }
   return -1;

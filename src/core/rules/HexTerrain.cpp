@@ -43,7 +43,7 @@ LineSides LineSidesOf(const Game& g, int32_t hex, int32_t major, int32_t minor) 
 }
 
 const CityRec* CityRecord(const Game& g, int32_t idx) {
-  return idx >= 1 && idx <= g.CityCount ? &g.CityTable[static_cast<size_t>(idx)] : nullptr;
+  return idx >= 1 && idx <= g.CityCount ? &g.City(idx) : nullptr;
 }
 
 void CopyBridge(const CityRec* rec, SideFlags& out) {
@@ -58,7 +58,7 @@ bool IsLineType(int32_t code) { return code >= TerHeavyRail && code <= TerMinorR
 
 const TerSymRec* LayerSymbol(const Game& g, int32_t symbol) {
   if (symbol < 0 || symbol >= g.TerSymCount || static_cast<size_t>(symbol) >= g.TerSymTable.size()) return nullptr;
-  return &g.TerSymTable[static_cast<size_t>(symbol)];
+  return &g.TerSym(symbol);
 }
 
 TerrainList HexTerrainList(const Game& g, int32_t hex) {
@@ -121,7 +121,7 @@ int32_t HexCity(const Game& g, int32_t hex) {
 int32_t HexMoveTerrain(const Game& g, int32_t hex) {
   const TerrainList list = HexTerrainList(g, hex);
   if (list.Count == 0) return -1;
-  if (const int32_t city = HexCity(g, hex)) return 19 + g.CityTable[static_cast<size_t>(city)].CityKind;
+  if (const int32_t city = HexCity(g, hex)) return 19 + g.City(city).CityKind;
   for (int32_t i = 0; i < list.Count; ++i) {
     const int32_t code = list.Codes[static_cast<size_t>(i)];
     if (!IsLineType(code)) return code;

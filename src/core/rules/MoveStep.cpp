@@ -132,7 +132,7 @@ void ReadStepInfo(const Game& g, const Mover& m, int32_t hex, HexStepInfo& info)
   info.AnyRiver = (info.MajorRiver | info.MinorRiver) != 0;
   if (anyTerrain) {
     if (const int32_t city = HexCity(g, hex)) {
-      const CityRec& rec = g.CityTable[static_cast<size_t>(city)];
+      const CityRec& rec = g.City(city);
       info.Terrain = 19 + rec.CityKind;
       info.CityDamaged = rec.CityDmg != 0;
     } else {

@@ -23,7 +23,7 @@ int32_t CapacityLeft(const Game& g, int32_t side) { return g.Play.RailCapacity[s
 void ComputeRailCapacity(Game& g) {
   int32_t cities[3] = {0, 0, 0};
   for (int32_t c = 1; c <= g.CityCount; ++c) {
-    const CityRec& city = g.CityTable[static_cast<size_t>(c)];
+    const CityRec& city = g.City(c);
     if (city.CityKind != 1 && city.CityKind != 2) continue;
     if (!g.ValidHex(city.CityHex) || !HexHasRail(g, city.CityHex)) continue;
     const int32_t side = HexTopGroundSide(g, city.CityHex);

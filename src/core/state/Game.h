@@ -222,6 +222,14 @@ struct Game {
   const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }
   HexRec& Hex(int32_t h) { return HexTable[static_cast<size_t>(h)]; }
   const HexRec& Hex(int32_t h) const { return HexTable[static_cast<size_t>(h)]; }
+  CityRec& City(int32_t c) { return CityTable[static_cast<size_t>(c)]; }
+  const CityRec& City(int32_t c) const { return CityTable[static_cast<size_t>(c)]; }
+  GroupRec& Group(int32_t n) { return GroupTable[static_cast<size_t>(n)]; }
+  const GroupRec& Group(int32_t n) const { return GroupTable[static_cast<size_t>(n)]; }
+  MapTextRec& MapText(int32_t n) { return MapTextTable[static_cast<size_t>(n)]; }
+  const MapTextRec& MapText(int32_t n) const { return MapTextTable[static_cast<size_t>(n)]; }
+  TerSymRec& TerSym(int32_t n) { return TerSymTable[static_cast<size_t>(n)]; }
+  const TerSymRec& TerSym(int32_t n) const { return TerSymTable[static_cast<size_t>(n)]; }
   bool ValidHex(int32_t h) const { return h >= 0 && h < Hdr.HexCount; }
   bool ValidUnit(int32_t n) const { return n >= 1 && n <= UnitCount; }
 };

@@ -38,7 +38,7 @@ constexpr int32_t ReorganiseAfter = 2;  // an HQ that has absorbed more Rabble t
 
 std::string GroupName(const Game& g, int32_t group) {
   if (group < 0 || group >= MaxGroups) return {};
-  return std::string(TextOf(g.GroupTable[static_cast<size_t>(group)].Name));
+  return std::string(TextOf(g.Group(group).Name));
 }
 
 // Arrivals of this side-turn; returns how many arrived.

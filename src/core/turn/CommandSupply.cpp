@@ -179,7 +179,7 @@ int32_t NetLevel(const Game& g, std::span<const int32_t> fronts, int32_t unit) {
   const UnitRec& u = g.Unit(unit);
   if (u.Side != SideSoviet) return 0;
   const auto parentOf = [&](int32_t group) {
-    return group >= 0 && group < MaxGroups ? g.GroupTable[static_cast<size_t>(group)].ParentGroup : 0;
+    return group >= 0 && group < MaxGroups ? g.Group(group).ParentGroup : 0;
   };
   const int32_t parent = parentOf(u.Group);
   const std::array<int32_t, 3> chain{u.Group, parent, parentOf(parent)};
@@ -250,7 +250,7 @@ void ComputeCommandSupply(Game& g, Frontend& fe, int32_t side, int32_t progressS
 
   if (side == SideGerman) {
     for (int32_t c = 1; c <= g.CityCount; ++c) {
-      const CityRec& city = g.CityTable[static_cast<size_t>(c)];
+      const CityRec& city = g.City(c);
       if (city.Festung == 0 || !g.ValidHex(city.CityHex) || HexOwner(g, city.CityHex) == SideSoviet) continue;
       for (int32_t h : FloodWith(g, seen, city.CityHex, radii[GermanRadius], side)) {
         if (h != 0) g.Hex(h).CSNetMark[0] = CSFestungBase + c;
