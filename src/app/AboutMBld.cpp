@@ -48,7 +48,7 @@ TAboutMBld::TAboutMBld(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
   Button1->setObjectName("Button1");
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     accept();
   });
   auto* grid = new QGridLayout(this);
@@ -74,7 +74,7 @@ void TAboutMBld::showEvent(QShowEvent* event) {
   } else {
     EdtLbl->clear();
   }
-  Fe.PlaySoundNo(19, 1);
+  Fe.PlaySoundNo(19, ov::SoundMode::Async);
 }
 
 }  // namespace app

@@ -113,7 +113,7 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   grid->addLayout(buttons, 2, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
-  auto click = [this] { Fe.PlaySoundNo(1, 1); };
+  auto click = [this] { Fe.PlaySoundNo(1, ov::SoundMode::Async); };
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AIBal, AIAgr, AIDef, VisA, VisD, WthrOn, WthrOff,
                                                                      PBEMBox}) {
     connect(b, &QAbstractButton::clicked, this, click);
@@ -124,12 +124,12 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   connect(FogOn, &QRadioButton::clicked, this, click);
   connect(FogOff, &QRadioButton::clicked, this, click);
   connect(BtlGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     Preview(row);
   });
   connect(BeginGme, &QPushButton::clicked, this, &TNewGame::Start);
   connect(CancelGme, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     reject();
   });
 }
@@ -173,7 +173,7 @@ void TNewGame::Fill(bool battleShown) {
   const auto main = std::find_if(Entries.begin(), Entries.end(),
                                  [](const ov::ScenarioEntry& e) { return e.FileName == MainBattleFile; });
   if (!Entries.empty()) Preview(main != Entries.end() ? static_cast<int>(main - Entries.begin()) : 0);
-  Fe.PlaySoundNo(19, 1);
+  Fe.PlaySoundNo(19, ov::SoundMode::Async);
 }
 
 void TNewGame::Preview(int row) {
@@ -194,7 +194,7 @@ void TNewGame::Preview(int row) {
 }
 
 void TNewGame::ComputerChosen(int side) {
-  Fe.PlaySoundNo(1, 1);
+  Fe.PlaySoundNo(1, ov::SoundMode::Async);
   if (side == 3) {
     PBEMBox->setEnabled(true);
     return;
@@ -208,7 +208,7 @@ void TNewGame::ComputerChosen(int side) {
 void TNewGame::Start() {
   const int row = BtlGrid->currentRow() >= 0 ? BtlGrid->currentRow() : 0;
   if (row >= static_cast<int>(Entries.size())) return;
-  Fe.PlaySoundNo(1, 1);
+  Fe.PlaySoundNo(1, ov::SoundMode::Async);
   Chosen.Path = Folder + "/" + Entries[static_cast<size_t>(row)].FileName;
   ov::BattleChoice& c = Chosen.Battle;
   c.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;

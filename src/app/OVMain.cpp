@@ -129,7 +129,7 @@ void TOVMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Activated) {
     Activated = true;
-    Front.PlaySoundNo(4, 1);
+    Front.PlaySoundNo(4, ov::SoundMode::Async);
   }
 }
 

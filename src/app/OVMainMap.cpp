@@ -130,7 +130,7 @@ void TOVMain::ZoomStep(int step, std::optional<QPoint> mouse) {
   if (!changed) return;
   if (!Battle.View.AIZoomShown) Battle.View.PlayerZoom = level;
   ZoomApplied();
-  Front.PlaySoundNo(1, 1);
+  Front.PlaySoundNo(1, ov::SoundMode::Async);
 }
 
 void TOVMain::ZoomApplied() {
@@ -207,7 +207,7 @@ void TOVMain::MapWheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modi
 
 void TOVMain::JumpClick() {
   if (!G.View.MapLoaded) return;
-  Front.PlaySoundNo(1, 1);
+  Front.PlaySoundNo(1, ov::SoundMode::Async);
   JumpMap->Prepare();
   if (!JumpPlaced) {
     // The first time after a layout it goes to the top right of the map, where it covers no panel.
@@ -218,7 +218,7 @@ void TOVMain::JumpClick() {
     JumpPlaced = true;
   }
   const int32_t hex = JumpMap->Choose();
-  Front.PlaySoundNo(1, 1);
+  Front.PlaySoundNo(1, ov::SoundMode::Async);
   if (hex != ov::NoHex) CenterOnHex(hex);
 }
 

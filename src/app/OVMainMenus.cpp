@@ -161,7 +161,7 @@ void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
   value = value != 0 ? 0 : 1;
   const auto caption = ov::ToggleCaption(c, value != 0);
   Action(c)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-  if (sound) Front.PlaySoundNo(1, 1);
+  if (sound) Front.PlaySoundNo(1, ov::SoundMode::Async);
   if (redraw) DisplayMap();
 }
 
@@ -196,7 +196,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::Sound: Toggle(c, v.SoundOn, true, false); break;
     case Cmd::CommandPanel:
       SetCommandPanelOpen(!PanelOpen);
-      Front.PlaySoundNo(1, 1);
+      Front.PlaySoundNo(1, ov::SoundMode::Async);
       break;
     case Cmd::ClearMode: v.EditorMode = 0; break;
     case Cmd::ZoomIn:
@@ -233,13 +233,13 @@ void TOVMain::RunCommand(Cmd c) {
       ApplyOrder(*ov::OrderOfCommand(c));
       break;
     case Cmd::EndTurn:
-      Front.PlaySoundNo(1, 1);
+      Front.PlaySoundNo(1, ov::SoundMode::Async);
       ApplyOrder(*ov::OrderOfCommand(c));
       break;
     case Cmd::AIDisplayLevel:
       ov::CycleAIZoom(Battle);
       Action(c)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(G)));
-      Front.PlaySoundNo(1, 1);
+      Front.PlaySoundNo(1, ov::SoundMode::Async);
       break;
     default: break;  // the commands of the play and editor subsystems
   }

@@ -76,7 +76,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   switch (ov::LeftClickAction(G, hex)) {
     case ov::ClickAction::Select: ApplyOrder({ov::OrderKind::SelectHex, 0, hex}); break;
     case ov::ClickAction::Move: ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex}); break;
-    case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, 1); break;
+    case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async); break;
     case ov::ClickAction::Attack: ApplyOrder({ov::OrderKind::Attack, G.Play.SelUnit, hex}); break;
     case ov::ClickAction::List: break;
   }
@@ -104,7 +104,7 @@ QRect TOVMain::HexRectOnScreen(int32_t hex) const {
 void TOVMain::SelectFromUnitsInHex(int32_t hex, int row) {
   const int32_t unit = ov::SelectableListEntry(G, hex, row);
   if (unit == 0) {
-    Front.PlaySoundNo(SoundRefused, 1);
+    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
     return;
   }
   ApplyOrder({ov::OrderKind::SelectUnit, unit});

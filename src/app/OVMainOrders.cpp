@@ -53,7 +53,7 @@ void TOVMain::UndoShortcut() {
   if (CommandEnabled(ov::Cmd::UndoMove)) {
     UndoClick();
   } else if (CurState == ov::WindowState::Game && !Replaying()) {
-    Front.PlaySoundNo(17, 1);
+    Front.PlaySoundNo(17, ov::SoundMode::Async);
     SetStatus(QString::fromStdString(ov::WhyNoUndo(G)), 0);
   }
 }
@@ -64,7 +64,7 @@ void TOVMain::ReplayLastSideTurn() {
   if (Replaying()) return;
   ov::SideTurnReplay r = ov::LastSideTurnReplay(G);
   if (!r.Battle) {
-    Front.PlaySoundNo(17, 1);
+    Front.PlaySoundNo(17, ov::SoundMode::Async);
     SetStatus(QString::fromStdString(ov::WhyNoReplay(G)), 0);
     return;
   }

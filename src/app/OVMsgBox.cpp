@@ -37,7 +37,7 @@ TOVMsgBox::TOVMsgBox(ov::Frontend& fe, QWidget* parent)
   layout->addWidget(Label1, 1);
   layout->addLayout(buttons);
   auto close = [this](int result) {
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     done(result);
   };
   connect(yesbtn, &QPushButton::clicked, this, [close] { close(QDialog::Accepted); });
@@ -57,7 +57,7 @@ ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption,
   Label1->setText(QString::fromStdString(text));
   adjustSize();
   const ov::MsgBoxContent content = ov::MsgBoxFor(mode, kind, text);
-  if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, 1);
+  if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, ov::SoundMode::Async);
   const int result = exec();
   if (result == QDialog::Accepted) return ov::MsgResult::Ok;
   return result == NoResult ? ov::MsgResult::No : ov::MsgResult::Cancel;

@@ -60,7 +60,7 @@ void PhotoShow::Step() {
     p.drawImage(x, y, photo);
     Map.update();
   }
-  Fe.PlaySoundNo(Rotation[SoundPos], 1);
+  Fe.PlaySoundNo(Rotation[SoundPos], ov::SoundMode::Async);
   SoundPos = (SoundPos + 1) % 4;
   Timer->start(2000);
 }

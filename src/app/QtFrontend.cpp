@@ -35,7 +35,7 @@ ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& capt
 
 void QtFrontend::ShowTurnMessage() { W.ShowTurnMessage(); }
 
-void QtFrontend::PlaySoundNo(int n, int mode) { static_cast<void>(W.Sounds().Play(n, mode)); }
+void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) { static_cast<void>(W.Sounds().Play(n, mode)); }
 
 void QtFrontend::DelayMs(int ms) {
   if (ms <= 0) return;

@@ -17,7 +17,7 @@ class QtFrontend : public ov::Frontend {
   void MessageBox(const std::string& caption, const std::string& text) override;
   ov::MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
   void ShowTurnMessage() override;
-  void PlaySoundNo(int n, int mode) override;
+  void PlaySoundNo(int n, ov::SoundMode mode) override;
   void DelayMs(int ms) override;
   void ProcessEvents() override;
   void DisplayMap() override;

@@ -52,13 +52,13 @@ TSetDelay::TSetDelay(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   connect(Down, &QToolButton::clicked, this, [this] { Step(false); });
   connect(ComClick, &QCheckBox::toggled, this, [this](bool on) { G.Set.CombatMsgWait = on ? 1 : 0; });
   connect(Button1, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     accept();
   });
 }
 
 void TSetDelay::Step(bool up) {
-  Fe.PlaySoundNo(1, 1);
+  Fe.PlaySoundNo(1, ov::SoundMode::Async);
   ov::StepMsgDelay(G, up);
   Label1->setText(QString::fromStdString(ov::MsgDelayLabel(G)));
 }
@@ -70,7 +70,7 @@ void TSetDelay::showEvent(QShowEvent* event) {
     const QSignalBlocker guard(ComClick);
     ComClick->setChecked(G.Set.CombatMsgWait != 0);
   }
-  Fe.PlaySoundNo(1, 1);
+  Fe.PlaySoundNo(1, ov::SoundMode::Async);
 }
 
 }  // namespace app

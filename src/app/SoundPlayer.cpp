@@ -52,16 +52,15 @@ const SoundPlayer::Sound& SoundPlayer::Load(int n) {
 
 bool SoundPlayer::Playing() const { return Current != nullptr && Current->isPlaying(); }
 
-SoundPlayer::Outcome SoundPlayer::Play(int n, int mode) {
+SoundPlayer::Outcome SoundPlayer::Play(int n, ov::SoundMode mode) {
   if (G.View.SoundOn == 0 || !Device) return Outcome::Silent;
-  if (mode != 1 && mode != 2 && Playing()) return Outcome::Silent;
   const Sound& sound = Load(n);
   QSoundEffect* effect = sound.Effect;
   if (effect == nullptr || effect->status() == QSoundEffect::Error) return Outcome::Silent;
   if (Current != nullptr && Current != effect) Current->stop();
   Current = effect;
   effect->play();
-  if (mode != 2) return Outcome::Started;
+  if (mode != ov::SoundMode::Sync) return Outcome::Started;
   WaitFor(effect, sound.LengthMs);
   return Outcome::Waited;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The game's sounds: "wavs/ov0NN.wav", played asynchronously, synchronously or only when
-// nothing else is playing. A missing file is skipped without a word; without an audio
+// The game's sounds: "wavs/ov0NN.wav", played asynchronously or synchronously. A missing file is skipped without a word; without an audio
 // device every sound is skipped, after one line at start-up.
 
 #include <QObject>
 #include <map>
+
+#include "frontend/Frontend.h"
 
 class QSoundEffect;
 
@@ -31,7 +32,7 @@ class SoundPlayer : public QObject {
     Waited,   // played synchronously: the game waited, at most the sound's length
   };
   // mode 1 asynchronous, 2 waits until the sound ends, other values leave a playing sound alone.
-  Outcome Play(int n, int mode);
+  Outcome Play(int n, ov::SoundMode mode);
   bool Playing() const;
 
   // "ov001.wav" for sound 1.

@@ -33,7 +33,7 @@ void TSplash::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Timer->start();
   Image->setPixmap(QPixmap::fromImage(LoadPicture(G, BmpsFolder, "zem.bmp")));
-  Fe.PlaySoundNo(26, 1);
+  Fe.PlaySoundNo(26, ov::SoundMode::Async);
 }
 
 void TSplash::mousePressEvent(QMouseEvent*) {

@@ -74,7 +74,7 @@ void TTrnMes::ShowMessage(const ov::TurnMessage& m) {
   CSLbl->setText(QString::fromStdString(m.OutOfSupplyText));
   CSLbl->setVisible(!m.OutOfSupplyText.empty());
   setFixedSize(FormSize + QSize(0, m.OutOfSupplyText.empty() ? 0 : CSLineHeight));
-  Fe.PlaySoundNo(22, 1);
+  Fe.PlaySoundNo(22, ov::SoundMode::Async);
   Timer1->start();
   exec();
   Timer1->stop();
@@ -83,7 +83,7 @@ void TTrnMes::ShowMessage(const ov::TurnMessage& m) {
 bool TTrnMes::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && isVisible()) {
     Timer1->stop();
-    Fe.PlaySoundNo(1, 1);
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
     accept();
     return true;
   }

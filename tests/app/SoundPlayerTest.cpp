@@ -19,7 +19,9 @@ TEST(SoundPlayer, NothingPlaysOrWaitsWithoutADeviceOrAPlayableFile) {
   g.View.SoundOn = 1;
   // No audio device: even the synchronous combat sound is skipped at once.
   SoundPlayer mute(g, false);
-  for (int mode : {1, 2, 3}) EXPECT_EQ(mute.Play(3, mode), Outcome::Silent) << "mode " << mode;
+  for (ov::SoundMode mode : {ov::SoundMode::Async, ov::SoundMode::Sync}) {
+    EXPECT_EQ(mute.Play(3, mode), Outcome::Silent) << "mode " << static_cast<int>(mode);
+  }
   EXPECT_FALSE(mute.Playing());
 
   // A device, but the file is missing or no sound: nothing to wait for either.
@@ -30,13 +32,13 @@ TEST(SoundPlayer, NothingPlaysOrWaitsWithoutADeviceOrAPlayableFile) {
   broken.write("RIFF....WAVEjunk");
   broken.close();
   SoundPlayer player(g, true);
-  EXPECT_EQ(player.Play(4, 2), Outcome::Silent) << "missing file";
-  EXPECT_EQ(player.Play(5, 2), Outcome::Silent) << "not a sound";
+  EXPECT_EQ(player.Play(4, ov::SoundMode::Sync), Outcome::Silent) << "missing file";
+  EXPECT_EQ(player.Play(5, ov::SoundMode::Sync), Outcome::Silent) << "not a sound";
 
   // Sound off.
   g.View.SoundOn = 0;
   g.AppDir = ORDAVIN_RUN_DIR;
-  EXPECT_EQ(player.Play(3, 2), Outcome::Silent);
+  EXPECT_EQ(player.Play(3, ov::SoundMode::Sync), Outcome::Silent);
 }
 
 TEST(SoundPlayer, EveryGameSoundHasALengthToWaitFor) {

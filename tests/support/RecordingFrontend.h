@@ -68,7 +68,7 @@ class RecordingFrontend : public Frontend {
   void MessageBox(const std::string& caption, const std::string& text) override;
   MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
   void ShowTurnMessage() override { ++TurnMessages; }
-  void PlaySoundNo(int n, int) override { Sounds.push_back(n); }
+  void PlaySoundNo(int n, SoundMode) override { Sounds.push_back(n); }
   void DelayMs(int ms) override { Delays.push_back(ms); }
   void ProcessEvents() override { ++EventPumps; }
   void DisplayMap() override { ++MapDisplays; }

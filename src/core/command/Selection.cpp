@@ -50,7 +50,7 @@ void SelectUnit(Game& g, Frontend& fe, int32_t unit, bool centre, bool sound) {
   fe.EnableCommand(Cmd::NextUnitInHex, g.Hex(hex).UnitCnt > 1);
   SetUnitRailStatus(g, fe);
   SetDemoStatus(g, fe, hex);
-  if (sound && g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundAccepted, 1);
+  if (sound && g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
 }
 
 void SelectUnitQuiet(Game& g, int32_t unit) {

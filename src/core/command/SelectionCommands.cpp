@@ -28,7 +28,7 @@ bool HasSelection(const Game& g) {
 void ToggleCommandMode(Game& g, Frontend& fe) {
   g.Play.CmdMode = g.Play.CmdMode == CmdStack ? CmdUnit : CmdStack;
   fe.RefreshPanels();
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   if (!HasSelection(g)) return;
   fe.ShowUnitPanel(g.Play.SelUnitHex, 0);
   SelectUnit(g, fe, g.Play.SelUnit, false, false);
@@ -51,10 +51,10 @@ void SelectPrevUnit(Game& g, Frontend& fe) {
 
 void CentreSelectedUnit(const Game& g, Frontend& fe) {
   if (!HasSelection(g)) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     return;
   }
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.CenterOnHex(g.Unit(g.Play.SelUnit).Hex);
 }
 
@@ -64,7 +64,7 @@ void NextUnitInHex(Game& g, Frontend& fe) {
   RotateHexStack(g, hex);
   g.Play.SelUnit = g.Hex(hex).StackUnit[1];
   fe.RedrawHex(hex);
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.ShowUnitPanel(hex, 0);
   if (g.Play.CmdMode == CmdUnit) SelectUnit(g, fe, g.Play.SelUnit, false, false);
 }
@@ -77,28 +77,28 @@ void BringToTop(Game& g, Frontend& fe, Cmd which) {
     default: return;
   }
   fe.DisplayMap();
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
 }
 
 PanelText BoardRailSystem(Game& g, Frontend& fe) {
   if (!HasSelection(g)) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     return {"Rail:-", PanelColour::Grey};
   }
   const int32_t unit = g.Play.SelUnit;
   EntrainStack(g, unit);
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.DisplayMap();
   const int32_t points = HexMovePoints(g, g.Unit(unit).Hex, unit, true);
   fe.EnableCommand(Cmd::BoardRail, false);
   fe.EnableCommand(Cmd::LeaveRail, false);
-  if (g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundBoarded, 1);
+  if (g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundBoarded, SoundMode::Async);
   return {"Rail:" + std::to_string(points), PanelColour::White};
 }
 
 void LeaveRailSystem(Game& g, Frontend& fe) {
   if (!HasSelection(g)) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     return;
   }
   const int32_t unit = g.Play.SelUnit;

@@ -50,11 +50,11 @@ bool CanListUnitsInHex(const Game& g, int32_t hex) {
 
 int32_t ToggleUnitsInHex(Game& g, Frontend& fe, int32_t hex, int32_t popupHex) {
   if (hex == popupHex && popupHex != NoHex) {
-    fe.PlaySoundNo(SoundAccepted, 1);
+    fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
     return NoHex;
   }
   if (!CanListUnitsInHex(g, hex)) return NoHex;
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   g.View.SelHex = hex;
   return hex;
 }

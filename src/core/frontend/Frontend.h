@@ -11,6 +11,9 @@
 
 namespace ov {
 
+// How a sound plays: while the game goes on, or holding the game until it has played.
+enum class SoundMode { Async = 1, Sync = 2 };
+
 // Result of the game message box: "Yes" or "Ok"; "No" where the box also offers "Cancel";
 // "Cancel", or "No" where the box offers no "Cancel".
 enum class MsgResult { Ok, No, Cancel };
@@ -39,8 +42,8 @@ class Frontend {
   // The turn message of the side-turn that begins.
   virtual void ShowTurnMessage() = 0;
 
-  // Sound n from the sound folder; mode 1 asynchronous, 2 synchronous, other: do not interrupt.
-  virtual void PlaySoundNo(int n, int mode) = 0;
+  // Sound n from the sound folder.
+  virtual void PlaySoundNo(int n, SoundMode mode) = 0;
   // A blocking pause that keeps the window painting.
   virtual void DelayMs(int ms) = 0;
   // Lets the window repaint and read input during long tasks.

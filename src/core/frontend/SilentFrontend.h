@@ -17,7 +17,7 @@ class SilentFrontend : public Frontend {
     return mode == 1 ? MsgResult::Ok : Answer;
   }
   void ShowTurnMessage() override {}
-  void PlaySoundNo(int, int) override {}
+  void PlaySoundNo(int, SoundMode) override {}
   void DelayMs(int) override {}
   void ProcessEvents() override {}
   void DisplayMap() override {}

@@ -82,7 +82,7 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
 
 bool Apply(Game& g, Frontend& fe, const Order& o) {
   if (const std::string why = WhyNot(g, o); !why.empty()) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     fe.ShowStatus(why, 0, false, 0);
     return false;
   }

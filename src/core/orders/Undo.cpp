@@ -38,7 +38,7 @@ std::string WhyNoUndo(const Game& g) {
 
 bool UndoMove(Game& g, Frontend& fe) {
   if (const std::string why = WhyNoUndo(g); !why.empty()) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     fe.ShowStatus(why, 0, false, 0);
     return false;
   }
@@ -52,7 +52,7 @@ bool UndoMove(Game& g, Frontend& fe) {
   // state just before the move and nothing in them rolled or revealed.
   SilentFrontend silent;
   for (const Order& o : again) Apply(g, silent, o);
-  fe.PlaySoundNo(SoundAccepted, 1);
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.DisplayMap();
   fe.RefreshPanels();
   if (g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex)) {

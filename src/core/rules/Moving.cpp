@@ -118,7 +118,7 @@ bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
   const std::vector<int32_t> movers = unitMode ? std::vector<int32_t>{unit} : g.Play.MovingList;
   const bool room = unitMode ? StackingAllows(g, dest, unit) : StackingAllows(g, dest, 0, movers);
   if (!room) {
-    fe.PlaySoundNo(SoundRefused, 1);
+    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     g.View.ShowReach = 1;
     return false;
   }
@@ -127,7 +127,7 @@ bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
     u.AirReady = 2;
   }
   if (HexAirCount(g, start) > 0) SortHexClassLast(g, start, ClassLuftwaffe);
-  if (CanBeSeen(u)) fe.PlaySoundNo(MoveSoundNo(g, unit), 1);
+  if (CanBeSeen(u)) fe.PlaySoundNo(MoveSoundNo(g, unit), SoundMode::Async);
 
   const bool byRail = u.OnRail != 0;
   const bool detailed = g.View.DetailMove != 0 && pathLength > 0;

@@ -61,7 +61,7 @@ int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
 
 int ResolveAttacks(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
   const int32_t remembered = g.Play.SelUnit;
-  if (!ComputerMoving(g)) fe.PlaySoundNo(SoundAccepted, 1);
+  if (!ComputerMoving(g)) fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.ShowStatus(ScanningText, StatusRed, false, 0);
   fe.ProcessEvents();
   int attacks = 0;

@@ -23,7 +23,7 @@ void EngineeringRepairs(Game& g, Frontend& fe) {
   for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
     if (g.Hex(h).EngrWork == 0) continue;
     fe.CenterOnHex(h);
-    fe.PlaySoundNo(RepairSound, 2);
+    fe.PlaySoundNo(RepairSound, SoundMode::Sync);
     g.Hex(h).BombDmg = 0;
     fe.RedrawHex(h);
     fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);

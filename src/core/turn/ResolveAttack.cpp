@@ -162,7 +162,7 @@ CombatSummary Fight(Game& g, Frontend& fe, int32_t atkHex, int32_t defHex, int32
   fe.ShowStatus("Attacking Hex: " + HexLabel(g, defHex) + " at " + OddsText(column) + " Odds...", 0, true, 0);
   g.View.TargetMarkHex = defHex;
   fe.RedrawHex(defHex);
-  fe.PlaySoundNo(SoundCombat, 2);
+  fe.PlaySoundNo(SoundCombat, SoundMode::Sync);
   line = LossText(side, atk.Applied, atk.Steps, atk.Total) + "  " +
          LossText(OtherSide(side), def.Applied, def.Steps, def.Total);
 
