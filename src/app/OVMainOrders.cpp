@@ -4,29 +4,23 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QTimer>
 #include <utility>
 
-#include "MapRenderer.h"
-#include "Theme.h"
-#include "rules/Moving.h"
 #include "OVMain.h"
+#include "Theme.h"
+#include "command/SelectionCommands.h"
 #include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
-#include "command/SelectionCommands.h"
 
 namespace app {
 
 bool TOVMain::ApplyOrder(const ov::Order& o) {
   if (Replaying()) return false;
   const bool done = ov::Apply(Battle, Front, o);
-  if (done && o.Kind == ov::OrderKind::BoardRail) {
-    ShowPanelText(*RailInd, {"Rail:" + std::to_string(ov::ShownMovePoints(G, G.Play.SelUnitHex, G.Play.SelUnit, true)),
-                             ov::PanelColour::White});
-  }
+  if (done && o.Kind == ov::OrderKind::BoardRail) ShowPanelText(*RailInd, ov::RailPointsPanel(G));
   RefreshPlayCommands();
   return done;
 }

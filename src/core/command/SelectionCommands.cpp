@@ -89,11 +89,18 @@ PanelText BoardRailSystem(Game& g, Frontend& fe) {
   EntrainStack(g, unit);
   fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.DisplayMap();
-  const int32_t points = HexMovePoints(g, g.Unit(unit).Hex, unit, true);
+  // Reading the rail points marks the classes aboard as present for the path traced next.
+  static_cast<void>(HexMovePoints(g, g.Unit(unit).Hex, unit, true));
   fe.EnableCommand(Cmd::BoardRail, false);
   fe.EnableCommand(Cmd::LeaveRail, false);
   if (g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundBoarded, SoundMode::Async);
-  return {"Rail:" + std::to_string(points), PanelColour::White};
+  return RailPointsPanel(g);
+}
+
+PanelText RailPointsPanel(const Game& g) {
+  const int32_t unit = g.Play.SelUnit;
+  if (!HasSelection(g)) return {"Rail:-", PanelColour::Grey};
+  return {"Rail:" + std::to_string(ShownMovePoints(g, g.Unit(unit).Hex, unit, true)), PanelColour::White};
 }
 
 void LeaveRailSystem(Game& g, Frontend& fe) {

@@ -33,6 +33,8 @@ void BringToTop(Game& g, Frontend& fe, Cmd which);
 // by rail. Returns what the rail indicator then shows: "Rail:" and the rail points.
 // Without a selection both rail commands are refused.
 PanelText BoardRailSystem(Game& g, Frontend& fe);
+// What the rail indicator shows for the selection: "Rail:" and its rail points.
+PanelText RailPointsPanel(const Game& g);
 // "Leave Rail System": the selected unit (Stack mode: its hex) leaves the train and is
 // selected again; a unit that has travelled by rail may not board again this turn.
 void LeaveRailSystem(Game& g, Frontend& fe);

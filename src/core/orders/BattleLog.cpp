@@ -13,19 +13,10 @@
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
 #include "rules/HexStacks.h"
-#include "turn/TurnSequence.h"
 
 namespace ov {
 
 namespace {
-
-uint64_t HashOf(const Game& like, const BattleSnapshot& s) {
-  Game copy;
-  copy.Hdr = like.Hdr;
-  copy.CityCount = like.CityCount;
-  RestoreSnapshot(copy, s);
-  return StateHash(copy);
-}
 
 // The battle as a new game of g's scenario began with the log's settings and seed: the
 // scenario's tables as opening it for a game leaves them, a fresh play state.
@@ -60,7 +51,7 @@ bool WriteBattleLogFor(const Game& g) {
   BattleLog log;
   log.Seed = r.Seed;
   log.Rules = r.Start.State->Set;
-  log.StartHash = HashOf(g, *r.Start.State);
+  log.StartHash = StateHash(*r.Start.State);
   log.Orders = r.Orders;
   log.EndHash = StateHash(g);
   return WriteFileAtomic(path, EncodeBattleLog(log));
@@ -75,13 +66,7 @@ bool ResumeBattleRecord(Game& g) {
     StartAfresh(g);
     return false;
   }
-  n->Record = BattleRecord{};
-  n->Record.FromStart = true;
-  n->Record.Seed = log->Seed;
-  n->Record.Start = KeepState(*n);
-  StartBattle(*n, silent);
-  n->Record.SideTurnStart = KeepState(*n);
-  n->Record.UndoBase = n->Record.SideTurnStart;
+  BeginRecordedBattle(*n, silent, log->Seed);
   for (const Order& o : log->Orders) {
     if (!Apply(*n, silent, o)) {
       StartAfresh(g);

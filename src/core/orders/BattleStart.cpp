@@ -15,9 +15,13 @@ void StartNewBattle(Game& g, Frontend& fe, const BattleChoice& c) {
   s.WeatherOn = c.WeatherOn;
   s.PBEMGame = c.PBEMGame;
   g.Rng.Seed(c.Seed);
+  BeginRecordedBattle(g, fe, c.Seed);
+}
+
+void BeginRecordedBattle(Game& g, Frontend& fe, uint32_t seed) {
   g.Record = BattleRecord{};
   g.Record.FromStart = true;
-  g.Record.Seed = c.Seed;
+  g.Record.Seed = seed;
   g.Record.Start = KeepState(g);
   StartBattle(g, fe);
   g.Record.SideTurnStart = KeepState(g);

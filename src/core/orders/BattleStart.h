@@ -23,6 +23,10 @@ struct BattleChoice {
 // side-turn starts.
 void StartNewBattle(Game& g, Frontend& fe, const BattleChoice& c);
 
+// Starts the battle g holds as a new one (its dice seeded with seed already): the record
+// begins with this state, then the first side-turn starts. Replays and loads begin alike.
+void BeginRecordedBattle(Game& g, Frontend& fe, uint32_t seed);
+
 // The record of a battle whose start is not known (a saved game without its log) begins
 // here, the dice seeded anew with seed.
 void RecordFromHere(Game& g, uint32_t seed);

@@ -1,8 +1,8 @@
 #include "orders/Replay.h"
 
+#include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
-#include "turn/TurnSequence.h"
 
 namespace ov {
 
@@ -11,13 +11,7 @@ std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe)
   if (!rec.FromStart || !rec.Start.State || count > rec.Orders.size()) return nullptr;
   auto r = std::make_unique<Game>(g);
   RestoreSnapshot(*r, *rec.Start.State);
-  r->Record = BattleRecord{};
-  r->Record.FromStart = true;
-  r->Record.Seed = rec.Seed;
-  r->Record.Start = rec.Start;
-  StartBattle(*r, fe);
-  r->Record.SideTurnStart = KeepState(*r);
-  r->Record.UndoBase = r->Record.SideTurnStart;
+  BeginRecordedBattle(*r, fe, rec.Seed);
   for (size_t i = 0; i < count; ++i) {
     if (!Apply(*r, fe, rec.Orders[i])) return nullptr;
   }

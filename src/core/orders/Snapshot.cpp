@@ -11,6 +11,7 @@ std::shared_ptr<const BattleSnapshot> TakeSnapshot(const Game& g) {
   s->ScnUnitCount = g.ScnUnitCount;
   s->HexTable = g.HexTable;
   s->CityTable = g.CityTable;
+  s->CityCount = g.CityCount;
   s->GroupTable = g.GroupTable;
   s->GroupCount = g.GroupCount;
   s->UnitCycle = g.UnitCycle;

@@ -16,6 +16,7 @@ struct BattleSnapshot {
   int32_t ScnUnitCount = 0;
   std::vector<HexRec> HexTable;
   std::vector<CityRec> CityTable;
+  int32_t CityCount = 0;  // kept for the hash; a battle in play never changes it
   std::vector<GroupRec> GroupTable;
   int32_t GroupCount = 0;
   std::array<std::vector<int32_t>, 3> UnitCycle;

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "orders/Snapshot.h"
+
 namespace ov {
 
 namespace {
@@ -102,30 +104,36 @@ void AddRuleSettings(Hasher& h, const GameSettings& s) {
   h.Add(s.AdvanceAfterCombat);
 }
 
-}  // namespace
-
-uint64_t StateHash(const Game& g) {
+// A game and a kept state name their battle parts alike.
+template <class Battle>
+uint64_t HashOf(const Battle& b) {
   Hasher h;
-  h.Add(g.UnitCount);
-  for (int32_t n = 1; n <= g.UnitCount; ++n) AddUnit(h, g.Unit(n));
-  h.Add(g.HexTable.size());
-  for (const HexRec& x : g.HexTable) AddHex(h, x);
-  h.Add(g.CityCount);
-  for (int32_t c = 1; c <= g.CityCount; ++c) AddCity(h, g.City(c));
-  h.Add(g.GroupCount);
-  for (int32_t n = 0; n <= g.GroupCount && n < MaxGroups; ++n) {
-    const GroupRec& x = g.Group(n);
+  h.Add(b.UnitCount);
+  for (int32_t n = 1; n <= b.UnitCount; ++n) AddUnit(h, b.UnitTable[static_cast<size_t>(n)]);
+  h.Add(b.HexTable.size());
+  for (const HexRec& x : b.HexTable) AddHex(h, x);
+  h.Add(b.CityCount);
+  for (int32_t c = 1; c <= b.CityCount; ++c) AddCity(h, b.CityTable[static_cast<size_t>(c)]);
+  h.Add(b.GroupCount);
+  for (int32_t n = 0; n <= b.GroupCount && n < MaxGroups; ++n) {
+    const GroupRec& x = b.GroupTable[static_cast<size_t>(n)];
     h.Add(x.GroupSide);
     h.Add(x.ParentGroup);
     h.Bytes(x.Name, strnlen(x.Name, sizeof x.Name));
   }
-  for (const auto& cycle : g.UnitCycle) h.AddAll(cycle);
-  AddPlay(h, g.Play);
-  AddRuleSettings(h, g.Set);
-  h.Add(g.Rng.SeedValue());
-  h.Add(g.Rng.Draws());
-  h.Add(g.Rng.ScriptedLeft());
+  for (const auto& cycle : b.UnitCycle) h.AddAll(cycle);
+  AddPlay(h, b.Play);
+  AddRuleSettings(h, b.Set);
+  h.Add(b.Rng.SeedValue());
+  h.Add(b.Rng.Draws());
+  h.Add(b.Rng.ScriptedLeft());
   return h.Value;
 }
+
+}  // namespace
+
+uint64_t StateHash(const Game& g) { return HashOf(g); }
+
+uint64_t StateHash(const BattleSnapshot& s) { return HashOf(s); }
 
 }  // namespace ov

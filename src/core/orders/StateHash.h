@@ -10,5 +10,7 @@
 namespace ov {
 
 uint64_t StateHash(const Game& g);
+// The same for a kept state: equal to the hash of the game it was taken from.
+uint64_t StateHash(const BattleSnapshot& s);
 
 }  // namespace ov
