@@ -8,6 +8,7 @@
 
 #include "CounterFigures.h"
 #include "Latin1.h"
+#include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"
@@ -206,7 +207,7 @@ void MapRenderer::DrawPass(const QRect& clip) {
   }
 }
 
-void MapRenderer::DrawTerrain(int32_t, const ov::HexRec& h, QPoint p) {
+void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
   const ov::SymbolSet& set = G.Sym;
   const auto& special = G.Hdr.SpecSym;
   const int z = G.View.ZoomIdx;
@@ -228,11 +229,9 @@ void MapRenderer::DrawTerrain(int32_t, const ov::HexRec& h, QPoint p) {
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
   if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
   if (!v.EditorOn && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0) DrawSymbol(special[LegalMove], p);
-  const bool inRange = h.AirRangeMark != 0;
-  if ((v.EditorMode == 20 || v.EditorMode == 22) && inRange) {
-    DrawSymbol(special[AirSupportOverlay], p);
-  } else if (v.EditorMode == 21 && inRange) {
-    DrawSymbol(special[BombingOverlay], p);
+  const bool marked = static_cast<size_t>(hex) < v.TargetMarks.size() && v.TargetMarks[static_cast<size_t>(hex)] != 0;
+  if (marked && ov::IsTargetMode(v.EditorMode)) {
+    DrawSymbol(special[v.EditorMode == ov::ModeBombing ? BombingOverlay : AirSupportOverlay], p);
   } else if (h.EngrWork != 0) {
     DrawSymbol(SymEngineering, p);
   } else if (v.FormationDisplay == 1 && h.FormationMark != 0) {

@@ -38,6 +38,7 @@
 #include "Theme.h"
 #include "TrnMes.h"
 #include "UntInHex.h"
+#include "command/TargetModes.h"
 #include "files/DiskFiles.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
@@ -140,6 +141,10 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
   }
   if (event->key() == Qt::Key_Escape && Photos->Running()) {
     EndPhotoShow();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && ov::IsTargetMode(G.View.EditorMode)) {
+    LeaveTargetMode();
     return;
   }
   if (event->key() == Qt::Key_Escape && ListHex != ov::NoHex) {

@@ -41,6 +41,7 @@ class TNewGame;
 class PhotoShow;
 class SoundPlayer;
 class TAboutMBld;
+class TAirCom;
 class TActionLog;
 class TOVMsgBox;
 class TSetDelay;
@@ -86,6 +87,12 @@ class TOVMain : public QMainWindow {
   void ReplayLastSideTurn();
   bool Replaying() const;
   void EndReplay();
+
+  // The map-click modes that choose a target (air missions, a repair, a relocation): the
+  // command opens its mode, or leaves it when it is open; a left click gives its order.
+  void TargetModeClick(int32_t mode);
+  void LeaveTargetMode();
+  void AirCommandClick();
 
   // The window states: no map with the splash picture, or a loaded map in editor or game mode.
   ov::WindowState State() const { return CurState; }
@@ -207,6 +214,7 @@ class TOVMain : public QMainWindow {
   TJumpMap* JumpMap = nullptr;
   TNewGame* NewGame = nullptr;
   TUntInHex* UntInHex = nullptr;
+  TAirCom* AirCom = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -254,6 +262,10 @@ class TOVMain : public QMainWindow {
   void AboutClick();
   void UndoShortcut();
   void ReplayStep();
+  void TargetClick(int32_t hex);
+  // After an order: the open target mode follows the battle, or closes.
+  void RefreshTargetMode();
+  void ShowTargetCursor();
 
   // The one battle. The window reads it through G; it is changed only by orders
   // (ApplyOrder), the file and editor commands, and the view (View()).

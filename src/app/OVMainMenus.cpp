@@ -13,6 +13,7 @@
 #include "Theme.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
+#include "command/TargetModes.h"
 #include "orders/OrderCommands.h"
 #include "turn/TurnSequence.h"
 
@@ -198,7 +199,20 @@ void TOVMain::RunCommand(Cmd c) {
       SetCommandPanelOpen(!PanelOpen);
       Front.PlaySoundNo(1, ov::SoundMode::Async);
       break;
-    case Cmd::ClearMode: v.EditorMode = 0; break;
+    case Cmd::ClearMode:
+      LeaveTargetMode();
+      v.EditorMode = 0;
+      break;
+    case Cmd::AirGroundSupport:
+    case Cmd::OperationalBombing:
+    case Cmd::AirRecon:
+    case Cmd::Engineering:
+    case Cmd::RelocateAirWing: TargetModeClick(ov::TargetModeOfCommand(c)); break;
+    case Cmd::AirCommand: AirCommandClick(); break;
+    case Cmd::AirSuperiority:
+      LeaveTargetMode();
+      ApplyOrder(*ov::OrderOfCommand(G, c));
+      break;
     case Cmd::ZoomIn:
       ZoomStep(+1, std::nullopt);
       break;
@@ -230,11 +244,12 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::BoardRail:
     case Cmd::LeaveRail:
     case Cmd::ResolveAttacks:
-      ApplyOrder(*ov::OrderOfCommand(c));
+    case Cmd::Demolitions:
+      ApplyOrder(*ov::OrderOfCommand(G, c));
       break;
     case Cmd::EndTurn:
       Front.PlaySoundNo(1, ov::SoundMode::Async);
-      ApplyOrder(*ov::OrderOfCommand(c));
+      ApplyOrder(*ov::OrderOfCommand(G, c));
       break;
     case Cmd::AIDisplayLevel:
       ov::CycleAIZoom(Battle);

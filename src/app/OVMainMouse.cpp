@@ -9,6 +9,7 @@
 #include "UntInHex.h"
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
+#include "command/TargetModes.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
 #include "mapview/MapGeometry.h"
@@ -19,8 +20,6 @@ namespace app {
 namespace {
 
 constexpr int SoundRefused = 17;
-constexpr int32_t FirstTargetMode = 20;  // air and engineering targets: 20..24
-constexpr int32_t LastTargetMode = 29;
 constexpr int32_t EditorLayerTool = 2;  // removes the top secondary terrain layer
 constexpr int32_t EditorMoveTool = 15;  // puts lifted units down
 
@@ -72,7 +71,10 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
     return;
   }
   if (button != Qt::LeftButton) return;
-  if (G.View.EditorMode >= FirstTargetMode && G.View.EditorMode <= LastTargetMode) return;
+  if (ov::IsTargetMode(G.View.EditorMode)) {
+    TargetClick(hex);
+    return;
+  }
   switch (ov::LeftClickAction(G, hex)) {
     case ov::ClickAction::Select: ApplyOrder({ov::OrderKind::SelectHex, 0, hex}); break;
     case ov::ClickAction::Move: ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex}); break;

@@ -21,6 +21,7 @@ bool TOVMain::ApplyOrder(const ov::Order& o) {
   if (Replaying()) return false;
   const bool done = ov::Apply(Battle, Front, o);
   if (done && o.Kind == ov::OrderKind::BoardRail) ShowPanelText(*RailInd, ov::RailPointsPanel(G));
+  if (done) RefreshTargetMode();
   RefreshPlayCommands();
   return done;
 }
@@ -40,6 +41,7 @@ void TOVMain::RefreshPlayCommands() {
 void TOVMain::UndoClick() {
   if (Replaying()) return;
   ov::UndoMove(Battle, Front);
+  RefreshTargetMode();
   RefreshPlayCommands();
 }
 

@@ -106,10 +106,13 @@ constexpr StateRow Rows[] = {
 // The commands whose work exists.
 constexpr Cmd Built[] = {
     Cmd::NewGame, Cmd::SaveGame, Cmd::SaveGameAs, Cmd::LoadGame, Cmd::Exit,
-    Cmd::ResolveAttacks, Cmd::CommandMode, Cmd::BoardRail, Cmd::LeaveRail, Cmd::EndTurn, Cmd::UndoMove,
+    Cmd::ResolveAttacks, Cmd::CommandMode, Cmd::BoardRail, Cmd::LeaveRail, Cmd::Demolitions, Cmd::Engineering,
+    Cmd::EndTurn, Cmd::UndoMove,
     Cmd::ReplaySideTurn,
     Cmd::BringToTop, Cmd::LeadersToTop, Cmd::HQsToTop, Cmd::AirToTop, Cmd::NextUnit, Cmd::PrevUnit,
     Cmd::NextUnitInHex,
+    Cmd::AirCommand, Cmd::AirSuperiority, Cmd::AirGroundSupport, Cmd::OperationalBombing, Cmd::AirRecon,
+    Cmd::RelocateAirWing,
     Cmd::UnitDisplay, Cmd::FormationDisplay, Cmd::CSNetDisplay, Cmd::CityDisplay, Cmd::MapOverlay, Cmd::MapText,
     Cmd::VicObjDisplay, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::JumpMap, Cmd::ActionLog, Cmd::CenterUnit,
     Cmd::AIDisplayLevel,

@@ -73,7 +73,6 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
   ShowTurnPanel(g, fe);
   fe.RefreshPanels();
   if (!resumed) ShowScore(g, fe);
-  EnableAirCommands(g, fe, g.Play.CurSide);
   fe.EnableCommand(Cmd::AirAdjutant, g.Play.AirAdjUsed == 0);
   fe.EnableCommand(Cmd::GroundAdjutant, g.Play.GrndAdjUsed == 0);
   fe.EnableCommand(Cmd::HoldUnits, g.Play.GrndAdjUsed == 0);

@@ -5,7 +5,9 @@
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
 #include "rules/Moving.h"
+#include "turn/AirMissions.h"
 #include "turn/AttackScan.h"
+#include "turn/Engineering.h"
 #include "turn/ResolveAttack.h"
 #include "turn/Score.h"
 #include "turn/TurnSequence.h"
@@ -75,6 +77,14 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::BoardRail: BoardRailSystem(g, fe); break;
     case OrderKind::LeaveRail: LeaveRailSystem(g, fe); break;
     case OrderKind::EndTurn: EndTurn(g, fe); break;
+    case OrderKind::AirSuperiority: FlyAirSuperiority(g, fe); break;
+    case OrderKind::GroundSupport: FlyGroundSupport(g, fe, o.Hex); break;
+    case OrderKind::Bombing: FlyBombing(g, fe, o.Hex); break;
+    case OrderKind::Recon: FlyRecon(g, fe, o.Hex); break;
+    case OrderKind::RelocateWing: RelocateWing(g, fe, o.Arg, o.Hex); break;
+    case OrderKind::Repair: StartRepair(g, fe, o.Hex); break;
+    case OrderKind::Demolish: Demolish(g, fe, o.Unit); break;
+    case OrderKind::AirMission: SetAirMission(g, o.Unit, o.Arg); break;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "orders/OrderCommands.h"
 
+#include "command/AirCommandRows.h"
+#include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
@@ -7,7 +9,7 @@
 
 namespace ov {
 
-std::optional<Order> OrderOfCommand(Cmd c) {
+std::optional<Order> OrderOfCommand(const Game& g, Cmd c) {
   switch (c) {
     case Cmd::CommandMode: return Order{OrderKind::CommandMode};
     case Cmd::NextUnit: return Order{OrderKind::NextUnit};
@@ -20,13 +22,21 @@ std::optional<Order> OrderOfCommand(Cmd c) {
     case Cmd::BoardRail: return Order{OrderKind::BoardRail};
     case Cmd::LeaveRail: return Order{OrderKind::LeaveRail};
     case Cmd::EndTurn: return Order{OrderKind::EndTurn};
+    case Cmd::AirSuperiority: return Order{OrderKind::AirSuperiority};
+    case Cmd::Demolitions: return Order{OrderKind::Demolish, g.Play.SelUnit};
     default: return std::nullopt;
   }
 }
 
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
-  if (const std::optional<Order> o = OrderOfCommand(c)) return WhyNot(g, *o).empty();
+  if (const std::optional<Order> o = OrderOfCommand(g, c)) return WhyNot(g, *o).empty();
+  if (const int32_t mode = TargetModeOfCommand(c); mode != 0) {
+    // A second use of the command leaves its mode.
+    if (!WhyNotInPlay(g).empty()) return false;
+    return g.View.EditorMode == mode || WhyNoTargetMode(g, mode, g.Play.SelUnitHex).empty();
+  }
   switch (c) {
+    case Cmd::AirCommand: return WhyNotInPlay(g).empty() && !AirCommandUnits(g).empty();
     case Cmd::BringToTop:
       // The submenu opens while one of its items would do something.
       for (int32_t kind : {TopLeaders, TopHQs, TopAir}) {

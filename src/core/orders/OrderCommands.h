@@ -10,7 +10,7 @@
 namespace ov {
 
 // The order the command gives; nothing for a command that is not an order.
-std::optional<Order> OrderOfCommand(Cmd c);
+std::optional<Order> OrderOfCommand(const Game& g, Cmd c);
 
 // Whether the command does something now, for the commands of play that depend on the
 // battle (its orders, undo, replay, centring the selection); nothing for the others.

@@ -13,6 +13,10 @@ namespace ov {
 // Changes nothing.
 std::string WhyNot(const Game& g, const Order& o);
 
+// Why no order of the player's can be given now (no battle, or the computer's side-turn);
+// empty when orders may come.
+std::string WhyNotInPlay(const Game& g);
+
 // Carries the order out and logs it; refused (the refusal sound and the reason in the
 // command bar, nothing changed) when WhyNot gives a reason. True when carried out.
 bool Apply(Game& g, Frontend& fe, const Order& o);

@@ -2,6 +2,7 @@
 
 #include "command/UnitCycle.h"
 #include "orders/Orders.h"
+#include "rules/AirUnits.h"
 #include "rules/AttackSearch.h"
 #include "rules/CombatStrength.h"
 #include "rules/HexContents.h"
@@ -11,12 +12,11 @@
 #include "rules/StackOrder.h"
 #include "rules/Stacking.h"
 #include "rules/UnitKinds.h"
+#include "turn/AirMissions.h"
+#include "turn/Engineering.h"
 
 namespace ov {
 
-namespace {
-
-// Whether any order can be given now.
 std::string WhyNotInPlay(const Game& g) {
   if (g.Play.GameActive == 0) {
     return g.View.MapLoaded && g.Play.CurTurn > g.Hdr.MaxTurns ? "The battle is over." : "No battle is in progress.";
@@ -25,6 +25,8 @@ std::string WhyNotInPlay(const Game& g) {
   if (g.Set.ComputerSide == g.Play.CurSide && g.Play.AIPlaying == 0) return ComputerMovingText;
   return {};
 }
+
+namespace {
 
 // unit is a unit of the side to move standing on the map.
 std::string WhyNotOwnUnit(const Game& g, int32_t unit) {
@@ -114,6 +116,18 @@ std::string WhyNotBringToTop(const Game& g, int32_t kind) {
   return sorted ? "Every stack has them on top already." : std::string();
 }
 
+std::string WhyNotAirMission(const Game& g, const Order& o) {
+  if (!g.ValidUnit(o.Unit)) return "There is no such unit.";
+  const UnitRec& u = g.Unit(o.Unit);
+  if (u.Side != g.Play.CurSide || !IsAirUnit(u)) return "That is not an air unit of the side to move.";
+  if (!InPlay(u) || u.ActTurn > g.Play.CurTurn || !g.ValidHex(u.Hex)) return "That air unit is not active.";
+  if (u.AirReady > AirReadyToFly) return "That air unit has flown already this side-turn.";
+  if (o.Arg < MsnNone || o.Arg > MsnRecon || !TypeAirMissions(u.UnitType, o.Arg)) {
+    return "That air unit cannot fly that mission.";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string WhyNot(const Game& g, const Order& o) {
@@ -139,6 +153,17 @@ std::string WhyNot(const Game& g, const Order& o) {
     case OrderKind::EndTurn: return {};
     case OrderKind::BoardRail: return WhyNotRail(g, RailBoard);
     case OrderKind::LeaveRail: return WhyNotRail(g, RailLeave);
+    case OrderKind::AirSuperiority: return WhyNoMission(g, MsnSuperiority);
+    case OrderKind::GroundSupport: return WhyNoMissionAt(g, MsnGroundSupport, o.Hex);
+    case OrderKind::Bombing: return WhyNoMissionAt(g, MsnBombing, o.Hex);
+    case OrderKind::Recon: return WhyNoMissionAt(g, MsnRecon, o.Hex);
+    case OrderKind::RelocateWing: return WhyNoRelocation(g, o.Arg, o.Hex);
+    case OrderKind::Repair: return WhyNoRepair(g, o.Arg, o.Hex);
+    case OrderKind::Demolish: {
+      if (std::string why = WhyNotOwnUnit(g, o.Unit); !why.empty()) return why;
+      return WhyNoDemolition(g, o.Unit);
+    }
+    case OrderKind::AirMission: return WhyNotAirMission(g, o);
   }
   return "That order is not known.";
 }

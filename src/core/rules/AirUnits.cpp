@@ -1,5 +1,10 @@
 #include "rules/AirUnits.h"
 
+#include <algorithm>
+
+#include "rules/HexGrid.h"
+#include "state/Vocab.h"
+
 namespace ov {
 
 int32_t AirOdds(const Game& g, int32_t unitA, int32_t unitB) {
@@ -23,6 +28,49 @@ std::vector<int32_t> AirUnitsOfMission(const Game& g, int32_t side, int32_t miss
     }
   }
   return units;
+}
+
+}  // namespace ov
+
+namespace ov {
+
+std::vector<int32_t> AirRangeHexes(const Game& g, int32_t unit) {
+  std::vector<int32_t> hexes = HexesInRange(g, g.Unit(unit).Hex, AirRadius(g.Unit(unit)));
+  std::erase_if(hexes, [&g](int32_t h) { return !IsPlayableHex(g, h); });
+  return hexes;
+}
+
+namespace {
+
+bool MissionReaches(const Game& g, int32_t mission, int32_t hex) {
+  return mission != MsnBombing || !IsOffMap(g, hex);
+}
+
+}  // namespace
+
+MissionRange MarkMissionRange(const Game& g, int32_t side, int32_t mission) {
+  MissionRange range;
+  range.UnitAt.assign(static_cast<size_t>(std::max(g.Hdr.HexCount, 0)), 0);
+  for (int32_t unit : AirUnitsOfMission(g, side, mission)) {
+    if (!g.ValidHex(g.Unit(unit).Hex)) continue;
+    for (int32_t h : AirRangeHexes(g, unit)) {
+      if (!MissionReaches(g, mission, h)) continue;
+      int32_t& mark = range.UnitAt[static_cast<size_t>(h)];
+      if (mark == 0) ++range.Count;
+      mark = unit;
+    }
+  }
+  return range;
+}
+
+int32_t MissionRangeUnit(const Game& g, int32_t side, int32_t mission, int32_t hex) {
+  if (!IsPlayableHex(g, hex) || !MissionReaches(g, mission, hex)) return 0;
+  int32_t found = 0;
+  for (int32_t unit : AirUnitsOfMission(g, side, mission)) {
+    const UnitRec& u = g.Unit(unit);
+    if (g.ValidHex(u.Hex) && HexDistance(g, u.Hex, hex) + 1 <= AirRadius(u)) found = unit;
+  }
+  return found;
 }
 
 }  // namespace ov

@@ -92,6 +92,25 @@ std::vector<int32_t> HexPath(const Game& g, int32_t a, int32_t b) {
   return path;
 }
 
+std::vector<int32_t> HexesInRange(const Game& g, int32_t centre, int32_t range) {
+  std::vector<int32_t> hexes;
+  if (!g.ValidHex(centre) || range < 1) return hexes;
+  const RowCol c = HexRowCol(g, centre);
+  // A column step costs at least one step less half the rows crossed.
+  const int32_t colSpan = range + range / 2 + 1;
+  const int32_t rowLo = std::max(0, c.Row - range);
+  const int32_t rowHi = std::min(g.Hdr.MapRows - 1, c.Row + range);
+  const int32_t colLo = std::max(0, c.Col - colSpan);
+  const int32_t colHi = std::min(g.Hdr.MapCols - 1, c.Col + colSpan);
+  for (int32_t row = rowLo; row <= rowHi; ++row) {
+    for (int32_t col = colLo; col <= colHi; ++col) {
+      const int32_t hex = row * g.Hdr.MapCols + col;
+      if (hex < g.Hdr.HexCount && std::max(GridSteps(c, {row, col}), 1) <= range) hexes.push_back(hex);
+    }
+  }
+  return hexes;
+}
+
 int32_t UnitDistance(const Game& g, int32_t unitA, int32_t unitB) {
   return HexDistance(g, g.Unit(unitA).Hex, g.Unit(unitB).Hex);
 }

@@ -51,6 +51,10 @@ int32_t HexDistance(const Game& g, int32_t a, int32_t b, int32_t mode = HexDista
 // (just b when a == b).
 std::vector<int32_t> HexPath(const Game& g, int32_t a, int32_t b);
 
+// The hexes a range covers around centre (HexDistance + 1 <= range), in index order. Only
+// the rows and columns the range can reach are looked at.
+std::vector<int32_t> HexesInRange(const Game& g, int32_t centre, int32_t range);
+
 int32_t UnitDistance(const Game& g, int32_t unitA, int32_t unitB);
 
 // The two outermost rows and columns on each side are a frame off the map.

@@ -25,9 +25,17 @@ enum class OrderKind : int32_t {
   BoardRail = 11,
   LeaveRail = 12,
   EndTurn = 13,
+  AirSuperiority = 14,  // every ready superiority wing of the side flies
+  GroundSupport = 15,   // Hex: the own stack supported
+  Bombing = 16,         // Hex: the target
+  Recon = 17,           // Hex: the centre of the area overflown
+  RelocateWing = 18,    // Arg: the air base left; Hex: the airfield reached
+  Repair = 19,          // Arg: the hex of the HQ ordering it; Hex: the damaged hex
+  Demolish = 20,        // Unit: the selected unit, whose hex is blown up
+  AirMission = 21,      // Unit: an air unit; Arg: its standing mission
 };
 inline constexpr int32_t FirstOrderKind = 1;
-inline constexpr int32_t LastOrderKind = 13;
+inline constexpr int32_t LastOrderKind = 21;
 
 enum BringToTopKind : int32_t { TopLeaders = 1, TopHQs = 2, TopAir = 3 };
 

@@ -144,6 +144,11 @@ struct ViewState {
   int32_t SelSymbol = 0;
   bool EditorOn = false;
   int32_t EditorMode = 0;
+  // While a map click chooses the target of an air mission, a repair or a relocation: the
+  // hexes marked for it (the unit or HQ behind each mark, 0 unmarked) and the hex the
+  // repair or relocation is ordered from.
+  std::vector<int32_t> TargetMarks;
+  int32_t TargetSource = NoHex;
   bool ScenarioDirty = false;
   bool MapLoaded = false;
   int32_t ShowReach = 1;                // 0 hides the reach marks while a move is carried out

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/HexGrid.h"
+#include "rules/AirUnits.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
 
@@ -16,11 +16,8 @@ void ComputeAirSuperiority(Game& g, int32_t mode) {
     const bool counted = mode == AirSupTurnStart ? u.Side != g.Play.CurSide && u.AirReady == 1
                                                  : u.AirReady == 1 || u.AirReady == 2;
     if (!counted) continue;
-    const int32_t radius = u.BaseMP / 2;
     const int32_t strength = u.Side == SideGerman ? u.AtkStr : -u.AtkStr;
-    for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-      if (IsPlayableHex(g, h) && radius >= HexDistance(g, u.Hex, h) + 1) sum[static_cast<size_t>(h)] += strength;
-    }
+    for (int32_t h : AirRangeHexes(g, n)) sum[static_cast<size_t>(h)] += strength;
   }
   for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
     const int32_t s = sum[static_cast<size_t>(h)];

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int32_t FullRailMP = 20;
 constexpr int32_t RabbleMP = 4;
-constexpr int32_t GroundedAir = 10;
 constexpr int32_t ActivationMs = 250;
 constexpr int32_t ReorganiseAfter = 2;  // an HQ that has absorbed more Rabble than this forms a unit
 
@@ -127,18 +126,16 @@ void StartUnitTurns(Game& g, Frontend& fe, int32_t side) {
 
 void ReadyAirUnits(Game& g, Frontend& fe, int32_t side) {
   fe.ShowStatus("Determining Air Unit Status...", 3, false, 0);
-  fe.EnableCommand(Cmd::RelocateAirWing, false);
   bool anyAir = false;
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     UnitRec& u = g.Unit(n);
     u.AirMsnDone = 0;
-    u.AirReady = g.Play.Weather == WxHeavyRain ? GroundedAir : AirReadyToFly;
+    u.AirReady = g.Play.Weather == WxHeavyRain ? AirGrounded : AirReadyToFly;
     if (u.Side == side && u.Status == StActive && IsAirUnit(u)) anyAir = true;
   }
   for (HexRec& h : g.HexTable) h.AirSupport = 0;
   g.Play.AirRelocOK[static_cast<size_t>(side)] = anyAir ? 1 : 0;
   ComputeAirSuperiority(g, AirSupTurnStart);
-  EnableAirCommands(g, fe, side);
 }
 
 void Reorganise(Game& g, Frontend& fe, int32_t side) {
@@ -213,20 +210,6 @@ void AnnounceReinforcements(Game& g, Frontend& fe, int32_t side) {
 }
 
 }  // namespace
-
-void EnableAirCommands(const Game& g, Frontend& fe, int32_t side) {
-  bool anyAir = false;
-  for (int32_t n = 1; n <= g.UnitCount && !anyAir; ++n) {
-    const UnitRec& u = g.Unit(n);
-    anyAir = u.Side == side && u.Status == StActive && IsAirUnit(u);
-  }
-  fe.EnableCommand(Cmd::AirCommand, anyAir);
-  const std::pair<Cmd, int32_t> missions[] = {{Cmd::AirSuperiority, MsnSuperiority},
-                                              {Cmd::AirGroundSupport, MsnGroundSupport},
-                                              {Cmd::OperationalBombing, MsnBombing},
-                                              {Cmd::AirRecon, MsnRecon}};
-  for (const auto& [cmd, mission] : missions) fe.EnableCommand(cmd, !AirUnitsOfMission(g, side, mission).empty());
-}
 
 void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
   fe.SetBusy(true);

@@ -9,29 +9,13 @@
 #include "rules/Rail.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "turn/Engineering.h"
 #include "turn/TurnSequence.h"
+#include "turn/WarsawUprising.h"
 
 namespace ov {
 
 namespace {
-
-constexpr int32_t RepairSound = 25;
-constexpr const char* EngineeringText = "Engineering Status...";
-
-void EngineeringRepairs(Game& g, Frontend& fe) {
-  fe.ShowStatus(EngineeringText, 6, false, 0);
-  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-    if (g.Hex(h).EngrWork == 0) continue;
-    fe.CenterOnHex(h);
-    fe.PlaySoundNo(RepairSound, SoundMode::Sync);
-    g.Hex(h).BombDmg = 0;
-    fe.RedrawHex(h);
-    fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);
-    g.Hex(h).EngrWork = 0;
-    fe.RedrawHex(h);
-    fe.ShowStatus(EngineeringText, 6, false, 0);
-  }
-}
 
 // The unit alone, allowed to move although out of command and supply.
 std::vector<int32_t> ForcedReach(Game& g, int32_t unit) {
@@ -109,6 +93,7 @@ void EndTurn(Game& g, Frontend& fe) {
   g.Play.CmdMode = cmdMode;
 
   ClearRailStatusOffRail(g);
+  if (g.Play.CurSide == SideSoviet) WarsawUprising(g, fe);
   g.View.FormationDisplay = formationDisplay;
   NextSide(g, fe);
 }

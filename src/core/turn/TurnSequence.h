@@ -23,9 +23,6 @@ void NextSide(Game& g, Frontend& fe);
 // visibility, movement allowances, activation and withdrawal, air readiness, reorganisation;
 // side 0 only clears the selection.
 void BeginSideTurn(Game& g, Frontend& fe, int32_t side);
-// "Air Command" when side has an air unit in play, and each air mission command when side has
-// an air unit able to fly it.
-void EnableAirCommands(const Game& g, Frontend& fe, int32_t side);
 // A side-turn of the side the computer plays; returns at once for a human side.
 void ComputerTurn(Game& g, Frontend& fe);
 // Ends play. keepState 0: the battle is over and every unit is revealed.

@@ -1,0 +1,133 @@
+#include "turn/Engineering.h"
+
+#include "command/Selection.h"
+#include "rules/Efficiency.h"
+#include "rules/Engineers.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+#include "rules/HexTerrain.h"
+
+namespace ov {
+
+namespace {
+
+constexpr const char* EngineeringText = "Engineering Status...";
+constexpr int32_t DemolitionCost = 3;
+
+int32_t OrderingHQ(const Game& g, int32_t hex) {
+  for (int32_t unit : StackOf(g, hex)) {
+    const UnitRec& u = g.Unit(unit);
+    if (u.IsHQ != 0 && u.Side == g.Play.CurSide && u.CSSrc != 0 && u.MPLeft >= 1) return unit;
+  }
+  return 0;
+}
+
+int32_t RepairRadius(const Game& g) { return g.Set.CSRadius[static_cast<size_t>(g.Play.CurSide == 1 ? 1 : 2)]; }
+
+bool RepairableFrom(const Game& g, int32_t hex, int32_t target) {
+  const HexRec& t = g.Hex(target);
+  if (t.BombDmg == 0 || t.CSNetMark[0] == 0 || t.EngrWork != 0) return false;
+  if (HexDistance(g, hex, target) > RepairRadius(g)) return false;
+  const int32_t side = g.Play.CurSide;
+  if (t.UnitCnt == 0) return t.ZocSide == 0 || t.ZocSide == side;
+  const int32_t top = HexTopGround(g, target);
+  return top != 0 && g.Unit(top).Side == side;
+}
+
+bool RepairOrdered(const Game& g) {
+  for (const HexRec& h : g.HexTable) {
+    if (h.EngrWork != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<int32_t> EngineeringTargets(const Game& g, int32_t hex) {
+  std::vector<int32_t> targets;
+  if (!g.ValidHex(hex) || OrderingHQ(g, hex) == 0) return targets;
+  for (int32_t t : HexesInRange(g, hex, RepairRadius(g) + 1)) {
+    if (RepairableFrom(g, hex, t)) targets.push_back(t);
+  }
+  return targets;
+}
+
+int32_t EngineeringTarget(const Game& g, int32_t hex) {
+  return EngineeringTargets(g, hex).empty() ? 0 : OrderingHQ(g, hex);
+}
+
+std::string WhyNoEngineering(const Game& g, int32_t fromHex) {
+  if (RepairOrdered(g)) return "A repair has been ordered already this side-turn.";
+  if (!g.ValidHex(fromHex) || OrderingHQ(g, fromHex) == 0) {
+    return "Repairs are ordered by an HQ in command and supply with movement left.";
+  }
+  return EngineeringTarget(g, fromHex) != 0 ? std::string() : "No damaged hex is within the HQ's reach.";
+}
+
+std::string WhyNoRepair(const Game& g, int32_t fromHex, int32_t target) {
+  if (std::string why = WhyNoEngineering(g, fromHex); !why.empty()) return why;
+  if (!g.ValidHex(target) || g.Hex(target).BombDmg == 0) return "That hex has no bomb or demolition damage.";
+  return RepairableFrom(g, fromHex, target) ? std::string() : "That hex is out of the HQ's reach for repairs.";
+}
+
+void StartRepair(Game& g, Frontend& fe, int32_t target) {
+  g.Hex(target).EngrWork = g.Play.CurSide;
+  fe.ShowStatus("Bomb/Demolitions damage repair in progress...", 6, true, 0);
+  fe.CenterOnHex(target);
+  fe.PlaySoundNo(SoundRepair, SoundMode::Async);
+  fe.DelayMs(g.Set.MsgDelay);
+  fe.LogLine("");
+  fe.DisplayMap();
+}
+
+void EngineeringRepairs(Game& g, Frontend& fe) {
+  fe.ShowStatus(EngineeringText, 6, false, 0);
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    if (g.Hex(h).EngrWork == 0) continue;
+    fe.CenterOnHex(h);
+    fe.PlaySoundNo(SoundRepair, SoundMode::Sync);
+    g.Hex(h).BombDmg = 0;
+    fe.RedrawHex(h);
+    fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);
+    g.Hex(h).EngrWork = 0;
+    fe.RedrawHex(h);
+    fe.ShowStatus(EngineeringText, 6, false, 0);
+  }
+}
+
+int32_t Demolisher(const Game& g, int32_t unit) {
+  if (!g.ValidUnit(unit) || !g.ValidHex(g.Unit(unit).Hex)) return 0;
+  return IsActiveEngineer(g, unit) ? unit : HexActiveEngineer(g, g.Unit(unit).Hex);
+}
+
+std::string WhyNoDemolition(const Game& g, int32_t unit) {
+  const int32_t hex = g.Unit(unit).Hex;
+  if (!HexHasRail(g, hex) && HexBridgeKind(g, hex) == 0) return "There is no rail line or bridge to blow up here.";
+  if (Demolisher(g, unit) == 0) {
+    return "No unit here has demolition charges, command and supply, and movement left.";
+  }
+  return {};
+}
+
+void Demolish(Game& g, Frontend& fe, int32_t unit) {
+  const int32_t demolisher = Demolisher(g, unit);
+  if (demolisher == 0) return;
+  const int32_t hex = g.Unit(unit).Hex;
+  UnitRec& d = g.Unit(demolisher);
+  d.MPLeft -= DemolitionCost;
+  --d.Dmo;
+  int32_t r = g.Rng.Draw(10) + 1;
+  fe.PlaySoundNo(SoundDemolition, SoundMode::Async);
+  // The unit that lays the charges decides how well they are laid.
+  const int32_t eff = UnitEfficiency(g, demolisher);
+  if (eff == EffGood) ++r;
+  if (eff == EffPoor || eff == EffShot) --r;
+  const bool success = r > 7;
+  if (success) g.Hex(hex).BombDmg = 1;
+  SelectUnit(g, fe, demolisher, false, false);
+  fe.ShowStatus("Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6, true,
+                g.Set.MsgDelay);
+  fe.ShowStatus("", 1, true, 0);
+}
+
+}  // namespace ov

@@ -1,0 +1,74 @@
+#include "turn/WarsawUprising.h"
+
+#include <string>
+
+#include "rules/CombatStrength.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+#include "rules/Losses.h"
+#include "rules/UnitKinds.h"
+
+namespace ov {
+
+namespace {
+
+constexpr int32_t UprisingMessageKind = 4;
+
+void Announce(Game& g, Frontend& fe, const std::string& text) {
+  fe.PlaySoundNo(SoundUprising, SoundMode::Async);
+  fe.ShowStatus(text, UprisingMessageKind, true, g.Set.MsgDelay);
+}
+
+// Soviet units able to stir the city: active, in command and supply, not partisans, in a
+// Soviet-held hex less than six hexes away.
+bool SovietForcesNear(const Game& g, int32_t warsaw) {
+  for (int32_t h : HexesInRange(g, warsaw, 6)) {
+    if (g.Hex(h).UnitCnt == 0 || HexOwner(g, h) != SideSoviet) continue;
+    for (int32_t n : StackOf(g, h)) {
+      const UnitRec& u = g.Unit(n);
+      if (u.Status == StActive && u.CSSrc != 0 && !IsPartisan(u)) return true;
+    }
+  }
+  return false;
+}
+
+void StrikeGarrison(Game& g, Frontend& fe, int32_t warsaw) {
+  const std::span<const int32_t> stack = StackOf(g, warsaw);
+  g.Play.CombatLists.Defenders.assign(stack.begin(), stack.end());
+  const int32_t lost = ApplyLosses(g, DefenderList, 1);
+  const char* result = lost == SideDestroyed ? "Forces Destroyed!" : lost == 0 ? " Losses: None." : " Losses Taken!";
+  Announce(g, fe, std::string("Warsaw Uprising: German ") + result);
+}
+
+}  // namespace
+
+void WarsawUprising(Game& g, Frontend& fe) {
+  const int32_t warsaw = WarsawHex(g);
+  if (warsaw <= 0) return;
+  int32_t& state = g.Play.WarsawState;
+  if (state == 0) {
+    if (SovietForcesNear(g, warsaw)) {
+      state = 1;
+      Announce(g, fe, "Uprising Begins in Warsaw!");
+    }
+    return;
+  }
+  if (state >= UprisingOver) return;
+  const int32_t r = g.Rng.Draw(7) + state;
+  ++state;
+  if (r > 9) {
+    state = UprisingOver;
+    Announce(g, fe, "Warsaw Uprising Ends.");
+    return;
+  }
+  switch (g.Hex(warsaw).UnitCnt > 0 ? HexOwner(g, warsaw) : 0) {
+    case SideGerman: StrikeGarrison(g, fe, warsaw); break;
+    case SideSoviet:
+      state = UprisingOver;
+      Announce(g, fe, "Warsaw Uprising Ends!");
+      break;
+    default: break;
+  }
+}
+
+}  // namespace ov

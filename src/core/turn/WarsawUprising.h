@@ -1,0 +1,19 @@
+#pragma once
+// The Warsaw uprising: it breaks out when Soviet units in command and supply come within
+// five hexes of the city, costs a German garrison a step every Soviet End Turn, and ends
+// by chance or when Soviet units hold the city.
+
+#include <cstdint>
+
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace ov {
+
+inline constexpr int32_t SoundUprising = 22;
+inline constexpr int32_t UprisingOver = 100;
+
+// The Soviet End Turn's step of the uprising; nothing for a battle without Warsaw.
+void WarsawUprising(Game& g, Frontend& fe);
+
+}  // namespace ov
