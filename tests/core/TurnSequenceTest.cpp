@@ -7,6 +7,7 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/UnitCycle.h"
+#include "orders/OrderCommands.h"
 #include "reports/Messages.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -318,13 +319,14 @@ TEST(TurnSequence, HeavyRainGroundsEveryAirUnit) {
     BeginSideTurn(g, fe, 1);
     const bool flying = weather == WxClear;
     for (char c : {'A', 'B'}) EXPECT_EQ(g.Unit(b.UnitNo(c)).AirReady, flying ? 1 : 10) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::AirCommand), 1) << weather;
     EXPECT_EQ(g.Play.AirRelocOK[1], 1) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::AirSuperiority), flying ? 1 : 0) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::AirGroundSupport), flying ? 1 : 0) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::OperationalBombing), 0) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::AirRecon), 0) << weather;
-    EXPECT_EQ(fe.EnabledState(Cmd::RelocateAirWing), 0) << weather;
+    const auto enabled = [&g](Cmd c) { return PlayCommandEnabled(g, c).value_or(false); };
+    EXPECT_TRUE(enabled(Cmd::AirCommand)) << weather;
+    EXPECT_EQ(enabled(Cmd::AirSuperiority), flying) << weather;
+    EXPECT_EQ(enabled(Cmd::AirGroundSupport), flying) << weather;
+    EXPECT_FALSE(enabled(Cmd::OperationalBombing)) << weather;
+    EXPECT_FALSE(enabled(Cmd::AirRecon)) << weather;
+    EXPECT_FALSE(enabled(Cmd::RelocateAirWing)) << weather << ": no other airfield";
   }
 }
 

@@ -1,0 +1,218 @@
+// Repairs ordered by an HQ and finished at End Turn; demolitions and their charges; the
+// Warsaw uprising's course through the Soviet End Turns.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MapBuilder.h"
+#include "RecordingFrontend.h"
+#include "orders/BattleStart.h"
+#include "orders/Orders.h"
+#include "rules/HexGrid.h"
+#include "rules/UnitKinds.h"
+#include "state/Text.h"
+#include "turn/Engineering.h"
+#include "turn/WarsawUprising.h"
+
+namespace ov {
+namespace {
+
+Game InPlay(const MapBuilder& b, int32_t side) {
+  Game g = b.Build();
+  g.Hdr.MaxTurns = 10;
+  g.Play.GameActive = 1;
+  g.Play.CurSide = side;
+  g.Set.MsgDelay = 0;
+  g.View.MapLoaded = true;
+  RecordFromHere(g, 7);
+  return g;
+}
+
+bool Logged(const RecordingFrontend& fe, const std::string& line) {
+  for (const std::string& l : fe.Log) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+// The German HQ H beside two damaged rail hexes, one far out of its radius.
+struct RepairFixture {
+  MapBuilder B{R"(
+    .H  .+*  .+*  .   .   .+*
+  )"};
+  Game G;
+  RecordingFrontend Fe;
+  RepairFixture() {
+    B.Kind('H', 1).Set('H', [](UnitRec& u) {
+      u.IsHQ = 1;
+      u.MPLeft = 5;
+    });
+    G = InPlay(B, SideGerman);
+    G.Set.CSRadius[1] = 3;
+    for (HexRec& h : G.HexTable) h.CSNetMark[0] = 1;
+  }
+};
+
+TEST(Engineering, OneRepairPerSideTurnWithinTheRadiusDoneAtEndTurn) {
+  RepairFixture f;
+  const int32_t hq = f.B.HexOf('H');
+  const int32_t near = f.B.At(0, 1);
+  const int32_t far = f.B.At(0, 5);
+  EXPECT_EQ(EngineeringTargets(f.G, hq), (std::vector<int32_t>{near, f.B.At(0, 2)}));
+  EXPECT_EQ(WhyNot(f.G, {OrderKind::Repair, 0, f.B.At(0, 3), hq}), "That hex has no bomb or demolition damage.");
+  EXPECT_EQ(WhyNot(f.G, {OrderKind::Repair, 0, far, hq}), "That hex is out of the HQ's reach for repairs.");
+  ASSERT_TRUE(Apply(f.G, f.Fe, {OrderKind::Repair, 0, near, hq}));
+  EXPECT_EQ(f.G.Hex(near).EngrWork, SideGerman);
+  EXPECT_TRUE(Logged(f.Fe, "Bomb/Demolitions damage repair in progress..."));
+  EXPECT_EQ(WhyNot(f.G, {OrderKind::Repair, 0, f.B.At(0, 2), hq}), "A repair has been ordered already this side-turn.");
+  ASSERT_TRUE(Apply(f.G, f.Fe, {OrderKind::EndTurn}));
+  EXPECT_EQ(f.G.Hex(near).BombDmg, 0);
+  EXPECT_EQ(f.G.Hex(f.B.At(0, 2)).BombDmg, 1);
+  EXPECT_TRUE(Logged(f.Fe, "Engineering Status Hex:" + HexLabel(f.G, near) + " Area Repaired"));
+}
+
+TEST(Engineering, RepairsNeedAnHQInCommandWithMovementLeft) {
+  RepairFixture f;
+  const int32_t hq = f.B.HexOf('H');
+  f.G.Unit(f.B.UnitNo('H')).MPLeft = 0;
+  EXPECT_EQ(WhyNoEngineering(f.G, hq), "Repairs are ordered by an HQ in command and supply with movement left.");
+  f.G.Unit(f.B.UnitNo('H')).MPLeft = 1;
+  EXPECT_EQ(WhyNoEngineering(f.G, hq), "");
+  for (HexRec& h : f.G.HexTable) h.CSNetMark[0] = 0;
+  EXPECT_EQ(WhyNoEngineering(f.G, hq), "No damaged hex is within the HQ's reach.");
+}
+
+TEST(Engineering, ThreeChargesThreePointsEachWhateverTheResult) {
+  MapBuilder b(".+A  .");
+  b.Set('A', [](UnitRec& u) {
+    u.Dmo = 3;
+    u.MPLeft = 13;
+  });
+  Game g = InPlay(b, SideGerman);
+  RecordingFrontend fe;
+  const int32_t a = b.UnitNo('A');
+  const int32_t hex = b.HexOf('A');
+  // r = v + 1, and one more for the unit's good efficiency: success above 7.
+  const std::vector<std::pair<int32_t, bool>> rolls = {{5, false}, {6, true}, {0, false}};
+  for (const auto& [roll, success] : rolls) {
+    g.Hex(hex).BombDmg = 0;
+    g.Rng.Script({roll});
+    ASSERT_TRUE(Apply(g, fe, {OrderKind::Demolish, a}));
+    EXPECT_EQ(g.Hex(hex).BombDmg, success ? 1 : 0) << roll;
+    EXPECT_EQ(fe.Log[fe.Log.size() - 2],
+              "Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"));
+  }
+  EXPECT_EQ(g.Unit(a).Dmo, 0);
+  EXPECT_EQ(g.Unit(a).MPLeft, 4);
+  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, a}),
+            "No unit here has demolition charges, command and supply, and movement left.");
+  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, b.UnitNo('A')}), WhyNoDemolition(g, a));
+}
+
+TEST(Engineering, DemolitionNeedsRailOrBridge) {
+  MapBuilder b(".A  .");
+  b.Set('A', [](UnitRec& u) {
+    u.Dmo = 3;
+    u.MPLeft = 9;
+  });
+  Game g = InPlay(b, SideGerman);
+  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, b.UnitNo('A')}), "There is no rail line or bridge to blow up here.");
+}
+
+// Warsaw at the left; a German garrison G in it, Soviet s four hexes off.
+struct WarsawFixture {
+  MapBuilder B{R"(
+    CG  .   .   .   .s  .   .
+  )"};
+  Game G;
+  RecordingFrontend Fe;
+  int32_t Warsaw;
+  WarsawFixture() {
+    G = InPlay(B, SideSoviet);
+    Warsaw = B.At(0, 0);
+    SetText(G.City(G.Hex(Warsaw).CityIdx).Name, "Warsaw");
+  }
+  UnitRec& U(char c) { return G.Unit(B.UnitNo(c)); }
+};
+
+TEST(WarsawUprising, BeginsWhenSupplyedSovietUnitsComeNear) {
+  struct Case {
+    const char* Name;
+    void (*Change)(WarsawFixture&);
+    bool Begins;
+  };
+  const Case cases[] = {
+      {"supplied Soviet unit four hexes off", [](WarsawFixture&) {}, true},
+      {"out of supply", [](WarsawFixture& f) { f.U('s').CSSrc = 0; }, false},
+      {"partisans", [](WarsawFixture& f) {
+         f.U('s').UnitType = 38;
+         f.U('s').UnitClass = 17;
+       }, false},
+      {"no city named Warsaw", [](WarsawFixture& f) { SetText(f.G.City(f.G.Hex(f.Warsaw).CityIdx).Name, "Praga"); },
+       false},
+  };
+  for (const Case& c : cases) {
+    WarsawFixture f;
+    c.Change(f);
+    WarsawUprising(f.G, f.Fe);
+    EXPECT_EQ(f.G.Play.WarsawState, c.Begins ? 1 : 0) << c.Name;
+    EXPECT_EQ(Logged(f.Fe, "Uprising Begins in Warsaw!"), c.Begins) << c.Name;
+  }
+}
+
+TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt) {
+  {
+    WarsawFixture f;
+    f.G.Play.WarsawState = 1;
+    f.G.Rng.Script({6, 0});  // r = 7 + 0: runs on; then which unit loses the step
+    WarsawUprising(f.G, f.Fe);
+    EXPECT_EQ(f.G.Play.WarsawState, 2);
+    EXPECT_EQ(f.U('G').AtkStr, 2);
+    EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising: German  Losses Taken!"));
+  }
+  {
+    WarsawFixture f;
+    f.G.Play.WarsawState = 4;
+    f.G.Rng.Script({6});  // 6 + 4 > 9
+    WarsawUprising(f.G, f.Fe);
+    EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
+    EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising Ends."));
+    EXPECT_EQ(f.U('G').AtkStr, 3);
+  }
+  {
+    WarsawFixture f;
+    f.G.Play.WarsawState = 10;
+    f.G.Rng.Script({0});  // any roll ends it now
+    WarsawUprising(f.G, f.Fe);
+    EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
+  }
+  {
+    // The Soviet side holds the city.
+    MapBuilder b("Cs  .   .");
+    Game g = InPlay(b, SideSoviet);
+    SetText(g.City(g.Hex(b.At(0, 0)).CityIdx).Name, "Warsaw");
+    g.Play.WarsawState = 2;
+    g.Rng.Script({0});
+    RecordingFrontend fe;
+    WarsawUprising(g, fe);
+    EXPECT_EQ(g.Play.WarsawState, UprisingOver);
+    EXPECT_TRUE(Logged(fe, "Warsaw Uprising Ends!"));
+  }
+  {
+    // An empty city suffers nothing; the count goes on.
+    MapBuilder b("C  .   .");
+    Game g = InPlay(b, SideSoviet);
+    SetText(g.City(g.Hex(b.At(0, 0)).CityIdx).Name, "Warsaw");
+    g.Play.WarsawState = 2;
+    g.Rng.Script({0});
+    RecordingFrontend fe;
+    WarsawUprising(g, fe);
+    EXPECT_EQ(g.Play.WarsawState, 3);
+    EXPECT_TRUE(fe.Log.empty());
+  }
+}
+
+}  // namespace
+}  // namespace ov
