@@ -228,9 +228,13 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
   const ov::ViewState& v = G.View;
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
   if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
-  if (!v.EditorOn && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0) DrawSymbol(special[LegalMove], p);
+  // While a target is chosen only its marks show.
+  const bool targeting = ov::IsTargetMode(v.EditorMode);
+  if (!v.EditorOn && !targeting && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0) {
+    DrawSymbol(special[LegalMove], p);
+  }
   const bool marked = static_cast<size_t>(hex) < v.TargetMarks.size() && v.TargetMarks[static_cast<size_t>(hex)] != 0;
-  if (marked && ov::IsTargetMode(v.EditorMode)) {
+  if (marked && targeting) {
     DrawSymbol(special[v.EditorMode == ov::ModeBombing ? BombingOverlay : AirSupportOverlay], p);
   } else if (h.EngrWork != 0) {
     DrawSymbol(SymEngineering, p);

@@ -32,7 +32,10 @@
 #include "rules/Moving.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "state/Vocab.h"
+#include "turn/AirMissions.h"
 #include "turn/AttackScan.h"
+#include "turn/Engineering.h"
 #include "turn/Score.h"
 #include "turn/TurnSequence.h"
 
@@ -167,6 +170,48 @@ int64_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t
   return ia == a.end() && ib == b.end() ? -1 : static_cast<int64_t>(ia - a.begin());
 }
 
+// What a player's air force and engineers did in a battle.
+struct SupportCounts {
+  int Missions = 0;
+  int Relocations = 0;
+  int Repairs = 0;
+  int Demolitions = 0;
+};
+
+// The side to move's air force flies superiority, then up to two missions of each other kind
+// at targets the player's dice choose; a wing may relocate; HQs order a repair where they can
+// and units with charges blow up every third rail or bridge they stand on.
+void PlayerSupport(Game& g, RecordingFrontend& fe, std::mt19937& choice, SupportCounts& counts) {
+  if (Apply(g, fe, Order{OrderKind::AirSuperiority})) ++counts.Missions;
+  const std::pair<int32_t, OrderKind> missions[] = {
+      {MsnGroundSupport, OrderKind::GroundSupport}, {MsnBombing, OrderKind::Bombing}, {MsnRecon, OrderKind::Recon}};
+  for (const auto& [mission, kind] : missions) {
+    for (int flight = 0; flight < 2; ++flight) {
+      const std::vector<int32_t> targets = MissionTargets(g, mission);
+      if (targets.empty()) break;
+      if (Apply(g, fe, Order{kind, 0, targets[choice() % targets.size()]})) ++counts.Missions;
+    }
+  }
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || !InPlay(u) || !g.ValidHex(u.Hex)) continue;
+    const int32_t hex = u.Hex;
+    if (IsAirUnit(u) && choice() % 4 == 0) {
+      const std::vector<int32_t> fields = RelocationAirfields(g, hex);
+      if (!fields.empty() && Apply(g, fe, Order{OrderKind::RelocateWing, 0, fields[choice() % fields.size()], hex})) {
+        ++counts.Relocations;
+      }
+    }
+    if (u.IsHQ != 0 && WhyNoEngineering(g, hex).empty()) {
+      const std::vector<int32_t> targets = EngineeringTargets(g, hex);
+      if (Apply(g, fe, Order{OrderKind::Repair, 0, targets[choice() % targets.size()], hex})) ++counts.Repairs;
+    }
+    if (WhyNot(g, Order{OrderKind::Demolish, n}).empty() && choice() % 3 == 0) {
+      if (Apply(g, fe, Order{OrderKind::Demolish, n})) ++counts.Demolitions;
+    }
+  }
+}
+
 // A player giving orders: up to maxStacks stacks of the side to move go to a hex of their
 // reach nearest the enemy (chosen by the player's own dice, never the battle's), then
 // "Resolve Attacks". Returns the attacks made.
@@ -193,7 +238,8 @@ int PlayerSideTurn(Game& g, RecordingFrontend& fe, std::mt19937& choice, int32_t
                                         }));
 }
 
-// The main battle from its first turn to its last through orders, saved (with its log) every
+// The main battle from its first turn to its last through orders (air missions, relocations,
+// repairs and demolitions among them), saved (with its log) every
 // few side-turns: a load gives exactly the game that was saved; scenario, seed and log replay
 // it to the same bytes and the same state after every side-turn; a saved game loaded and
 // played on with the same orders goes the same way as the unbroken run.
@@ -214,9 +260,12 @@ TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndAndReplaysFromItsLog) {
   std::vector<std::string> saves;
   int32_t sideTurns = 0;
   int attacks = 0;
+  SupportCounts support;
   while (g.Play.GameActive == 1 && sideTurns <= 2 * g.Hdr.MaxTurns) {
     ++sideTurns;
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
+    PlayerSupport(g, fe, player, support);
+    CheckTables(g, when + " after the air force and engineers");
     attacks += PlayerSideTurn(g, fe, player, 40);
     CheckTables(g, when + " after moving and attacking");
     if (sideTurns % 5 == 0) {
@@ -238,6 +287,10 @@ TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndAndReplaysFromItsLog) {
   EXPECT_EQ(sideTurns, 2 * g.Hdr.MaxTurns);
   EXPECT_EQ(g.Play.GameActive, 0);
   EXPECT_GT(attacks, 2 * g.Hdr.MaxTurns) << "the fronts meet and fight";
+  EXPECT_GT(support.Missions, 2 * g.Hdr.MaxTurns);
+  EXPECT_GT(support.Relocations, 0);
+  EXPECT_GT(support.Repairs, 0);
+  EXPECT_GT(support.Demolitions, 0);
 
   // Replayed from the start, order by order.
   SilentFrontend silent;

@@ -1,0 +1,200 @@
+// The air war, engineering and demolitions in the window: each mission flown through its
+// command and a click on the map of the training battle, the air command dialog, a repair
+// and a demolition.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AirCom.h"
+#include "AppFixture.h"
+#include "MapWindow.h"
+#include "OVMain.h"
+#include "command/TargetModes.h"
+#include "mapview/MapGeometry.h"
+#include "rules/AirUnits.h"
+#include "rules/HexGrid.h"
+#include "state/Text.h"
+#include "state/Vocab.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+
+struct AirWindow {
+  TempAppDir Dir;
+  std::unique_ptr<app::TOVMain> W;
+  AirWindow() {
+    const std::string path = apptest::CopyTrainingBattle(Dir);
+    W = MakeWindow(Dir);
+    W->Game().View.SoundOn = 0;
+    W->Game().Set.MsgDelay = 0;
+    apptest::StartBattleAt(*W, path, 41);
+    W->Game().Play.Weather = ov::WxClear;
+  }
+  ov::Game& G() { return W->Game(); }
+  int32_t Hex(const char* label) {
+    for (int32_t h = 0; h < G().Hdr.HexCount; ++h) {
+      if (ov::HexLabel(G(), h) == label) return h;
+    }
+    return ov::NoHex;
+  }
+  int32_t UnitNamed(const char* name) {
+    for (int32_t n = 1; n <= G().UnitCount; ++n) {
+      if (ov::TextOf(G().Unit(n).Name) == name) return n;
+    }
+    return 0;
+  }
+  // A left click on the hex, brought into view first.
+  void Click(int32_t hex) {
+    W->CenterOnHex(hex);
+    const int c = ov::CurSymCell(G());
+    QTest::mouseClick(W->MapWin, Qt::LeftButton, {}, W->HexWindowPos(hex) + QPoint(c / 2, c / 2));
+  }
+};
+
+TEST(AirWarWindow, EachMissionFliesThroughItsCommandAndAClick) {
+  AirWindow f;
+  ASSERT_EQ(f.G().Play.CurSide, 2);
+  ov::Game& g = f.G();
+  apptest::ModalAnswerer answers(nullptr);
+
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::AirSuperiority));
+  f.W->Action(ov::Cmd::AirSuperiority)->trigger();
+  EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::AirSuperiority)) << "every fighter has flown";
+  EXPECT_NE(g.Hex(f.Hex("0713")).AirSupSide, 0);
+
+  // Ground support: the mode, its prompt and range, a click on an own stack.
+  f.W->Action(ov::Cmd::AirGroundSupport)->trigger();
+  ASSERT_EQ(g.View.EditorMode, ov::ModeGroundSupport);
+  EXPECT_EQ(f.W->StatusText(), "Air Support: Select Ground Unit(s) to Support");
+  const int32_t tanks = f.Hex("0713");
+  EXPECT_NE(g.View.TargetMarks[static_cast<size_t>(tanks)], 0);
+  f.W->CenterOnHex(tanks);
+  apptest::Screenshot(f.W.get(), "air-support-range");
+  f.Click(f.Hex("0101"));  // off the map: refused, the mode stays
+  EXPECT_EQ(g.View.EditorMode, ov::ModeGroundSupport);
+  f.Click(tanks);
+  EXPECT_EQ(g.Record.Orders.back().Kind, ov::OrderKind::GroundSupport);
+  EXPECT_EQ(g.Record.Orders.back().Hex, tanks);
+  EXPECT_NE(g.View.EditorMode, 0) << "another assault wing is ready";
+  QTest::keyClick(f.W.get(), Qt::Key_Escape);
+  EXPECT_EQ(g.View.EditorMode, 0);
+  EXPECT_EQ(f.W->StatusText(), "");
+
+  // Bombing Kolno.
+  f.W->Action(ov::Cmd::OperationalBombing)->trigger();
+  ASSERT_EQ(g.View.EditorMode, ov::ModeBombing);
+  const int32_t kolno = f.Hex("0705");
+  f.W->CenterOnHex(kolno);
+  apptest::Screenshot(f.W.get(), "bombing-range");
+  f.Click(kolno);
+  EXPECT_EQ(g.Record.Orders.back().Kind, ov::OrderKind::Bombing);
+  QTest::keyClick(f.W.get(), Qt::Key_Escape);
+
+  // Reconnaissance over the German bridgehead.
+  f.W->Action(ov::Cmd::AirRecon)->trigger();
+  ASSERT_EQ(g.View.EditorMode, ov::ModeRecon);
+  f.Click(f.Hex("0709"));
+  EXPECT_EQ(g.Record.Orders.back().Kind, ov::OrderKind::Recon);
+  EXPECT_EQ(g.View.EditorMode, 0) << "the only recon wing has flown";
+  EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::AirRecon));
+
+  // Relocation of the bombers' base to the fighters' field: the wings that have not flown go.
+  const int32_t b25 = f.UnitNamed("1st Gds Bomber Div.");
+  const int32_t tu2 = f.UnitNamed("3rd Bomber Corps");
+  ASSERT_EQ(g.Unit(b25).AirReady, ov::AirSuccess) << "the last bomber in unit order flew";
+  ASSERT_EQ(g.Unit(tu2).AirReady, ov::AirReadyToFly);
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, tu2}));
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::RelocateAirWing));
+  f.W->Action(ov::Cmd::RelocateAirWing)->trigger();
+  ASSERT_EQ(g.View.EditorMode, ov::ModeRelocate);
+  EXPECT_EQ(f.W->StatusText(), "Select Destination AirField");
+  const int32_t field = f.Hex("0516");
+  f.W->CenterOnHex(field);
+  apptest::Screenshot(f.W.get(), "relocation-airfields");
+  const int32_t base = g.Unit(b25).Hex;
+  f.Click(field);
+  EXPECT_EQ(g.Unit(tu2).Hex, field);
+  EXPECT_EQ(g.Unit(b25).Hex, base);
+  EXPECT_EQ(g.View.EditorMode, 0);
+  EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::RelocateAirWing)) << "once per side-turn";
+  apptest::Screenshot(f.W.get(), "air-missions-flown");
+}
+
+TEST(AirWarWindow, AirCommandListsTheWingsAndChangesAMission) {
+  AirWindow f;
+  ov::Game& g = f.G();
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::AirCommand));
+  const int32_t la7 = f.UnitNamed("3rd Fighter Corps");
+  ASSERT_EQ(g.Unit(la7).AirMission, ov::MsnSuperiority);
+  int rows = 0;
+  QString label;
+  apptest::OnNextModal([&](QWidget* dialog) {
+    auto* air = qobject_cast<app::TAirCom*>(dialog);
+    ASSERT_NE(air, nullptr);
+    rows = air->OBGrd->rowCount();
+    label = air->FacLbl->text();
+    QTest::qWait(60);  // the first wing is chosen as the dialog shows
+    EXPECT_EQ(air->SelectedUnit(), f.UnitNamed("6th Fighter Corps"));
+    air->ClickRow(3);  // La 7: superiority or ground support
+    EXPECT_EQ(air->SelectedUnit(), la7);
+    EXPECT_EQ(air->MsnBox->count(), 3);
+    EXPECT_TRUE(air->MsnBox->isEnabled());
+    apptest::Screenshot(air, "air-command");
+    air->MsnBox->setCurrentIndex(2);
+    emit air->MsnBox->activated(2);
+    EXPECT_EQ(air->OBGrd->item(2, 2)->text(), "GS");
+    air->ExitBtn->click();
+  });
+  f.W->Action(ov::Cmd::AirCommand)->trigger();
+  EXPECT_EQ(rows, 10);
+  EXPECT_EQ(label, "Soviet Air Command ");
+  EXPECT_EQ(g.Unit(la7).AirMission, ov::MsnGroundSupport);
+  EXPECT_EQ(g.Record.Orders.back(), (ov::Order{ov::OrderKind::AirMission, la7, 0, ov::MsnGroundSupport}));
+}
+
+TEST(AirWarWindow, EngineersRepairAndSappersDemolish) {
+  AirWindow f;
+  ov::Game& g = f.G();
+  apptest::ModalAnswerer answers(nullptr);
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::EndTurn}));
+  ASSERT_EQ(g.Play.CurSide, 1);
+
+  // A damaged road beside the corps HQ at Zabki.
+  const int32_t zabki = f.Hex("1205");
+  const int32_t damaged = f.Hex("1005");
+  g.Hex(damaged).BombDmg = 1;
+  const int32_t hq = f.UnitNamed("XX. Korps");
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, hq}));
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::Engineering)) << ov::WhyNoTargetMode(g, ov::ModeRepair, zabki);
+  f.W->Action(ov::Cmd::Engineering)->trigger();
+  EXPECT_EQ(f.W->StatusText(), "Engineering: Select Area to Repair");
+  EXPECT_NE(g.View.TargetMarks[static_cast<size_t>(damaged)], 0);
+  f.W->CenterOnHex(damaged);
+  apptest::Screenshot(f.W.get(), "engineering-targets");
+  f.Click(damaged);
+  EXPECT_EQ(g.Hex(damaged).EngrWork, 1);
+  EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::Engineering)) << "one repair per side-turn";
+
+  // The reserve battalion at 0909 stands on the rail line; it is given charges.
+  const int32_t sappers = f.UnitNamed("Res.Gren.Btl. 1");
+  g.Unit(sappers).Dmo = 3;
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, sappers}));
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::Demolitions));
+  const int32_t mp = g.Unit(sappers).MPLeft;
+  f.W->Action(ov::Cmd::Demolitions)->trigger();
+  EXPECT_EQ(g.Unit(sappers).Dmo, 2);
+  EXPECT_EQ(g.Unit(sappers).MPLeft, mp - 3);
+
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::EndTurn}));
+  EXPECT_EQ(g.Hex(damaged).BombDmg, 0) << "repaired at the German End Turn";
+}
+
+}  // namespace
