@@ -178,10 +178,18 @@ struct SupportCounts {
   int Demolitions = 0;
 };
 
-// The side to move's air force flies superiority, then up to two missions of each other kind
-// at targets the player's dice choose; a wing may relocate; HQs order a repair where they can
+// A wing of the side to move may relocate; its air force flies superiority, then up to two
+// missions of each other kind at targets the player's dice choose; HQs order a repair where they can
 // and units with charges blow up every third rail or bridge they stand on.
 void PlayerSupport(Game& g, RecordingFrontend& fe, std::mt19937& choice, SupportCounts& counts) {
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.Side != g.Play.CurSide || !IsAirUnit(u) || !g.ValidHex(u.Hex) || choice() % 4 != 0) continue;
+    const std::vector<int32_t> fields = RelocationAirfields(g, u.Hex);
+    if (!fields.empty() && Apply(g, fe, Order{OrderKind::RelocateWing, 0, fields[choice() % fields.size()], u.Hex})) {
+      ++counts.Relocations;
+    }
+  }
   if (Apply(g, fe, Order{OrderKind::AirSuperiority})) ++counts.Missions;
   const std::pair<int32_t, OrderKind> missions[] = {
       {MsnGroundSupport, OrderKind::GroundSupport}, {MsnBombing, OrderKind::Bombing}, {MsnRecon, OrderKind::Recon}};
@@ -196,12 +204,6 @@ void PlayerSupport(Game& g, RecordingFrontend& fe, std::mt19937& choice, Support
     const UnitRec& u = g.Unit(n);
     if (u.Side != g.Play.CurSide || !InPlay(u) || !g.ValidHex(u.Hex)) continue;
     const int32_t hex = u.Hex;
-    if (IsAirUnit(u) && choice() % 4 == 0) {
-      const std::vector<int32_t> fields = RelocationAirfields(g, hex);
-      if (!fields.empty() && Apply(g, fe, Order{OrderKind::RelocateWing, 0, fields[choice() % fields.size()], hex})) {
-        ++counts.Relocations;
-      }
-    }
     if (u.IsHQ != 0 && WhyNoEngineering(g, hex).empty()) {
       const std::vector<int32_t> targets = EngineeringTargets(g, hex);
       if (Apply(g, fe, Order{OrderKind::Repair, 0, targets[choice() % targets.size()], hex})) ++counts.Repairs;

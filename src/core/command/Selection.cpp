@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "rules/CombatStrength.h"
-#include "rules/Engineers.h"
 #include "rules/HexContents.h"
-#include "rules/HexTerrain.h"
 #include "rules/MoveRange.h"
 #include "rules/Moving.h"
 #include "rules/Rail.h"
@@ -49,7 +47,6 @@ void SelectUnit(Game& g, Frontend& fe, int32_t unit, bool centre, bool sound) {
   fe.ShowUnitPanel(hex, g.Play.MovingList.empty() ? 0 : g.Play.MovingList.front());
   fe.EnableCommand(Cmd::NextUnitInHex, g.Hex(hex).UnitCnt > 1);
   SetUnitRailStatus(g, fe);
-  SetDemoStatus(g, fe, hex);
   if (sound && g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
 }
 
@@ -101,11 +98,6 @@ void SetUnitRailStatus(Game& g, Frontend& fe) {
   const int32_t allowed = g.ValidUnit(unit) && g.ValidHex(g.Unit(unit).Hex) ? CanEntrain(g, unit) : RailNone;
   fe.EnableCommand(Cmd::BoardRail, (allowed & RailBoard) != 0);
   fe.EnableCommand(Cmd::LeaveRail, (allowed & RailLeave) != 0);
-}
-
-void SetDemoStatus(Game& g, Frontend& fe, int32_t hex) {
-  const bool target = g.ValidHex(hex) && (HexHasRail(g, hex) || HexBridgeKind(g, hex) != 0);
-  fe.EnableCommand(Cmd::Demolitions, target && HexActiveEngineer(g, hex) != 0);
 }
 
 }  // namespace ov

@@ -34,7 +34,4 @@ void MarkFormationHexes(Game& g, int32_t unit);
 // "Board Rail System" and "Leave Rail System" as the selected unit allows them.
 void SetUnitRailStatus(Game& g, Frontend& fe);
 
-// "Demolitions" is enabled when the hex has rail or a bridge and a unit able to demolish.
-void SetDemoStatus(Game& g, Frontend& fe, int32_t hex);
-
 }  // namespace ov
