@@ -85,11 +85,13 @@ TEST(Engineering, RepairsNeedAnHQInCommandWithMovementLeft) {
 }
 
 TEST(Engineering, ThreeChargesThreePointsEachWhateverTheResult) {
-  MapBuilder b(".+A  .");
-  b.Set('A', [](UnitRec& u) {
-    u.Dmo = 3;
-    u.MPLeft = 13;
-  });
+  MapBuilder b(".+A  .B");
+  for (char c : {'A', 'B'}) {
+    b.Set(c, [](UnitRec& u) {
+      u.Dmo = 3;
+      u.MPLeft = 13;
+    });
+  }
   Game g = InPlay(b, SideGerman);
   RecordingFrontend fe;
   const int32_t a = b.UnitNo('A');
@@ -108,17 +110,7 @@ TEST(Engineering, ThreeChargesThreePointsEachWhateverTheResult) {
   EXPECT_EQ(g.Unit(a).MPLeft, 4);
   EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, a}),
             "No unit here has demolition charges, command and supply, and movement left.");
-  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, b.UnitNo('A')}), WhyNoDemolition(g, a));
-}
-
-TEST(Engineering, DemolitionNeedsRailOrBridge) {
-  MapBuilder b(".A  .");
-  b.Set('A', [](UnitRec& u) {
-    u.Dmo = 3;
-    u.MPLeft = 9;
-  });
-  Game g = InPlay(b, SideGerman);
-  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, b.UnitNo('A')}), "There is no rail line or bridge to blow up here.");
+  EXPECT_EQ(WhyNot(g, {OrderKind::Demolish, b.UnitNo('B')}), "There is no rail line or bridge to blow up here.");
 }
 
 // Warsaw at the left; a German garrison G in it, Soviet s four hexes off.

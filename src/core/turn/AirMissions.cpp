@@ -92,8 +92,11 @@ std::vector<int32_t> Interceptors(const Game& g, int32_t unit) {
   return found;
 }
 
-// The start of a targeted mission: the hex shown, the flying unit selected.
-void OpenMission(Game& g, Frontend& fe, int32_t hex, int32_t unit) {
+// The start of a targeted mission: the hex shown, the flying unit found and selected; 0 when
+// no ready unit of the mission reaches the hex.
+int32_t OpenMission(Game& g, Frontend& fe, int32_t mission, int32_t hex) {
+  const int32_t unit = MissionRangeUnit(g, g.Play.CurSide, mission, hex);
+  if (unit == 0) return 0;
   g.View.AirMarkHex = hex;
   if (ComputerActing(g)) {
     fe.CenterOnHex(hex);
@@ -102,6 +105,7 @@ void OpenMission(Game& g, Frontend& fe, int32_t hex, int32_t unit) {
     fe.DisplayMap();
   }
   SelectUnit(g, fe, unit, false, false);
+  return unit;
 }
 
 void CloseMission(Game& g, Frontend& fe, int32_t hex) {
@@ -226,9 +230,8 @@ void FlyAirSuperiority(Game& g, Frontend& fe) {
 
 void FlyGroundSupport(Game& g, Frontend& fe, int32_t hex) {
   const int32_t side = g.Play.CurSide;
-  const int32_t unit = MissionRangeUnit(g, side, MsnGroundSupport, hex);
+  const int32_t unit = OpenMission(g, fe, MsnGroundSupport, hex);
   if (unit == 0) return;
-  OpenMission(g, fe, hex, unit);
   UnitRec& u = g.Unit(unit);
   const int32_t value = UnitAttackValue(g, unit);
   int32_t aaa = 0;
@@ -261,9 +264,8 @@ void FlyGroundSupport(Game& g, Frontend& fe, int32_t hex) {
 
 void FlyBombing(Game& g, Frontend& fe, int32_t hex) {
   const int32_t side = g.Play.CurSide;
-  const int32_t unit = MissionRangeUnit(g, side, MsnBombing, hex);
+  const int32_t unit = OpenMission(g, fe, MsnBombing, hex);
   if (unit == 0) return;
-  OpenMission(g, fe, hex, unit);
   const int32_t value = UnitAttackValue(g, unit);
   const HexRec& h = g.Hex(hex);
   const int32_t city = HexCity(g, hex);
