@@ -1,6 +1,7 @@
 // The main window's layout: the map area with its scroll bars, the command panel on the
 // right, the status panel and the two message bars at the bottom.
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,6 +50,13 @@ void TOVMain::AddButton(Cmd c, const char* name, const QString& caption, QWidget
   // The two columns share the panel's width whatever the captions.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   button->setMinimumWidth(1);
+  // A caption wider than its half of the panel gets a smaller font rather than losing letters.
+  const int room = CommandPanelWidth / 2 - 14;
+  QFont font = button->font();
+  while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6.0) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  button->setFont(font);
   button->setFocusPolicy(Qt::NoFocus);
   Buttons[static_cast<size_t>(c)] = button;
   connect(button, &QToolButton::clicked, this, [this, c] { RunCommand(c); });
