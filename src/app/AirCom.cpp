@@ -49,10 +49,14 @@ TAirCom::TAirCom(const ov::Game& g, ov::Frontend& fe, ApplyFn apply, SelectFn se
   for (int c = 0; c < 4; ++c) OBGrd->setColumnWidth(c, widths[c]);
   OBGrd->horizontalHeader()->setStretchLastSection(true);
   OBGrd->verticalHeader()->hide();
+  // One line a wing: long group names are cut short rather than doubling the rows.
+  OBGrd->setWordWrap(false);
+  OBGrd->setTextElideMode(Qt::ElideRight);
+  OBGrd->verticalHeader()->setDefaultSectionSize(OBGrd->fontMetrics().height() + 6);
   OBGrd->setSelectionBehavior(QAbstractItemView::SelectRows);
   OBGrd->setSelectionMode(QAbstractItemView::SingleSelection);
   OBGrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  OBGrd->setMinimumSize(400, 220);
+  OBGrd->setMinimumSize(400, 300);
   MsnBox = new QComboBox(this);
   MsnBox->setObjectName("MsnBox");
   ExitBtn = new QPushButton("Exit", this);

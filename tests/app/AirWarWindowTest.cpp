@@ -141,8 +141,8 @@ TEST(AirWarWindow, AirCommandListsTheWingsAndChangesAMission) {
     ASSERT_NE(air, nullptr);
     rows = air->OBGrd->rowCount();
     label = air->FacLbl->text();
-    QTest::qWait(60);  // the first wing is chosen as the dialog shows
-    EXPECT_EQ(air->SelectedUnit(), f.UnitNamed("6th Fighter Corps"));
+    // The first wing is chosen as the dialog shows.
+    QTRY_COMPARE_WITH_TIMEOUT(air->SelectedUnit(), f.UnitNamed("6th Fighter Corps"), 2000);
     air->ClickRow(3);  // La 7: superiority or ground support
     EXPECT_EQ(air->SelectedUnit(), la7);
     EXPECT_EQ(air->MsnBox->count(), 3);
