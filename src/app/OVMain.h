@@ -18,6 +18,7 @@
 #include "state/Game.h"
 
 class QAbstractButton;
+class QImage;
 class QAction;
 class QFrame;
 class QLabel;
@@ -93,6 +94,12 @@ class TOVMain : public QMainWindow {
   void TargetModeClick(int32_t mode);
   void LeaveTargetMode();
   void AirCommandClick();
+  // The lists of a side's units, of the objectives and of the cities; a chosen entry leads
+  // the map to its unit or hex.
+  void OrderOfBattleClick(int32_t side);
+  void ObjectivesClick(bool cities);
+  // A unit symbol of the symbol set as the unit panel shows it (largest zoom, no mask).
+  QImage UnitSymbolPicture(int32_t symbol) const;
 
   // The window states: no map with the splash picture, or a loaded map in editor or game mode.
   ov::WindowState State() const { return CurState; }

@@ -209,6 +209,10 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::Engineering:
     case Cmd::RelocateAirWing: TargetModeClick(ov::TargetModeOfCommand(c)); break;
     case Cmd::AirCommand: AirCommandClick(); break;
+    case Cmd::OrderOfBattle1: OrderOfBattleClick(1); break;
+    case Cmd::OrderOfBattle2: OrderOfBattleClick(2); break;
+    case Cmd::TerrainObjectives: ObjectivesClick(false); break;
+    case Cmd::CityList: ObjectivesClick(true); break;
     case Cmd::AirSuperiority:
       LeaveTargetMode();
       ApplyOrder(*ov::OrderOfCommand(G, c));

@@ -137,24 +137,32 @@ void TOVMain::ShowUnitPanel(int32_t hex, int32_t unit) {
   ShowText(*AMSPnl, p.AirMission);
 }
 
-void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
+QImage TOVMain::UnitSymbolPicture(int32_t symbol) const {
   QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
   picture.fill(Qt::black);
   const QImage& sheet = Map->Sheets.Units[PictureZoom];
-  const QImage& glyphs = Map->Glyphs.Alpha4;
-  if (panel.Symbol >= 0 && panel.Symbol < G.Sym.UnitSymInSet() && !sheet.isNull()) {
-    const ov::SymbolRec& s = G.Sym.UnitSymbols[static_cast<size_t>(panel.Symbol)];
+  if (symbol >= 0 && symbol < G.Sym.UnitSymInSet() && !sheet.isNull()) {
+    const ov::SymbolRec& s = G.Sym.UnitSymbols[static_cast<size_t>(symbol)];
     const QRect src(QPoint(s.SymLeft[PictureZoom], s.SymTop[PictureZoom]),
                     QPoint(s.SymRight[PictureZoom], s.SymBottom[PictureZoom]));
     QPainter p(&picture);
     p.drawImage(QPoint(0, 0), sheet, src);
-    if (!glyphs.isNull()) {
-      if (panel.EchelonRow >= 0) p.drawImage(QPoint(6, 3), glyphs, QRect(101, 7 * panel.EchelonRow, 30, 5));
-      if (panel.Digits) {
-        p.end();
-        const auto& v = panel.DigitValues;
-        DrawCounterFigures(picture, glyphs, PictureZoom, {v[0], v[1], v[2]}, QPoint(0, 0), picture.rect());
-      }
+  }
+  return picture;
+}
+
+void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
+  QImage picture = UnitSymbolPicture(panel.Symbol);
+  const QImage& glyphs = Map->Glyphs.Alpha4;
+  if (panel.Symbol >= 0 && panel.Symbol < G.Sym.UnitSymInSet() && !Map->Sheets.Units[PictureZoom].isNull() &&
+      !glyphs.isNull()) {
+    if (panel.EchelonRow >= 0) {
+      QPainter p(&picture);
+      p.drawImage(QPoint(6, 3), glyphs, QRect(101, 7 * panel.EchelonRow, 30, 5));
+    }
+    if (panel.Digits) {
+      const auto& v = panel.DigitValues;
+      DrawCounterFigures(picture, glyphs, PictureZoom, {v[0], v[1], v[2]}, QPoint(0, 0), picture.rect());
     }
   }
   UntPic->setPixmap(QPixmap::fromImage(picture));

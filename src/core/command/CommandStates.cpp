@@ -113,6 +113,7 @@ constexpr Cmd Built[] = {
     Cmd::NextUnitInHex,
     Cmd::AirCommand, Cmd::AirSuperiority, Cmd::AirGroundSupport, Cmd::OperationalBombing, Cmd::AirRecon,
     Cmd::RelocateAirWing,
+    Cmd::TerrainObjectives, Cmd::CityList, Cmd::OrderOfBattle1, Cmd::OrderOfBattle2,
     Cmd::UnitDisplay, Cmd::FormationDisplay, Cmd::CSNetDisplay, Cmd::CityDisplay, Cmd::MapOverlay, Cmd::MapText,
     Cmd::VicObjDisplay, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::JumpMap, Cmd::ActionLog, Cmd::CenterUnit,
     Cmd::AIDisplayLevel,

@@ -1,0 +1,33 @@
+#pragma once
+// The grid of the list windows (orders of battle, objectives, cities): filled from core
+// rows, sorted by a click on any column title (numbers as numbers), its selected rows
+// copied to the clipboard as tab-separated text, the whole list exported as CSV.
+
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "views/ViewRows.h"
+
+namespace app {
+
+class ListGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  ListGrid(const std::vector<ov::ViewColumn>& columns, QWidget* parent);
+
+  // The rows in the order given; the first is selected.
+  void SetRows(const std::vector<ov::ViewRow>& rows);
+  // The unit or hex behind a grid row as it is now sorted; 0 outside the rows.
+  int32_t KeyAt(int row) const;
+  // The rows as the grid shows them now (sorted), all or only the selected ones.
+  std::vector<ov::ViewRow> ShownRows(bool selectedOnly) const;
+  void CopySelection() const;
+  // The whole list as CSV; false when the file could not be written (the old one stays).
+  bool ExportCsv(const std::string& path) const;
+
+ private:
+  std::vector<ov::ViewColumn> Columns;
+};
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "VicHexes.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Latin1.h"
+#include "ListGrid.h"
+#include "frontend/Frontend.h"
+
+namespace app {
+
+namespace {
+
+constexpr int SoundAccepted = 1;
+
+}  // namespace
+
+TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Fe(fe) {
+  setObjectName("TVicHexes");
+  const QString title = Latin1(ov::ObjectiveTitle(view));
+  setWindowTitle(title);
+  FrmName = new QLabel(title, this);
+  FrmName->setObjectName("FrmName");
+  FrmName->setStyleSheet("font-weight: bold; font-size: 14pt;");
+  OBGrd = new ListGrid(ov::ObjectiveColumns(view), this);
+  OBGrd->setObjectName("OBGrd");
+  OBGrd->SetRows(ov::ObjectiveRows(g, view));
+  OBGrd->setMinimumSize(410, 300);
+  auto* copy = new QPushButton("Copy", this);
+  copy->setObjectName("CopyBtn");
+  auto* csv = new QPushButton("Export CSV...", this);
+  csv->setObjectName("CsvBtn");
+  ExitBtn = new QPushButton("Exit", this);
+  ExitBtn->setObjectName("ExitBtn");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy);
+  buttons->addWidget(csv);
+  buttons->addStretch();
+  buttons->addWidget(ExitBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FrmName);
+  layout->addWidget(OBGrd, 1);
+  layout->addLayout(buttons);
+  connect(OBGrd, &QTableWidget::cellClicked, this, [this] { Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async); });
+  connect(OBGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
+  connect(copy, &QPushButton::clicked, OBGrd, &ListGrid::CopySelection);
+  connect(csv, &QPushButton::clicked, this, [this, title] {
+    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", title + ".csv", "CSV files (*.csv)");
+    if (!path.isEmpty() && !OBGrd->ExportCsv(path.toStdString())) {
+      Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
+    }
+  });
+  connect(ExitBtn, &QPushButton::clicked, this, [this] {
+    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    ChosenHex = -1;
+    reject();
+  });
+  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+}
+
+void TVicHexes::DoubleClickRow(int row) {
+  if (row < 0 || row >= OBGrd->rowCount()) return;
+  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  ChosenHex = OBGrd->KeyAt(row);
+  accept();
+}
+
+}  // namespace app
