@@ -6,10 +6,7 @@
 
 #include <memory>
 
-#include "battles/BattleSource.h"
-#include "battles/StressBattle.h"
-#include "files/ScenarioFile.h"
-#include "files/ScenarioInit.h"
+#include "StressGame.h"
 #include "frontend/SilentFrontend.h"
 #include "rules/AirUnits.h"
 #include "rules/UnitKinds.h"
@@ -21,20 +18,6 @@
 
 namespace ov {
 namespace {
-
-// The stress battle as a game loads it, started and in game turn 2.
-std::unique_ptr<Game> StressBattleInPlay(Frontend& fe) {
-  const CompiledBattle c = CompileBattleSource(StressBattleSource(1944), "stress");
-  auto g = std::make_unique<Game>();
-  if (!c.Battle || !DecodeScenario(c.Bytes, *g, fe) || !InitAfterScenarioRead(*g, fe)) return nullptr;
-  g->View.MapLoaded = true;
-  g->Set.ComputerSide = 3;
-  g->Rng.Seed(1944);
-  StartBattle(*g, fe);
-  EndTurn(*g, fe);
-  EndTurn(*g, fe);
-  return g;
-}
 
 void BM_BeginSideTurnStressBattle(benchmark::State& state) {
   SilentFrontend fe;

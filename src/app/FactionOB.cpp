@@ -1,5 +1,7 @@
 #include "FactionOB.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +44,7 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   OBGrd->SetRows(ob.Ground);
   AFGrd->SetRows(ob.Air);
   RFGrd->SetRows(ob.Reinforcements);
-  OBGrd->setMinimumSize(720, 260);
+  OBGrd->setMinimumSize(std::min(OBGrd->FullWidth(), 1000), 260);
   AFGrd->setMinimumHeight(110);
   RFGrd->setMinimumHeight(110);
 

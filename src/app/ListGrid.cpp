@@ -1,9 +1,12 @@
 #include "ListGrid.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include "Latin1.h"
@@ -68,6 +71,11 @@ void ListGrid::SetRows(const std::vector<ov::ViewRow>& rows) {
   // The list keeps the order it was given until a column title is clicked.
   horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   setSortingEnabled(true);
+  // Each column at least as wide as its usual width, and wide enough for what it holds.
+  resizeColumnsToContents();
+  for (int c = 0; c < columnCount(); ++c) {
+    setColumnWidth(c, std::max(columnWidth(c), Columns[static_cast<size_t>(c)].Width));
+  }
   if (rowCount() > 0) selectRow(0);
 }
 
@@ -88,6 +96,12 @@ std::vector<ov::ViewRow> ListGrid::ShownRows(bool selectedOnly) const {
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+int ListGrid::FullWidth() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+  return width;
 }
 
 void ListGrid::CopySelection() const {

@@ -23,6 +23,8 @@ class ListGrid : public QTableWidget {
   // The rows as the grid shows them now (sorted), all or only the selected ones.
   std::vector<ov::ViewRow> ShownRows(bool selectedOnly) const;
   void CopySelection() const;
+  // The width that shows every column without scrolling.
+  int FullWidth() const;
   // The whole list as CSV; false when the file could not be written (the old one stays).
   bool ExportCsv(const std::string& path) const;
 

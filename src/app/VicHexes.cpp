@@ -29,7 +29,7 @@ TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view
   OBGrd = new ListGrid(ov::ObjectiveColumns(view), this);
   OBGrd->setObjectName("OBGrd");
   OBGrd->SetRows(ov::ObjectiveRows(g, view));
-  OBGrd->setMinimumSize(410, 300);
+  OBGrd->setMinimumSize(OBGrd->FullWidth(), 300);
   auto* copy = new QPushButton("Copy", this);
   copy->setObjectName("CopyBtn");
   auto* csv = new QPushButton("Export CSV...", this);

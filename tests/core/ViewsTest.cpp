@@ -107,10 +107,7 @@ TEST(OrderOfBattle, ReinforcementsComeByEntryTurnAndTheEnemysStayUnknownInPlay) 
   Game& g = f.G;
   const int32_t h = f.B.UnitNo('H');
   const int32_t a = f.B.UnitNo('A');
-  for (int32_t n : {h, a}) {
-    g.Unit(n).Status = StReinforcement;
-    g.Unit(n).StartHex = g.Unit(n).Hex;
-  }
+  for (int32_t n : {h, a}) g.Unit(n).Status = StReinforcement;
   g.Unit(h).EntryTurn = 6;
   g.Unit(a).EntryTurn = 4;
   const OrderOfBattle own = OrderOfBattleRows(g, SideGerman);

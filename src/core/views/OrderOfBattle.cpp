@@ -96,13 +96,14 @@ ViewRow AirRow(const Game& g, int32_t n, int32_t side) {
 ViewRow ReinforcementRow(const Game& g, int32_t n) {
   const UnitRec& u = g.Unit(n);
   if (u.Status == StAbsorbed) return {n, {"ReOrganized Inf", "Dynamic", "?", "?", "?", "?", "?"}};
-  // An HQ returning after its loss comes back wherever its side then stands.
-  const bool placeKnown = u.IsHQ != IsHQReturning && g.ValidHex(u.StartHex);
+  // A unit to come stands on its entry hex off the stacks; an HQ returning after its loss
+  // comes back wherever its side then stands.
+  const bool placeKnown = u.IsHQ != IsHQReturning && g.ValidHex(u.Hex);
   std::string name = u.IsHQ != 0 ? "" : Indent;
   name += TextOf(u.Name);
   return {n,
           {name, GroupName(g, u.Group), std::to_string(u.EntryTurn), std::to_string(u.AtkStr),
-           std::to_string(u.DefStr), std::to_string(u.MPLeft), placeKnown ? HexLabel(g, u.StartHex) : "?"}};
+           std::to_string(u.DefStr), std::to_string(u.MPLeft), placeKnown ? HexLabel(g, u.Hex) : "?"}};
 }
 
 // Units still to come, by entry turn: each place takes the first of the rest with the
