@@ -119,7 +119,7 @@ const StateCase StateCases[] = {
     {Cmd::AirGroundSupport, false, false, false}, {Cmd::OperationalBombing, false, false, false},
     {Cmd::AirRecon, false, false, false},         {Cmd::RelocateAirWing, false, false, false},
     {Cmd::FormationDisplay, false, false, true},  {Cmd::CSNetDisplay, false, false, true},
-    {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, false, false},
+    {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, true, true},
     {Cmd::TerrainObjectives, false, false, false}, {Cmd::CityList, false, false, false},
     {Cmd::BringToTop, false, false, true},        {Cmd::OrderOfBattle1, false, false, false},
     {Cmd::OrderOfBattle2, false, false, false},   {Cmd::NextUnitInHex, false, false, true},

@@ -1,6 +1,7 @@
 #include "orders/OrderCommands.h"
 
 #include "mapview/MapGeometry.h"
+#include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
@@ -25,6 +26,8 @@ std::optional<Order> OrderOfCommand(Cmd c) {
 }
 
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
+  // End Turn writes a hand-over file that could not be written before.
+  if (c == Cmd::EndTurn && HandOverDue(g)) return true;
   if (const std::optional<Order> o = OrderOfCommand(c)) return WhyNot(g, *o).empty();
   switch (c) {
     case Cmd::BringToTop:
