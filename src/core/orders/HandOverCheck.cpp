@@ -35,8 +35,8 @@ const char* KindName(OrderKind k) {
     case OrderKind::BoardRail: return "Board Rail";
     case OrderKind::LeaveRail: return "Leave Rail";
     case OrderKind::EndTurn: return "End Turn";
+    default: return "Order";
   }
-  return "Order";
 }
 
 std::string Describe(const Game& g, size_t index, const Order& o) {
