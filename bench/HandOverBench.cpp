@@ -13,83 +13,69 @@
 #include "BattlePlayer.h"
 #include "RecordingFrontend.h"
 #include "TempDir.h"
+#include "battles/BattleSource.h"
+#include "battles/StressBattle.h"
 #include "files/DiskFiles.h"
 #include "files/GameFiles.h"
-#include "files/OpenScenario.h"
-#include "files/SavedGame.h"
+#include "files/HandOverFile.h"
+#include "files/ScenarioFile.h"
+#include "files/ScenarioInit.h"
 #include "orders/BattleStart.h"
+#include "orders/HandOver.h"
 #include "orders/HandOverCheck.h"
 #include "orders/Orders.h"
 #include "reports/PlayByEmail.h"
 #include "state/Game.h"
-#include "state/Vocab.h"
 
 namespace ov {
 namespace {
 
-// One machine's folders: the program's with the stress battle, the player's own.
-struct StressMachine {
-  TempDir App;
-  TempDir Player;
-  Game G;
-  RecordingFrontend Fe;
-
-  StressMachine() {
-    std::filesystem::create_directories(App.Path / "Battles");
-    for (const char* f : {"Stress Test.scn", "ov.set"}) {
-      std::filesystem::copy_file(std::filesystem::path(ORDAVIN_STRESS_DIR) / f, App.Path / "Battles" / f);
-    }
-    G.AppDir = App.Str();
-    G.UserDir = Player.Str();
-    std::filesystem::create_directories(GamesFolder(G));
-  }
-};
-
-bool PlayAndHandOver(StressMachine& m, std::mt19937& player) {
-  PlayerSideTurn(m.G, m.Fe, player, 30);
-  return Apply(m.G, m.Fe, Order{OrderKind::EndTurn}) && HandOverSideTurn(m.G, m.Fe);
-}
-
 void BM_CheckHandOverOfTheStressBattle(benchmark::State& state) {
-  InitStaticTables();
-  StressMachine a;
-  StressMachine b;
-  std::mt19937 player(5);
+  TempDir program, first, second;
+  RecordingFrontend fe;
+  const CompiledBattle c = CompileBattleSource(StressBattleSource(1944), "stress");
+  Game g;
+  if (!c.Battle || !DecodeScenario(c.Bytes, g, fe) || !InitAfterScenarioRead(g, fe)) {
+    state.SkipWithError("the stress battle did not compile");
+    return;
+  }
+  std::filesystem::create_directories(program.Path / "Battles");
+  g.ScnPath = program / "Battles/Stress Test.scn";
+  WriteFileAtomic(g.ScnPath, c.Bytes);
+  g.AppDir = program.Str();
+  g.View.MapLoaded = true;
   BattleChoice choice;
   choice.PBEMGame = 1;
   choice.Seed = 3;
-  if (!OpenScenario(a.G, a.Fe, a.App / "Battles/Stress Test.scn", true)) {
-    state.SkipWithError("the stress battle did not load");
-    return;
-  }
-  StartNewBattle(a.G, a.Fe, choice);
-  if (!PlayAndHandOver(a, player)) {
+  StartNewBattle(g, fe, choice);
+  std::mt19937 player(5);
+  // The first machine's side-turn and hand-over, kept in its folder.
+  g.UserDir = first.Str();
+  std::filesystem::create_directories(GamesFolder(g));
+  PlayerSideTurn(g, fe, player, 40);
+  if (!Apply(g, fe, Order{OrderKind::EndTurn}) || !WritePBEMFile(g, fe)) {
     state.SkipWithError("the first side-turn was not handed over");
     return;
   }
-  b.G.AppDir = a.G.AppDir;
-  const std::string inbox = GamesFolder(b.G) + "/" + PBEMFileName;
-  std::filesystem::copy_file(PBEMFilePath(a.G), inbox);
-  if (!LoadGameFile(b.G, b.Fe, inbox, true) || !PlayAndHandOver(b, player)) {
-    state.SkipWithError("the answer was not played");
+  PassHandOver(g, fe, Sha256(*ReadWholeFile(PBEMFilePath(g))));
+  // The second machine's answer.
+  g.UserDir = second.Str();
+  std::filesystem::create_directories(GamesFolder(g));
+  PlayerSideTurn(g, fe, player, 40);
+  if (!Apply(g, fe, Order{OrderKind::EndTurn}) || !WritePBEMFile(g, fe)) {
+    state.SkipWithError("the answer was not handed over");
     return;
   }
-  // a reads the answer and checks it.
-  const std::vector<uint8_t> file = *ReadWholeFile(PBEMFilePath(b.G));
-  Game read;
-  read.AppDir = a.G.AppDir;
-  read.UserDir = a.G.UserDir;
-  read.SavedGamePath = PBEMFilePath(b.G);
-  if (!ReadSavedGame(read, a.Fe)) {
-    state.SkipWithError("the answer does not read");
-    return;
-  }
+  const std::vector<uint8_t> file = *ReadWholeFile(PBEMFilePath(g));
+  // The first machine checks it.
+  g.UserDir = first.Str();
   for (auto _ : state) {
-    const HandOverCheck check = CheckHandOver(read, file);
+    const HandOverCheck check = CheckHandOver(g, file);
     if (!check.Honest()) state.SkipWithError(check.Title.c_str());
     benchmark::DoNotOptimize(check.Title.data());
   }
-  state.counters["orders"] = static_cast<double>(b.G.Record.Orders.size());
+  state.counters["orders"] = static_cast<double>(g.Record.Orders.size());
+  state.counters["bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_CheckHandOverOfTheStressBattle)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,8 @@
 namespace app {
 
 namespace {
-constexpr int ColumnWidths[] = {120, 65, 65};
+// Wide enough for "31 (100%)" and "     Defense Strength" in the grid's font.
+constexpr int ColumnWidths[] = {150, 90, 90};
 constexpr int RowHeight = 22;
 }  // namespace
 
@@ -20,9 +21,11 @@ QTableWidget* MakeReportGrid(QWidget* parent, const char* name, int rows) {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setFocusPolicy(Qt::NoFocus);
+  grid->setTextElideMode(Qt::ElideNone);
+  grid->setWordWrap(false);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setStyleSheet("QTableWidget { background: black; color: white; font-family: Arial; font-size: 11pt;"
+  grid->setStyleSheet("QTableWidget { background: black; color: white; font-family: Arial; font-size: 10pt;"
                       " gridline-color: #2e2e2e; }");
   for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, ColumnWidths[c]);
   for (int r = 0; r < rows; ++r) grid->setRowHeight(r, RowHeight);

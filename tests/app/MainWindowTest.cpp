@@ -133,7 +133,7 @@ const StateCase StateCases[] = {
     {Cmd::SaveGame, false, false, false},         {Cmd::NewGame, true, true, true},
     {Cmd::LoadGame, true, true, true},            {Cmd::Exit, true, true, true},
     {Cmd::ActionLog, true, true, true},           {Cmd::Sound, true, true, true},
-    {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, false, false, false},
+    {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, true, true, true},
 };
 
 void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {

@@ -1,4 +1,4 @@
-// Play by e-mail between two machines (two player folders on one program folder): every
+// Play by e-mail between two machines (two program folders, each with a player folder): every
 // side-turn written, handed over, checked, reported and played on, and the files a cheat
 // would edit caught, each with its own finding.
 
@@ -27,6 +27,7 @@
 #include "orders/BattleStart.h"
 #include "orders/HandOver.h"
 #include "orders/HandOverCheck.h"
+#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
 #include "reports/PlayByEmail.h"
@@ -35,15 +36,19 @@
 namespace ov {
 namespace {
 
-const std::string TrainingBattle = std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn";
-
+// A program folder with the training battle and its symbol set, and a player's folder.
 struct Machine {
+  TempDir Program;
   TempDir Player;
   Game G;
   RecordingFrontend Fe;
 
   Machine() {
-    G.AppDir = ORDAVIN_RUN_DIR;
+    std::filesystem::create_directories(Program.Path / "Battles");
+    for (const char* f : {"Training.scn", "ov.set", "ov.sdx"}) {
+      std::filesystem::copy_file(std::filesystem::path(ORDAVIN_RUN_DIR) / "Battles" / f, Program.Path / "Battles" / f);
+    }
+    G.AppDir = Program.Str();
     G.UserDir = Player.Str();
     std::filesystem::create_directories(GamesFolder(G));
   }
@@ -67,7 +72,7 @@ void Send(const Machine& from, const Machine& to) {
 }
 
 void StartPBEMBattle(Machine& a, uint32_t seed) {
-  ASSERT_TRUE(OpenScenario(a.G, a.Fe, TrainingBattle, true));
+  ASSERT_TRUE(OpenScenario(a.G, a.Fe, a.Program / "Battles/Training.scn", true));
   BattleChoice c;
   c.PBEMGame = 1;
   c.WeatherOn = 1;
@@ -256,6 +261,41 @@ TEST(PlayByEmail, AReceivedFileLoadedTwiceRollsTheSameDice) {
     after.push_back(StateHash(m.G));
   }
   EXPECT_EQ(after[0], after[1]) << "reloading cannot fish for other dice";
+}
+
+TEST(PlayByEmail, AFileThatCannotBeWrittenLeavesTheSideTurnEndedForEndTurnToTryAgain) {
+  Machine a;
+  StartPBEMBattle(a, 31);
+  ASSERT_TRUE(Apply(a.G, a.Fe, Order{OrderKind::EndTurn}));
+  // The games folder is a file: nothing can be written there.
+  std::filesystem::remove_all(GamesFolder(a.G));
+  ASSERT_TRUE(WriteFileAtomic(a.Player / "Games", std::vector<uint8_t>{1}));
+  EXPECT_FALSE(HandOverSideTurn(a.G, a.Fe));
+  EXPECT_EQ(a.Fe.BoxTexts().back(), "Could not write save game file!");
+  EXPECT_EQ(a.G.Play.GameActive, 1) << "the side-turn is not lost";
+  EXPECT_TRUE(HandOverDue(a.G));
+  EXPECT_EQ(WhyNot(a.G, Order{OrderKind::SelectUnit, 1}), HandOverDueText) << "nothing more is played in it";
+  EXPECT_EQ(PlayCommandEnabled(a.G, Cmd::EndTurn), true) << "End Turn writes the file again";
+  std::filesystem::remove(a.Player / "Games");
+  std::filesystem::create_directories(a.Player / "Games");
+  EXPECT_TRUE(HandOverSideTurn(a.G, a.Fe));
+  EXPECT_TRUE(FileExists(a.Inbox()));
+  EXPECT_EQ(a.G.Play.GameActive, 0);
+}
+
+TEST(PlayByEmail, AHandOverFileIsAlsoASavedGame) {
+  Machine a;
+  StartPBEMBattle(a, 8);
+  std::mt19937 player(2);
+  PlayAndHandOver(a, player);
+  const std::vector<uint8_t> file = *ReadWholeFile(a.Inbox());
+  EXPECT_GT(file.size(), SplitHandOverFile(file).SavedGame.size()) << "the log follows the saved game";
+  Machine b;
+  Send(a, b);
+  ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox())) << testing::PrintToString(b.Fe.BoxTexts());
+  EXPECT_EQ(b.G.Play.CurSide, 2) << "as it was written, the move not yet passed";
+  EXPECT_TRUE(b.G.Record.FromStart);
+  EXPECT_TRUE(b.Fe.HandOverReports.empty());
 }
 
 TEST(PlayByEmail, TheBattleEndsAtTheLastSideTurnAndTheTurnAdvancesOnlyAfterTheGermans) {

@@ -1,5 +1,8 @@
 #include "reports/PlayByEmail.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
 #include "files/GameFiles.h"
@@ -38,6 +41,9 @@ bool WritePBEMFile(Game& g, Frontend& fe) {
   const std::vector<uint8_t> saved = EncodeSavedGame(g);
   const std::vector<uint8_t> bytes = JoinHandOverFile(saved, EncodeBattleLog(LogOf(g, saved)));
   const std::string path = PBEMFilePath(g);
+  // The player's games folder is made on the first hand-over, as on the first save.
+  std::error_code ec;
+  std::filesystem::create_directories(GamesFolder(g), ec);
   if (!WriteFileAtomic(path, bytes)) {
     fe.MessageBox("Warning", "Could not write save game file!");
     return false;
