@@ -196,9 +196,16 @@ TEST(PlayByEmail, EveryTamperingIsFoundWithItsOwnFindingAndNothingIsLost) {
        "attack strength"},
       {"a city changed hands",
        EditBattle(x, [](Game& g) {
-         int32_t& german = g.Hex(g.City(1).CityHex).SideMark[0];
-         german = german == 0 ? 1 : 0;
-       }), StateDiffersTitle, "mark"},
+         // The unit alone in a city goes over to the other side, and the city with it.
+         for (int32_t c = 1; c <= g.CityCount; ++c) {
+           const int32_t h = g.City(c).CityHex;
+           if (!g.ValidHex(h) || g.Hex(h).UnitCnt != 1) continue;
+           UnitRec& holder = g.Unit(g.Hex(h).StackUnit[1]);
+           holder.Side = holder.Side == 1 ? 2 : 1;
+           return;
+         }
+         ADD_FAILURE() << "no city is held by a single unit";
+       }), StateDiffersTitle, ": side "},
       {"an order removed from the log",
        EditLog(x, [](BattleLog& log) {
          const auto move = std::find_if(log.Orders.begin() + static_cast<std::ptrdiff_t>(log.HandOvers.back().OrderCount),

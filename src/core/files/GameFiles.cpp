@@ -84,8 +84,14 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
       }
       fe.SetBusy(true);
     }
-    const bool resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
-    if (!check.Honest()) ++g.HandOverWarnings;
+    // An honest file's battle was rebuilt by its check; a doubtful one is taken as it can be.
+    bool resumed = check.Rebuilt != nullptr;
+    if (resumed) {
+      AdoptRebuiltBattle(g, *check.Rebuilt, *LogIn(parts, path));
+    } else {
+      resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
+      ++g.HandOverWarnings;
+    }
     ShowLoadedGame(g, fe, resumed, true);
     ReceiveHandOver(g, fe, Sha256(*file));
     MarkBattleSaved(g);

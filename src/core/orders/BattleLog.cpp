@@ -72,14 +72,18 @@ std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Fronte
   return n;
 }
 
+void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log) {
+  RestoreSnapshot(g, *TakeSnapshot(rebuilt));
+  g.Record = std::move(rebuilt.Record);
+  g.HandOverWarnings = log.Extras.HandOverWarnings;
+}
+
 bool ResumeBattleRecord(Game& g, const std::optional<BattleLog>& log, std::span<const uint8_t> savedGame) {
   SilentFrontend silent;
   std::unique_ptr<Game> n = log ? RebuildFromLog(g, *log, silent) : nullptr;
   // The log must lead to the very game that was saved with it.
   if (n && StateHash(*n) == log->EndHash && EncodeSavedGame(*n) == EncodeSavedGame(g)) {
-    RestoreSnapshot(g, *TakeSnapshot(*n));
-    g.Record = std::move(n->Record);
-    g.HandOverWarnings = log->Extras.HandOverWarnings;
+    AdoptRebuiltBattle(g, *n, *log);
     return true;
   }
   RecordFromHere(g, Random::ClockSeed());

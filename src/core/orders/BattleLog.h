@@ -23,6 +23,9 @@ bool WriteBattleLogFor(const Game& g);
 // orders were carried out.
 std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, size_t* carried = nullptr);
 
+// g becomes the rebuilt battle with its whole record (the view and the folders stay g's).
+void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log);
+
 // Called once a saved game has been read into g. When the log beside it rebuilds exactly
 // that game from its scenario, g becomes the rebuilt battle with its whole record, stacks
 // and dice as they were (true). Otherwise the record starts here (false), with the log's

@@ -48,7 +48,7 @@ std::string Describe(const Game& g, size_t index, const Order& o) {
   return s;
 }
 
-HandOverCheck Found(const char* title, std::vector<std::string> lines = {}) { return {title, std::move(lines)}; }
+HandOverCheck Found(const char* title, std::vector<std::string> lines = {}) { return {title, std::move(lines), nullptr}; }
 
 void Add(std::vector<std::string>& lines, std::string line) {
   if (lines.size() < MaxLines) lines.push_back(std::move(line));
@@ -158,7 +158,7 @@ HandOverCheck CheckHandOver(const Game& g, std::span<const uint8_t> file) {
 
   SilentFrontend silent;
   size_t carried = 0;
-  const std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &carried);
+  std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &carried);
   if (!n) {
     std::vector<std::string> lines;
     if (carried < log->Orders.size()) lines.push_back(Describe(g, carried, log->Orders[carried]) + " is refused.");
@@ -175,7 +175,9 @@ HandOverCheck CheckHandOver(const Game& g, std::span<const uint8_t> file) {
     return Found(DiceDifferTitle, {"The dice were drawn " + std::to_string(n->Rng.Draws()) +
                                    " times by the orders; the file says " + std::to_string(log->Extras.RngDraws) + "."});
   }
-  return {};
+  HandOverCheck honest;
+  honest.Rebuilt = std::move(n);
+  return honest;
 }
 
 }  // namespace ov

@@ -3,6 +3,7 @@
 // last file this machine sent. Its record of orders is replayed from the battle's start and
 // the battle it leads to is compared with the one in the file.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace ov {
 struct HandOverCheck {
   std::string Title;               // what is wrong in a few words; empty for an honest file
   std::vector<std::string> Lines;  // what differs
+  // An honest file's battle as its orders rebuilt it, with its record, ready to be taken up.
+  std::shared_ptr<Game> Rebuilt;
   bool Honest() const { return Title.empty(); }
 };
 
