@@ -106,6 +106,7 @@ TEST(PlayByEmail, ABattleIsPlayedToItsEndBetweenTwoMachines) {
     EXPECT_EQ(other->G.Play.CurSide, side == 1 ? 2 : 1) << when;
     EXPECT_EQ(other->G.Play.CurTurn, side == 1 ? turn + 1 : turn) << when;
     EXPECT_TRUE(other->G.Record.FromStart) << when;
+    EXPECT_FALSE(other->G.GameTitled) << "Save Game never writes over the hand-over file";
     std::swap(mover, other);
   }
   EXPECT_EQ(handOvers, 2 * 10) << "two side-turns a game turn, ten game turns";

@@ -93,6 +93,8 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
       ++g.HandOverWarnings;
     }
     ShowLoadedGame(g, fe, resumed, true);
+    // "Save Game" asks for a name of its own: a plain save must not take the hand-over file's place.
+    g.GameTitled = false;
     ReceiveHandOver(g, fe, Sha256(*file));
     MarkBattleSaved(g);
     fe.CommandsChanged();
