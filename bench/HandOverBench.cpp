@@ -25,6 +25,7 @@
 #include "orders/HandOverCheck.h"
 #include "orders/Orders.h"
 #include "reports/PlayByEmail.h"
+#include "rules/HexStacks.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -44,6 +45,9 @@ void BM_CheckHandOverOfTheStressBattle(benchmark::State& state) {
   WriteFileAtomic(g.ScnPath, c.Bytes);
   g.AppDir = program.Str();
   g.View.MapLoaded = true;
+  // As opening a battle for play leaves its stacks.
+  SortHexStacksByType(g, 1);
+  SortHexStacksByType(g, SortByLeader);
   BattleChoice choice;
   choice.PBEMGame = 1;
   choice.Seed = 3;

@@ -60,15 +60,16 @@ bool WriteBattleLogFor(const Game& g) {
   return WriteFileAtomic(BattleLogPath(g.SavedGamePath), EncodeBattleLog(LogOf(g, EncodeSavedGame(g))));
 }
 
-std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, size_t* carried) {
-  if (carried != nullptr) *carried = 0;
-  if (!log.FromStart) return nullptr;
-  std::unique_ptr<Game> n = BattleAtStart(g, log, fe);
-  if (!n || StateHash(*n) != log.StartHash) return nullptr;
-  BeginRecordedBattle(*n, fe, log.Seed);
-  const size_t done = ReplayOrders(*n, fe, log.Orders, log.HandOvers);
-  if (carried != nullptr) *carried = done;
-  if (done != log.Orders.size()) return nullptr;
+std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, RebuildOutcome* outcome) {
+  RebuildOutcome out;
+  std::unique_ptr<Game> n = log.FromStart ? BattleAtStart(g, log, fe) : nullptr;
+  out.StartDiffers = !n || StateHash(*n) != log.StartHash;
+  if (!out.StartDiffers) {
+    BeginRecordedBattle(*n, fe, log.Seed);
+    out.Carried = ReplayOrders(*n, fe, log.Orders, log.HandOvers);
+  }
+  if (outcome != nullptr) *outcome = out;
+  if (out.StartDiffers || out.Carried != log.Orders.size()) return nullptr;
   return n;
 }
 

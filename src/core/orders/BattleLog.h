@@ -18,10 +18,17 @@ BattleLog LogOf(const Game& g, std::span<const uint8_t> savedGame);
 // False when the log could not be written (the saved game itself is whole either way).
 bool WriteBattleLogFor(const Game& g);
 
+// How far a rebuild came: whether the scenario began as the log's battle did, and how many
+// of its orders were carried out.
+struct RebuildOutcome {
+  bool StartDiffers = false;
+  size_t Carried = 0;
+};
+
 // The battle log's orders rebuild from g's scenario: the battle as the last order left it,
-// or null (a different start, or an order refused). carried, when given, receives how many
-// orders were carried out.
-std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, size_t* carried = nullptr);
+// or null (a different start, or an order refused; outcome, when given, says which).
+std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe,
+                                     RebuildOutcome* outcome = nullptr);
 
 // g becomes the rebuilt battle with its whole record (the view and the folders stay g's).
 void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log);

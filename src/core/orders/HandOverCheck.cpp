@@ -157,13 +157,12 @@ HandOverCheck CheckHandOver(const Game& g, std::span<const uint8_t> file) {
   if (HandOverCheck chain = CheckChain(g, *log); !chain.Honest()) return chain;
 
   SilentFrontend silent;
-  size_t carried = 0;
-  std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &carried);
-  if (!n) {
-    std::vector<std::string> lines;
-    if (carried < log->Orders.size()) lines.push_back(Describe(g, carried, log->Orders[carried]) + " is refused.");
-    return Found(RefusedTitle, std::move(lines));
+  RebuildOutcome outcome;
+  std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &outcome);
+  if (outcome.StartDiffers) {
+    return Found(StartDiffersTitle, {"Its scenario, rule settings or seed differ from those of the battle here."});
   }
+  if (!n) return Found(RefusedTitle, {Describe(g, outcome.Carried, log->Orders[outcome.Carried]) + " is refused."});
   if (!HandOverDue(*n)) return Found(NotEndedTitle);
   if (EncodeSavedGame(*n) != std::vector<uint8_t>(parts.SavedGame.begin(), parts.SavedGame.end())) {
     return Found(StateDiffersTitle, Differences(g, *n));

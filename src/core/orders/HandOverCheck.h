@@ -30,6 +30,7 @@ inline constexpr const char* NoneSentTitle = "This machine has sent no file of t
 inline constexpr const char* OlderTitle = "This file is older than the last file you sent.";
 inline constexpr const char* OtherPredecessorTitle = "This file was not played from the last file you sent.";
 inline constexpr const char* EarlierDifferTitle = "The earlier side-turns in this file differ from the file you sent.";
+inline constexpr const char* StartDiffersTitle = "This file's battle did not begin as this machine's battle does.";
 inline constexpr const char* RefusedTitle = "An order in this file is against the rules where it stands.";
 inline constexpr const char* NotEndedTitle = "This file does not end with the End Turn of its side-turn.";
 inline constexpr const char* StateDiffersTitle = "The battle in this file is not the one its orders lead to.";
