@@ -31,6 +31,8 @@
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
 #include "reports/PlayByEmail.h"
+#include "reports/Victory.h"
+#include "reports/WarRoom.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -252,6 +254,21 @@ TEST(PlayByEmail, ABattlePlayedOnPastAWarningSaysSo) {
   ASSERT_FALSE(x.A.Fe.HandOverReports.empty());
   EXPECT_NE(x.A.Fe.HandOverReports.back().Note.find("hand-over warning"), std::string::npos);
   EXPECT_EQ(HandOverNote(x.A.G), x.A.Fe.HandOverReports.back().Note);
+  EXPECT_EQ(WarRoomOf(x.A.G).Note, HandOverNote(x.A.G)) << "the war room says so too";
+
+  // b sees that a played on from a file b never sent; playing on too, b's battle carries both
+  // warnings, and its victory screen says so.
+  std::mt19937 player(3);
+  PlayAndHandOver(x.A, player);
+  Send(x.A, x.B);
+  x.B.Fe.PlayOnDespiteWarning = true;
+  ASSERT_TRUE(LoadGameFile(x.B.G, x.B.Fe, x.B.Inbox(), true));
+  ASSERT_EQ(x.B.Fe.HandOverWarnings.size(), 1u);
+  EXPECT_EQ(x.B.Fe.HandOverWarnings[0].Title, OtherPredecessorTitle);
+  EXPECT_EQ(x.B.G.HandOverWarnings, 2);
+  ShowVictory(x.B.G, x.B.Fe);
+  EXPECT_EQ(x.B.Fe.Victories.back().Note, HandOverNote(x.B.G));
+  EXPECT_EQ(x.B.Fe.Log.back(), HandOverNote(x.B.G));
 }
 
 TEST(PlayByEmail, AReceivedFileLoadedTwiceRollsTheSameDice) {
