@@ -9,7 +9,9 @@
 
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
+#include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
+#include "files/HandOverFile.h"
 #include "files/FileItems.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
@@ -127,6 +129,17 @@ int main(int argc, char** argv) {
         ov::DecodeSetFile(set, fixtureSet, error) && ov::DecodeSymbolOrder(order, fixtureSet));
   auto def = std::make_unique<ov::Game>();
   Write(dir, "terraindef", "seed-small", TerrainDef(20), ov::DecodeTerrainDef(TerrainDef(20), *def));
+  ov::BattleLog log;
+  log.Seed = 1944;
+  log.Orders = {{ov::OrderKind::SelectUnit, 4}, {ov::OrderKind::Move, 4, 31}, {ov::OrderKind::EndTurn},
+                {ov::OrderKind::NextUnit}, {ov::OrderKind::EndTurn}};
+  log.HandOvers = {{3, ov::Sha256(saved)}};
+  log.GameDigest = ov::Sha256(saved);
+  log.Extras.ReinfHexList = {30, 31};
+  log.Extras.RngDraws = 12;
+  const auto handOver = ov::JoinHandOverFile(saved, ov::EncodeBattleLog(log));
+  Write(dir, "handover", "seed-fixture", handOver,
+        ov::DecodeBattleLog(ov::SplitHandOverFile(handOver).Log).has_value());
   const auto games = ov::EncodeRecentGames({"/home/player/GAMES/one.ovg", "games/two.ovg"});
   Write(dir, "recentgames", "seed-two", games, ov::DecodeRecentGames(games).size() == 2);
   return 0;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AdvRules.h"
 #include "AppFiles.h"
 #include "Latin1.h"
 #include "files/DiskFiles.h"
@@ -89,7 +90,7 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   CancelGme->setObjectName("CancelGme");
   AdvBtn = new QPushButton("Advanced Rules and Options", this);
   AdvBtn->setObjectName("AdvBtn");
-  AdvBtn->setEnabled(false);  // the advanced rules dialog is not part of the program yet
+  AdvRules = new TAdvRules(Fe, this);
 
   auto* options = new QGridLayout;
   options->addWidget(Group("Computer Plays", {CmpSideA, CmpSideB, CmpNone}, this), 0, 0);
@@ -123,6 +124,11 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   connect(CmpNone, &QRadioButton::clicked, this, [this] { ComputerChosen(3); });
   connect(FogOn, &QRadioButton::clicked, this, click);
   connect(FogOff, &QRadioButton::clicked, this, click);
+  connect(AdvBtn, &QPushButton::clicked, this, [this] {
+    Fe.PlaySoundNo(1, ov::SoundMode::Async);
+    ov::SetFogOfWar(Advanced, FogOn->isChecked());
+    AdvRules->Edit(Advanced);
+  });
   connect(BtlGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
     Fe.PlaySoundNo(1, ov::SoundMode::Async);
     Preview(row);
@@ -213,7 +219,11 @@ void TNewGame::Start() {
   ov::BattleChoice& c = Chosen.Battle;
   c.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;
   c.AIStyle = AIAgr->isChecked() ? 2 : AIDef->isChecked() ? 3 : 1;
-  c.VarFogOfWar = FogOn->isChecked() ? 2 : 0;
+  ov::SetFogOfWar(Advanced, FogOn->isChecked());
+  c.VarFogOfWar = Advanced.VarFogOfWar;
+  c.CSRadius = Advanced.CSRadius;
+  c.HQReplacement = Advanced.HQReplacement;
+  c.CompressSovCmd = Advanced.CompressSovCmd;
   c.VisAlways = VisA->isChecked() ? 1 : 0;
   c.WeatherOn = WthrOn->isChecked() ? 1 : 0;
   c.PBEMGame = PBEMBox->isChecked() ? 1 : 0;

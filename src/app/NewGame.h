@@ -9,6 +9,7 @@
 
 #include "files/ScenarioPreview.h"
 #include "orders/BattleStart.h"
+#include "views/AdvancedRules.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,6 +24,8 @@ class Frontend;
 }  // namespace ov
 
 namespace app {
+
+class TAdvRules;
 
 // The bundled battle the list opens on.
 inline constexpr const char* MainBattleFile = "Vistula 1944.scn";
@@ -52,6 +55,9 @@ class TNewGame : public QDialog {
   QPushButton* BeginGme;
   QPushButton* CancelGme;
   QPushButton* AdvBtn;
+  TAdvRules* AdvRules;
+  // The advanced rules of the next battle; they keep what the player chose while the program runs.
+  ov::AdvancedRules Advanced;
 
  private:
   void Fill(bool battleShown);

@@ -36,7 +36,11 @@
 #include "SoundPlayer.h"
 #include "Splash.h"
 #include "Theme.h"
+#include "HandOverWarningDlg.h"
+#include "PBEMRpt.h"
+#include "Stats.h"
 #include "TrnMes.h"
+#include "VictoryDlg.h"
 #include "UntInHex.h"
 #include "command/TargetModes.h"
 #include "files/DiskFiles.h"
@@ -80,6 +84,10 @@ void TOVMain::FormCreate() {
   MsgBox = new TOVMsgBox(Front, this);
   SetDelay = new TSetDelay(Battle, Front, this);
   TrnMes = new TTrnMes(G, Front, this);
+  Victory = new TVictory(G, this);
+  Stats = new TStats(G, Front, this);
+  PBEMRpt = new TPBEMRpt(Front, this);
+  HandOverWarning = new THandOverWarning(this);
   AboutMBld = new TAboutMBld(G, Front, this);
   connect(AboutMBld, &TAboutMBld::ManualRequested, this, &TOVMain::HelpClick);
   ActionLog = new TActionLog(this);

@@ -48,6 +48,10 @@ class TOVMsgBox;
 class TSetDelay;
 class TSplash;
 class TTrnMes;
+class TStats;
+class TPBEMRpt;
+class THandOverWarning;
+class TVictory;
 class TUntInHex;
 
 inline constexpr int CommandPanelWidth = 156;
@@ -163,6 +167,12 @@ class TOVMain : public QMainWindow {
   void SaveGameClick();
   void SaveGameAsClick();
   void LoadGameClick();
+  // "Load PBEM Game": a hand-over file, checked, reported, and the other side's side-turn
+  // replayed before the player's begins.
+  void LoadPBEMClick();
+  void LoadPBEMGame(const std::string& path);
+  // End Turn; in a play-by-e-mail game it also writes the hand-over file.
+  void EndTurnClick();
   // Loads the game at path; the caller has offered to save the battle it replaces.
   void LoadGame(const std::string& path);
   // Before the battle in play is left: asks to save it when it changed since it was last
@@ -216,6 +226,10 @@ class TOVMain : public QMainWindow {
   TOVMsgBox* MsgBox = nullptr;
   TSetDelay* SetDelay = nullptr;
   TTrnMes* TrnMes = nullptr;
+  TVictory* Victory = nullptr;
+  TStats* Stats = nullptr;
+  TPBEMRpt* PBEMRpt = nullptr;
+  THandOverWarning* HandOverWarning = nullptr;
   TAboutMBld* AboutMBld = nullptr;
   TActionLog* ActionLog = nullptr;
   TJumpMap* JumpMap = nullptr;

@@ -10,12 +10,17 @@
 #include "OVMain.h"
 #include "files/GameFiles.h"
 #include "files/UnsavedGame.h"
+#include "orders/HandOver.h"
+#include "orders/OrderCommands.h"
+#include "orders/Replay.h"
+#include "reports/PlayByEmail.h"
 
 namespace app {
 
 namespace {
 
 const char* const GameFilter = "Ordavin Game Files (*.ovg)";
+const char* const PBEMFilter = "Ordavin PBEM Files (*.pbm)";
 
 }  // namespace
 
@@ -90,6 +95,34 @@ void TOVMain::LoadGameClick() {
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   LoadGame(dialog.selectedFiles().front().toStdString());
+}
+
+void TOVMain::LoadPBEMClick() {
+  if (!OfferToSaveGame()) return;
+  EndPhotoShow();
+  Battle.View.ScenarioDirty = false;
+  const QString folder = QString::fromStdString(ov::GamesFolder(G));
+  QDir().mkpath(folder);
+  QFileDialog dialog(this, "Ordavin PBEM", folder, PBEMFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  LoadPBEMGame(dialog.selectedFiles().front().toStdString());
+}
+
+void TOVMain::LoadPBEMGame(const std::string& path) {
+  EndPhotoShow();
+  if (!ov::LoadGameFile(Battle, Front, path, true)) return;
+  RefreshPlayCommands();
+  // The other side's side-turn, as far as this side saw it.
+  if (ov::WhyNoReplay(G).empty()) ReplayLastSideTurn();
+}
+
+void TOVMain::EndTurnClick() {
+  if (!ov::HandOverDue(G)) ApplyOrder(*ov::OrderOfCommand(G, ov::Cmd::EndTurn));
+  if (ov::HandOverDue(G)) {
+    ov::HandOverSideTurn(Battle, Front);
+    RefreshPlayCommands();
+  }
 }
 
 void TOVMain::LoadGame(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "Manual.h"
 #include "OVMain.h"
 #include "SetDelay.h"
+#include "Stats.h"
 #include "Theme.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
@@ -180,6 +181,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::Help: HelpClick(); break;
     case Cmd::About: AboutClick(); break;
     case Cmd::MessageDelay: SetDelay->exec(); break;
+    case Cmd::WarRoom: Stats->exec(); break;
     case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;
     case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
     case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;
@@ -228,6 +230,7 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::SaveGame: SaveGameClick(); break;
     case Cmd::SaveGameAs: SaveGameAsClick(); break;
     case Cmd::LoadGame: LoadGameClick(); break;
+    case Cmd::LoadPBEMGame: LoadPBEMClick(); break;
     case Cmd::CenterUnit: ov::CentreSelectedUnit(G, Front); break;
     case Cmd::UndoMove: UndoClick(); break;
     case Cmd::ReplaySideTurn: ReplayLastSideTurn(); break;
@@ -253,7 +256,7 @@ void TOVMain::RunCommand(Cmd c) {
       break;
     case Cmd::EndTurn:
       Front.PlaySoundNo(1, ov::SoundMode::Async);
-      ApplyOrder(*ov::OrderOfCommand(G, c));
+      EndTurnClick();
       break;
     case Cmd::AIDisplayLevel:
       ov::CycleAIZoom(Battle);

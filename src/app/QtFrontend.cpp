@@ -10,6 +10,9 @@
 #include "OVMain.h"
 #include "OVMsgBox.h"
 #include "SoundPlayer.h"
+#include "HandOverWarningDlg.h"
+#include "PBEMRpt.h"
+#include "VictoryDlg.h"
 #include "rules/Visibility.h"
 
 namespace app {
@@ -34,6 +37,12 @@ ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& capt
 }
 
 void QtFrontend::ShowTurnMessage() { W.ShowTurnMessage(); }
+
+void QtFrontend::ShowVictory(const ov::VictoryScreen& screen) { W.Victory->ShowScreen(screen); }
+
+void QtFrontend::ShowHandOverReport(const ov::HandOverReport& report) { W.PBEMRpt->ShowReport(report); }
+
+bool QtFrontend::AcceptHandOverDespite(const ov::HandOverWarning& warning) { return W.HandOverWarning->Ask(warning); }
 
 void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) { static_cast<void>(W.Sounds().Play(n, mode)); }
 

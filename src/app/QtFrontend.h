@@ -17,6 +17,9 @@ class QtFrontend : public ov::Frontend {
   void MessageBox(const std::string& caption, const std::string& text) override;
   ov::MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
   void ShowTurnMessage() override;
+  void ShowVictory(const ov::VictoryScreen& screen) override;
+  void ShowHandOverReport(const ov::HandOverReport& report) override;
+  bool AcceptHandOverDespite(const ov::HandOverWarning& warning) override;
   void PlaySoundNo(int n, ov::SoundMode mode) override;
   void DelayMs(int ms) override;
   void ProcessEvents() override;

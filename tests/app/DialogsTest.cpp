@@ -16,7 +16,10 @@
 #include "MapRenderer.h"
 #include "OVMsgBox.h"
 #include "Splash.h"
+#include "Stats.h"
 #include "reports/Messages.h"
+#include "reports/PlayByEmail.h"
+#include "reports/Victory.h"
 
 namespace {
 
@@ -34,6 +37,11 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
       {"TTrnMes", [](TOVMain& w) { w.Fe().ShowTurnMessage(); }},
       {"TAboutMBld", [](TOVMain& w) { w.RunCommand(ov::Cmd::About); }},
       {"TNewGame", [](TOVMain& w) { w.RunCommand(ov::Cmd::NewGame); }},
+      {"TVictory", [](TOVMain& w) { ov::ShowVictory(w.Game(), w.Fe()); }},
+      {"TStats", [](TOVMain& w) { w.Stats->exec(); }},
+      {"TPBEMRpt", [](TOVMain& w) { w.Fe().ShowHandOverReport(ov::HandOverReportOf(w.Game())); }},
+      {"THandOverWarning",
+       [](TOVMain& w) { w.Fe().AcceptHandOverDespite({"This file is older than the last file you sent.", {"It holds 3 orders."}}); }},
       {"TJumpMap",
        [](TOVMain& w) {
          w.Renderer().Sheets = apptest::MakeFixtureSet(w.Game());

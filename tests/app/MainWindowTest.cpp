@@ -119,7 +119,7 @@ const StateCase StateCases[] = {
     {Cmd::AirGroundSupport, false, false, true},  {Cmd::OperationalBombing, false, false, true},
     {Cmd::AirRecon, false, false, true},          {Cmd::RelocateAirWing, false, false, true},
     {Cmd::FormationDisplay, false, false, true},  {Cmd::CSNetDisplay, false, false, true},
-    {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, false, false},
+    {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, true, true},
     {Cmd::TerrainObjectives, false, true, true},  {Cmd::CityList, false, true, true},
     {Cmd::BringToTop, false, false, true},        {Cmd::OrderOfBattle1, false, true, true},
     {Cmd::OrderOfBattle2, false, true, true},     {Cmd::NextUnitInHex, false, false, true},
@@ -133,7 +133,7 @@ const StateCase StateCases[] = {
     {Cmd::SaveGame, false, false, false},         {Cmd::NewGame, true, true, true},
     {Cmd::LoadGame, true, true, true},            {Cmd::Exit, true, true, true},
     {Cmd::ActionLog, true, true, true},           {Cmd::Sound, true, true, true},
-    {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, false, false, false},
+    {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, true, true, true},
 };
 
 void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {

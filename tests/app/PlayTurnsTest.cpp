@@ -55,7 +55,7 @@ TEST(PlayTurns, NewGameStartsTheBattleAndEndTurnPlaysItToItsEnd) {
   EXPECT_EQ(p.GameActive, 0);
   EXPECT_EQ(p.CurSide, 0);
   EXPECT_EQ(w->TrnPnl->text(), "Turn: 10/10");
-  EXPECT_EQ(w->StatusText(), QString(ov::BattleOverText));
+  EXPECT_TRUE(answers.Titles.contains("Victory")) << "the victory screen ends the battle";
   EXPECT_FALSE(w->StsPnl->isVisible()) << "no unit is selected any more";
   for (ov::Cmd c : {ov::Cmd::EndTurn, ov::Cmd::SaveGame, ov::Cmd::NextUnit, ov::Cmd::AIDisplayLevel,
                     ov::Cmd::AirCommand}) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattlePlayer.h"
 #include "RecordingFrontend.h"
 #include "TempDir.h"
 #include "command/Selection.h"
@@ -88,21 +89,6 @@ void CheckTables(const Game& g, const std::string& when) {
       EXPECT_TRUE(g.ValidHex(u.Hex)) << when << ", unit " << n << " in play off the table";
     }
   }
-}
-
-// The reached hexes nearest to the enemy.
-std::vector<int32_t> TowardsTheEnemy(const Game& g, int32_t side) {
-  std::vector<int32_t> best;
-  int32_t bestDist = NoneFound;
-  for (int32_t h : ReachedHexes(g)) {
-    const int32_t d = NearestOwnedHex(g, side, h, OwnedByEnemy);
-    if (d < bestDist) best.clear();
-    if (d <= bestDist) {
-      bestDist = d;
-      best.push_back(h);
-    }
-  }
-  return best;
 }
 
 // Up to maxStacks stacks of the side to move go to a random hex of their reach nearest the enemy.
@@ -212,32 +198,6 @@ void PlayerSupport(Game& g, RecordingFrontend& fe, std::mt19937& choice, Support
       if (Apply(g, fe, Order{OrderKind::Demolish, n})) ++counts.Demolitions;
     }
   }
-}
-
-// A player giving orders: up to maxStacks stacks of the side to move go to a hex of their
-// reach nearest the enemy (chosen by the player's own dice, never the battle's), then
-// "Resolve Attacks". Returns the attacks made.
-int PlayerSideTurn(Game& g, RecordingFrontend& fe, std::mt19937& choice, int32_t maxStacks) {
-  int32_t moved = 0;
-  for (int32_t n = 1; n <= g.UnitCount && moved < maxStacks; ++n) {
-    const UnitRec& u = g.Unit(n);
-    if (u.Side != g.Play.CurSide || u.Status != StActive || u.Moved != 0 || !g.ValidHex(u.Hex)) continue;
-    if (HexTopLand(g, u.Hex) != n) continue;
-    if (!Apply(g, fe, Order{OrderKind::SelectUnit, n})) continue;
-    const std::vector<int32_t> reach = TowardsTheEnemy(g, u.Side);
-    if (g.Play.MovingList.empty() || reach.empty()) continue;
-    const int32_t dest = reach[choice() % reach.size()];
-    if (Apply(g, fe, Order{OrderKind::Move, n, dest})) ++moved;
-  }
-  const size_t before = fe.Statuses.size();
-  const Order attacks{OrderKind::ResolveAttacks};
-  if (WhyNot(g, attacks).empty()) {
-    EXPECT_TRUE(Apply(g, fe, attacks));
-  }
-  return static_cast<int>(std::count_if(fe.Statuses.begin() + static_cast<std::ptrdiff_t>(before), fe.Statuses.end(),
-                                        [](const RecordingFrontend::Status& s) {
-                                          return s.Text.rfind("Attacking Hex: ", 0) == 0;
-                                        }));
 }
 
 // The main battle from its first turn to its last through orders (air missions, relocations,

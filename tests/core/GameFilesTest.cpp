@@ -40,6 +40,8 @@ struct StartedGame {
     G.Play.SelUnit = U::Infantry;
     G.Play.SelUnitHex = G.Unit(U::Infantry).Hex;
     G.Play.GrndAdjUsed = 1;
+    G.Set.AdvanceAfterCombat = {0, 0, 1};
+    G.Play.CmdMode = CmdUnit;
     G.View.ScenarioDirty = true;
   }
 };
@@ -108,9 +110,38 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   ASSERT_FALSE(g.Play.MovingList.empty());
   EXPECT_EQ(lfe.UnitPanels.back().Unit, g.Play.MovingList.front());
   for (Cmd c : {Cmd::SaveGame, Cmd::SaveGameAs, Cmd::AirAdjutant}) EXPECT_EQ(lfe.EnabledState(c), 1) << int(c);
-  // The adjutants' used flags are not kept in the file: they are free again after a load.
-  EXPECT_EQ(lfe.EnabledState(Cmd::GroundAdjutant), 1);
+  // What the saved game's format has no place for travels in the log beside it.
+  EXPECT_EQ(g.Play.GrndAdjUsed, 1);
+  EXPECT_EQ(lfe.EnabledState(Cmd::GroundAdjutant), 0) << "the ground adjutant has run this side-turn";
+  EXPECT_EQ(lfe.EnabledState(Cmd::HoldUnits), 0);
+  EXPECT_EQ(g.Set.AdvanceAfterCombat, s.G.Set.AdvanceAfterCombat);
+  EXPECT_EQ(g.Play.CmdMode, CmdUnit);
+  EXPECT_EQ(g.Play.SideTurnStartVP, s.G.Play.SideTurnStartVP);
+  EXPECT_EQ(g.Rng.SeedValue(), s.G.Rng.SeedValue()) << "the dice go on where they were";
+  EXPECT_EQ(g.Rng.Draws(), s.G.Rng.Draws());
+  EXPECT_EQ(g.Rng.Next(), s.G.Rng.Next());
   EXPECT_FALSE(lfe.Busy);
+
+  // Without its log the saved game alone frees the adjutants again.
+  std::filesystem::remove(s.App.Dir / "Games/first.ovl");
+  Game bare;
+  bare.AppDir = s.G.AppDir;
+  RecordingFrontend bfe;
+  ASSERT_TRUE(LoadGameFile(bare, bfe, s.G.SavedGamePath));
+  EXPECT_EQ(bare.Play.GrndAdjUsed, 0);
+  EXPECT_EQ(bfe.EnabledState(Cmd::GroundAdjutant), 1);
+
+  // A log written with another saved game lends it nothing.
+  s.G.Play.AirAdjUsed = 1;
+  s.G.Unit(U::PanzerDiv).MPLeft = 1;
+  s.G.SavedGamePath = s.App.Dir / "Games/second.ovg";
+  ASSERT_TRUE(SaveGame(s.G, fe));
+  std::filesystem::copy_file(s.App.Dir / "Games/second.ovl", s.App.Dir / "Games/first.ovl");
+  Game other;
+  other.AppDir = s.G.AppDir;
+  ASSERT_TRUE(LoadGameFile(other, bfe, s.App.Dir / "Games/first.ovg"));
+  EXPECT_EQ(other.Play.AirAdjUsed, 0);
+  EXPECT_EQ(other.Play.GrndAdjUsed, 0);
 }
 
 TEST(GameFiles, AGameThatCannotBeLoadedLeavesTheGameAndTheWindowAsTheyWere) {

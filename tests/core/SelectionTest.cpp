@@ -7,6 +7,7 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/Selection.h"
+#include "orders/OrderCommands.h"
 #include "rules/HexContents.h"
 #include "state/Text.h"
 
@@ -112,6 +113,7 @@ TEST(SelectUnit, NothingWhileNoBattleRuns) {
 
 TEST(SelectUnit, EnablesTheCommandsOfTheSelection) {
   // A alone on rail with a road bridge: board, no leave, demolitions with a sapper; B in a stack without rail.
+  // Demolitions follows the battle like every order's command.
   MapBuilder b(".+!3%A  .+  .BC");
   b.Set('A', [](UnitRec& u) { u.Dmo = 2; });
   Game g = Active(b);
@@ -121,21 +123,21 @@ TEST(SelectUnit, EnablesTheCommandsOfTheSelection) {
   EXPECT_EQ(fe.EnabledState(Cmd::NextUnitInHex), 0);
   EXPECT_EQ(fe.EnabledState(Cmd::BoardRail), 1);
   EXPECT_EQ(fe.EnabledState(Cmd::LeaveRail), 0);
-  EXPECT_EQ(fe.EnabledState(Cmd::Demolitions), 1);
-  EXPECT_EQ(fe.EnabledState(Cmd::Engineering), -1);  // the engineering rules decide that one
+  const auto demolitions = [&g] { return PlayCommandEnabled(g, Cmd::Demolitions).value_or(false); };
+  EXPECT_TRUE(demolitions());
 
   g.Unit(b.UnitNo('A')).OnRail = 1;
   SelectUnit(g, fe, b.UnitNo('A'), false, false);
   EXPECT_EQ(fe.EnabledState(Cmd::BoardRail), 0);
   EXPECT_EQ(fe.EnabledState(Cmd::LeaveRail), 1);
-  EXPECT_EQ(fe.EnabledState(Cmd::Demolitions), 0);  // on rail it cannot demolish
+  EXPECT_FALSE(demolitions()) << "on rail it cannot demolish";
 
   g.Unit(b.UnitNo('B')).Dmo = 2;  // a sapper where there is nothing to blow up
   SelectUnit(g, fe, b.UnitNo('B'), false, false);
   EXPECT_EQ(fe.EnabledState(Cmd::NextUnitInHex), 1);
   EXPECT_EQ(fe.EnabledState(Cmd::BoardRail), 0);
   EXPECT_EQ(fe.EnabledState(Cmd::LeaveRail), 0);
-  EXPECT_EQ(fe.EnabledState(Cmd::Demolitions), 0);
+  EXPECT_FALSE(demolitions());
 }
 
 TEST(SelectHexUnit, ClickingTheSelectedHexCyclesItsStack) {

@@ -68,7 +68,7 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   EXPECT_EQ(fe.TurnMessages, 4);
   EXPECT_EQ(fe.UnitPanelHides, 4) << "every side-turn starts with the unit panel hidden";
   EXPECT_EQ(TurnPanelText(g), "Turn: 02/02");
-  EXPECT_FALSE(Logged(fe, BattleOverText));
+  EXPECT_TRUE(fe.Victories.empty());
 
   EndTurn(g, fe);
   EXPECT_EQ(g.Play.GameActive, 0);
@@ -76,8 +76,9 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   EXPECT_EQ(fe.TurnMessages, 4) << "no side-turn begins after the last";
   EXPECT_EQ(fe.UnitPanelHides, 5) << "with the selection cleared, the unit panel goes";
   EXPECT_EQ(TurnPanelText(g), "Turn: 02/02");
-  EXPECT_TRUE(Logged(fe, BattleOverText));
-  EXPECT_EQ(fe.LastStatus(), BattleOverText);
+  ASSERT_EQ(fe.Victories.size(), 1u) << "the victory screen ends the battle";
+  EXPECT_TRUE(Logged(fe, "The Battle is Over!"));
+  EXPECT_EQ(fe.LastStatus(), "") << "the command bar is cleared";
   for (Cmd c : {Cmd::EndTurn, Cmd::SaveGame, Cmd::ResolveAttacks, Cmd::NextUnit, Cmd::AirCommand, Cmd::AIDisplayLevel,
                 Cmd::CommandPanel, Cmd::HoldUnits}) {
     EXPECT_EQ(fe.EnabledState(c), 0) << static_cast<int>(c);

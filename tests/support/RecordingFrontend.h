@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frontend/Frontend.h"
+#include "reports/PlayByEmail.h"
+#include "reports/Victory.h"
 
 namespace ov {
 
@@ -37,6 +39,10 @@ class RecordingFrontend : public Frontend {
   int ZoomChanges = 0;
   int MapDisplays = 0;
   int TurnMessages = 0;
+  std::vector<VictoryScreen> Victories;  // every victory screen shown
+  std::vector<HandOverReport> HandOverReports;
+  std::vector<HandOverWarning> HandOverWarnings;
+  bool PlayOnDespiteWarning = false;     // the answer to every hand-over warning
   int EventPumps = 0;
   int CommandUpdates = 0;
   int PanelRefreshes = 0;
@@ -68,6 +74,12 @@ class RecordingFrontend : public Frontend {
   void MessageBox(const std::string& caption, const std::string& text) override;
   MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) override;
   void ShowTurnMessage() override { ++TurnMessages; }
+  void ShowVictory(const VictoryScreen& screen) override { Victories.push_back(screen); }
+  void ShowHandOverReport(const HandOverReport& report) override { HandOverReports.push_back(report); }
+  bool AcceptHandOverDespite(const HandOverWarning& warning) override {
+    HandOverWarnings.push_back(warning);
+    return PlayOnDespiteWarning;
+  }
   void PlaySoundNo(int n, SoundMode) override { Sounds.push_back(n); }
   void DelayMs(int ms) override { Delays.push_back(ms); }
   void ProcessEvents() override { ++EventPumps; }

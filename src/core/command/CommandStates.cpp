@@ -105,10 +105,10 @@ constexpr StateRow Rows[] = {
 
 // The commands whose work exists.
 constexpr Cmd Built[] = {
-    Cmd::NewGame, Cmd::SaveGame, Cmd::SaveGameAs, Cmd::LoadGame, Cmd::Exit,
+    Cmd::NewGame, Cmd::SaveGame, Cmd::SaveGameAs, Cmd::LoadGame, Cmd::LoadPBEMGame, Cmd::Exit,
     Cmd::ResolveAttacks, Cmd::CommandMode, Cmd::BoardRail, Cmd::LeaveRail, Cmd::Demolitions, Cmd::Engineering,
     Cmd::EndTurn, Cmd::UndoMove,
-    Cmd::ReplaySideTurn,
+    Cmd::WarRoom, Cmd::ReplaySideTurn,
     Cmd::BringToTop, Cmd::LeadersToTop, Cmd::HQsToTop, Cmd::AirToTop, Cmd::NextUnit, Cmd::PrevUnit,
     Cmd::NextUnitInHex,
     Cmd::AirCommand, Cmd::AirSuperiority, Cmd::AirGroundSupport, Cmd::OperationalBombing, Cmd::AirRecon,

@@ -1,5 +1,6 @@
 #include "files/BattleLogFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "files/FileItems.h"
@@ -8,10 +9,15 @@ namespace ov {
 
 namespace {
 
-constexpr uint32_t LogMagic = 0x4F564C31;  // "OVL1"
+constexpr uint32_t LogMagicV1 = 0x4F564C31;  // "OVL1": orders only
+constexpr uint32_t LogMagic = 0x4F564C32;    // "OVL2"
 constexpr uint32_t LogEnd = 0x454E444C;    // "ENDL"
 constexpr size_t OrderInts = 4;
 constexpr size_t MaxOrders = 4u << 20;
+constexpr size_t MaxHandOvers = 2 * MaxTurnCount + 2;
+constexpr size_t MaxReinfHexes = 24;
+// A draw count a real battle never reaches: restoring the dice skips this many at most.
+constexpr uint64_t MaxRngDraws = 1u << 24;
 
 template <class S>
 auto RuleFields(S& s) {
@@ -36,7 +42,103 @@ uint64_t ReadHash(ItemReader& r) {
   return low | static_cast<uint64_t>(r.W32()) << 32;
 }
 
+void WriteDigest(ItemWriter& w, const Digest& d) {
+  for (uint8_t b : d) w.Byte(b);
+}
+
+Digest ReadDigest(ItemReader& r) {
+  Digest d{};
+  for (uint8_t& b : d) b = r.Byte();
+  return d;
+}
+
+void WriteInts(ItemWriter& w, const std::array<int32_t, 3>& v) {
+  for (int32_t x : v) w.W32(static_cast<uint32_t>(x));
+}
+
+void ReadInts(ItemReader& r, std::array<int32_t, 3>& v) {
+  for (int32_t& x : v) x = static_cast<int32_t>(r.W32());
+}
+
+void WriteExtras(ItemWriter& w, const PlayExtras& x) {
+  for (int32_t v : {x.AirAdjUsed, x.GrndAdjUsed, x.CmdMode, x.UnitCyclePos}) w.W32(static_cast<uint32_t>(v));
+  for (const auto* a : {&x.TurnStartVP, &x.SideTurnStartVP, &x.AirRelocOK, &x.AttackThreshold, &x.AdvanceAfterCombat}) {
+    WriteInts(w, *a);
+  }
+  w.W32(static_cast<uint32_t>(x.ReinfHexList.size()));
+  for (int32_t h : x.ReinfHexList) w.W32(static_cast<uint32_t>(h));
+  w.W32(x.RngSeed);
+  WriteHash(w, x.RngDraws);
+  w.W32(x.RecordSeed);
+  w.W32(static_cast<uint32_t>(x.HandOverWarnings));
+}
+
+bool ReadExtras(ItemReader& r, PlayExtras& x) {
+  for (int32_t* v : {&x.AirAdjUsed, &x.GrndAdjUsed, &x.CmdMode, &x.UnitCyclePos}) *v = static_cast<int32_t>(r.W32());
+  for (auto* a : {&x.TurnStartVP, &x.SideTurnStartVP, &x.AirRelocOK, &x.AttackThreshold, &x.AdvanceAfterCombat}) {
+    ReadInts(r, *a);
+  }
+  const size_t hexes = r.W32();
+  if (!r.Ok() || hexes > MaxReinfHexes) return false;
+  for (size_t i = 0; i < hexes; ++i) x.ReinfHexList.push_back(static_cast<int32_t>(r.W32()));
+  x.RngSeed = r.W32();
+  x.RngDraws = ReadHash(r);
+  x.RecordSeed = r.W32();
+  x.HandOverWarnings = static_cast<int32_t>(r.W32());
+  return r.Ok();
+}
+
+bool InRange(const std::array<int32_t, 3>& v, int32_t lo, int32_t hi) {
+  return v[1] >= lo && v[1] <= hi && v[2] >= lo && v[2] <= hi;
+}
+
 }  // namespace
+
+PlayExtras ExtrasOf(const Game& g) {
+  const PlayState& p = g.Play;
+  PlayExtras x;
+  x.AirAdjUsed = p.AirAdjUsed;
+  x.GrndAdjUsed = p.GrndAdjUsed;
+  x.CmdMode = p.CmdMode;
+  x.UnitCyclePos = p.UnitCyclePos;
+  x.TurnStartVP = p.TurnStartVP;
+  x.SideTurnStartVP = p.SideTurnStartVP;
+  x.AirRelocOK = p.AirRelocOK;
+  x.AttackThreshold = g.Set.AttackThreshold;
+  x.AdvanceAfterCombat = g.Set.AdvanceAfterCombat;
+  x.ReinfHexList = p.ReinfHexList;
+  x.RngSeed = g.Rng.SeedValue();
+  x.RngDraws = g.Rng.Draws();
+  x.RecordSeed = g.Record.Seed;
+  x.HandOverWarnings = g.HandOverWarnings;
+  return x;
+}
+
+bool ApplyExtras(Game& g, const PlayExtras& x) {
+  const bool flags = (x.AirAdjUsed == 0 || x.AirAdjUsed == 1) && (x.GrndAdjUsed == 0 || x.GrndAdjUsed == 1) &&
+                     InRange(x.AirRelocOK, 0, 1) && InRange(x.AdvanceAfterCombat, 0, 1);
+  const bool values = (x.CmdMode == CmdStack || x.CmdMode == CmdUnit) && x.UnitCyclePos >= 0 &&
+                      x.UnitCyclePos <= MaxCycleUnits && InRange(x.AttackThreshold, 1, 15) &&
+                      x.RngDraws <= MaxRngDraws && x.HandOverWarnings >= 0;
+  const bool hexes = std::all_of(x.ReinfHexList.begin(), x.ReinfHexList.end(), [&](int32_t h) { return g.ValidHex(h); });
+  if (!flags || !values || !hexes) return false;
+  PlayState& p = g.Play;
+  p.AirAdjUsed = x.AirAdjUsed;
+  p.GrndAdjUsed = x.GrndAdjUsed;
+  p.CmdMode = x.CmdMode;
+  p.UnitCyclePos = x.UnitCyclePos;
+  p.TurnStartVP = x.TurnStartVP;
+  p.SideTurnStartVP = x.SideTurnStartVP;
+  p.AirRelocOK = x.AirRelocOK;
+  g.Set.AttackThreshold = x.AttackThreshold;
+  g.Set.AdvanceAfterCombat = x.AdvanceAfterCombat;
+  p.ReinfHexList = x.ReinfHexList;
+  g.Rng.Seed(x.RngSeed);
+  g.Rng.Discard(x.RngDraws);
+  g.Record.Seed = x.RecordSeed;
+  g.HandOverWarnings = x.HandOverWarnings;
+  return true;
+}
 
 std::string BattleLogPath(const std::string& savedGamePath) {
   const size_t slash = savedGamePath.find_last_of('/');
@@ -54,6 +156,7 @@ void CopyRuleSettings(GameSettings& to, const GameSettings& from) {
 std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   ItemWriter w;
   w.W32(LogMagic);
+  w.W32(log.FromStart ? 1 : 0);
   w.W32(log.Seed);
   for (const int32_t* v : RuleFields(log.Rules)) w.W32(static_cast<uint32_t>(*v));
   WriteHash(w, log.StartHash);
@@ -61,22 +164,37 @@ std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   for (const Order& o : log.Orders) {
     for (int32_t v : {static_cast<int32_t>(o.Kind), o.Unit, o.Hex, o.Arg}) w.W32(static_cast<uint32_t>(v));
   }
+  w.W32(static_cast<uint32_t>(log.HandOvers.size()));
+  for (const HandOverLink& l : log.HandOvers) {
+    w.W32(static_cast<uint32_t>(l.OrderCount));
+    WriteDigest(w, l.Digest);
+  }
   WriteHash(w, log.EndHash);
+  WriteDigest(w, log.GameDigest);
+  WriteExtras(w, log.Extras);
   w.W32(LogEnd);
   return w.Take();
 }
 
 std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
   ItemReader r(bytes);
-  if (r.W32() != LogMagic) return std::nullopt;
+  const uint32_t magic = r.W32();
+  if (magic != LogMagic && magic != LogMagicV1) return std::nullopt;
+  const bool v2 = magic == LogMagic;
   BattleLog log;
+  if (v2) {
+    const uint32_t flags = r.W32();
+    if (flags > 1) return std::nullopt;
+    log.FromStart = flags == 1;
+  }
   log.Seed = r.W32();
   for (int32_t* v : RuleFields(log.Rules)) *v = static_cast<int32_t>(r.W32());
   log.StartHash = ReadHash(r);
   const size_t count = r.W32();
   // The count must agree with the bytes that follow: a cut or padded file is refused
   // before anything is allocated for it.
-  if (!r.Ok() || count > MaxOrders || bytes.size() - r.Position() != count * OrderInts * 4 + 12) return std::nullopt;
+  if (!r.Ok() || count > MaxOrders || bytes.size() - r.Position() < count * OrderInts * 4 + 12) return std::nullopt;
+  if (!v2 && bytes.size() - r.Position() != count * OrderInts * 4 + 12) return std::nullopt;
   log.Orders.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const auto kind = static_cast<int32_t>(r.W32());
@@ -87,7 +205,24 @@ std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
     o.Arg = static_cast<int32_t>(r.W32());
     log.Orders.push_back(o);
   }
+  if (v2) {
+    const size_t links = r.W32();
+    if (!r.Ok() || links > MaxHandOvers) return std::nullopt;
+    for (size_t i = 0; i < links; ++i) {
+      HandOverLink l;
+      l.OrderCount = r.W32();
+      l.Digest = ReadDigest(r);
+      // In order, each after an order of the log.
+      const size_t after = log.HandOvers.empty() ? 0 : log.HandOvers.back().OrderCount;
+      if (l.OrderCount <= after || l.OrderCount > log.Orders.size()) return std::nullopt;
+      log.HandOvers.push_back(l);
+    }
+  }
   log.EndHash = ReadHash(r);
+  if (v2) {
+    log.GameDigest = ReadDigest(r);
+    if (!ReadExtras(r, log.Extras)) return std::nullopt;
+  }
   if (r.W32() != LogEnd || !r.Ok() || !r.AtEnd()) return std::nullopt;
   return log;
 }

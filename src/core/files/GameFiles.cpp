@@ -1,11 +1,16 @@
 #include "files/GameFiles.h"
 
+#include <memory>
+
 #include "command/Selection.h"
 #include "files/DiskFiles.h"
+#include "files/HandOverFile.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
 #include "files/UnsavedGame.h"
 #include "orders/BattleLog.h"
+#include "orders/HandOverCheck.h"
+#include "reports/PlayByEmail.h"
 #include "rules/HexStacks.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
@@ -13,6 +18,19 @@
 #include "turn/TurnSequence.h"
 
 namespace ov {
+
+namespace {
+
+// The log of a game: inside a hand-over file, else beside the saved game.
+std::optional<BattleLog> LogIn(const HandOverParts& parts, const std::string& path) {
+  if (!parts.Log.empty()) return DecodeBattleLog(parts.Log);
+  const auto beside = ReadWholeFile(BattleLogPath(path));
+  return beside ? DecodeBattleLog(*beside) : std::nullopt;
+}
+
+void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver);
+
+}  // namespace
 
 const std::string& UserFolder(const Game& g) { return g.UserDir.empty() ? g.AppDir : g.UserDir; }
 
@@ -41,17 +59,60 @@ bool SaveGame(Game& g, Frontend& fe) {
   return true;
 }
 
-bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
+bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver) {
   const std::string previous = g.SavedGamePath;
+  // A refused hand-over file leaves the battle as it was.
+  std::unique_ptr<Game> before = handOver ? std::make_unique<Game>(g) : nullptr;
   g.SavedGamePath = path;
   fe.SetBusy(true);
-  if (!ReadSavedGame(g, fe)) {
+  const auto file = ReadWholeFile(path);
+  if (!file || !ReadSavedGame(g, fe)) {
+    if (!file) fe.MessageBox("Warning", "Could not open selected file.");
     g.SavedGamePath = previous;
     fe.SetBusy(false);
     return false;
   }
+  const HandOverParts parts = SplitHandOverFile(*file);
+  if (handOver) {
+    const HandOverCheck check = CheckHandOver(g, *file);
+    if (!check.Honest()) {
+      fe.SetBusy(false);
+      if (!fe.AcceptHandOverDespite(HandOverWarning{check.Title, check.Lines})) {
+        g = std::move(*before);
+        fe.ShowStatus("The hand-over file was refused; the battle is as it was.", 0, false, 0);
+        return false;
+      }
+      fe.SetBusy(true);
+    }
+    // An honest file's battle was rebuilt by its check; a doubtful one is taken as it can be.
+    bool resumed = check.Rebuilt != nullptr;
+    if (resumed) {
+      AdoptRebuiltBattle(g, *check.Rebuilt, *LogIn(parts, path));
+    } else {
+      resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
+      ++g.HandOverWarnings;
+    }
+    ShowLoadedGame(g, fe, resumed, true);
+    // "Save Game" asks for a name of its own: a plain save must not take the hand-over file's place.
+    g.GameTitled = false;
+    ReceiveHandOver(g, fe, Sha256(*file));
+    MarkBattleSaved(g);
+    fe.CommandsChanged();
+    fe.SetBusy(false);
+    return true;
+  }
   // With its log the battle is rebuilt exactly as it was saved, stacks and dice included.
-  const bool resumed = ResumeBattleRecord(g);
+  const bool resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
+  ShowLoadedGame(g, fe, resumed, false);
+  MarkBattleSaved(g);
+  fe.CommandsChanged();
+  fe.SetBusy(false);
+  return true;
+}
+
+namespace {
+
+void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver) {
   g.GameTitled = true;
   g.View.MapLoaded = true;
   g.View.EditorOn = false;
@@ -76,23 +137,21 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path) {
   fe.EnableCommand(Cmd::AirAdjutant, g.Play.AirAdjUsed == 0);
   fe.EnableCommand(Cmd::GroundAdjutant, g.Play.GrndAdjUsed == 0);
   fe.EnableCommand(Cmd::HoldUnits, g.Play.GrndAdjUsed == 0);
-  if (resumed && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex)) {
+  if (!handOver && resumed && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Play.SelUnitHex)) {
     // The selection came back with its reach; it is shown, not made again.
     MarkFormationHexes(g, g.Play.SelUnit);
     fe.CenterOnHex(g.Play.SelUnitHex);
     fe.ShowUnitPanel(g.Play.SelUnitHex, g.Play.MovingList.empty() ? 0 : g.Play.MovingList.front());
-  } else if (g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Unit(g.Play.SelUnit).Hex)) {
+  } else if (!handOver && g.ValidUnit(g.Play.SelUnit) && g.ValidHex(g.Unit(g.Play.SelUnit).Hex)) {
     SelectUnit(g, fe, g.Play.SelUnit, true, false);
     MarkFormationHexes(g, g.Play.SelUnit);
   } else {
     g.Play.SelUnit = 0;
     g.Play.SelUnitHex = NoHex;
   }
-  MarkBattleSaved(g);
-  fe.CommandsChanged();
-  fe.SetBusy(false);
-  return true;
 }
+
+}  // namespace
 
 void RefreshRecentGames(const Game& g, Frontend& fe) { fe.ShowRecentGames(ReadRecentGames(g)); }
 

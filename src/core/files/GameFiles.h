@@ -33,7 +33,10 @@ bool SaveGame(Game& g, Frontend& fe);
 // the map in game mode at zoom 2, leaders and HQs on top, zones of control, the panels, the
 // air and adjutant commands, the selection as it was. A file that cannot be loaded leaves
 // the game and the window as they were.
-bool LoadGameFile(Game& g, Frontend& fe, const std::string& path);
+// handOver: a play-by-e-mail hand-over file. It is checked against the last file this machine
+// sent; a doubtful one is loaded only when the player decides to play on with it. Then its
+// report, and the next side-turn or the victory screen.
+bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver = false);
 
 // The File menu's recent games as "games.lst" holds them now; files that have gone drop out.
 void RefreshRecentGames(const Game& g, Frontend& fe);

@@ -7,6 +7,7 @@
 
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
+#include "files/HandOverFile.h"
 #include "files/LoadSymbolSet.h"
 #include "files/ScenarioCheck.h"
 #include "files/ScenarioFile.h"
@@ -249,25 +250,27 @@ bool LaySavedGameOver(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
 }
 
 bool ReadSavedGame(Game& g, Frontend& fe) {
-  const auto bytes = ReadWholeFile(g.SavedGamePath);
-  if (!bytes) {
+  const auto file = ReadWholeFile(g.SavedGamePath);
+  if (!file) {
     fe.MessageBox("Warning", "Could not open selected file.");
     return false;
   }
+  // A hand-over file is a saved game with the battle's log after it.
+  const std::span<const uint8_t> bytes = SplitHandOverFile(*file).SavedGame;
   // A file that does not end with the end marker was cut or damaged: known before the
   // scenario is read for it.
-  if (!EndsWithInt(*bytes, EndMarker)) {
+  if (!EndsWithInt(bytes, EndMarker)) {
     fe.MessageBox("Warning", ChecksumError);
     return false;
   }
-  const std::optional<std::string> name = SavedGameScenario(*bytes, fe);
+  const std::optional<std::string> name = SavedGameScenario(bytes, fe);
   if (!name) return false;
   const std::string scnPath = FindCaseInsensitive(BattlesFolder(g), *name);
   std::unique_ptr<Game> loaded = LoadScenarioFile(scnPath, fe);
   if (!loaded) return false;
   std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)));
   if (!set) return false;
-  if (!LaySavedGameOver(*bytes, *loaded, fe)) {
+  if (!LaySavedGameOver(bytes, *loaded, fe)) {
     fe.DiscardSymbolSheets();
     return false;
   }

@@ -14,6 +14,10 @@ namespace ov {
 // How a sound plays: while the game goes on, or holding the game until it has played.
 enum class SoundMode { Async = 1, Sync = 2 };
 
+struct VictoryScreen;    // reports/Victory.h
+struct HandOverReport;   // reports/PlayByEmail.h
+struct HandOverWarning;  // reports/PlayByEmail.h
+
 // Result of the game message box: "Yes" or "Ok"; "No" where the box also offers "Cancel";
 // "Cancel", or "No" where the box offers no "Cancel".
 enum class MsgResult { Ok, No, Cancel };
@@ -41,6 +45,12 @@ class Frontend {
   virtual MsgResult ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) = 0;
   // The turn message of the side-turn that begins.
   virtual void ShowTurnMessage() = 0;
+  // The modal victory screen at the end of the battle.
+  virtual void ShowVictory(const VictoryScreen& screen) = 0;
+  // The modal report of the side-turn a hand-over file brings.
+  virtual void ShowHandOverReport(const HandOverReport& report) = 0;
+  // What a hand-over file's check found; true when the player plays on with it anyway.
+  virtual bool AcceptHandOverDespite(const HandOverWarning& warning) = 0;
 
   // Sound n from the sound folder.
   virtual void PlaySoundNo(int n, SoundMode mode) = 0;

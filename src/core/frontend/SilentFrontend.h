@@ -17,6 +17,10 @@ class SilentFrontend : public Frontend {
     return mode == 1 ? MsgResult::Ok : Answer;
   }
   void ShowTurnMessage() override {}
+  void ShowVictory(const VictoryScreen&) override {}
+  void ShowHandOverReport(const HandOverReport&) override {}
+  // A doubtful file is refused: nobody is there to decide.
+  bool AcceptHandOverDespite(const HandOverWarning&) override { return false; }
   void PlaySoundNo(int, SoundMode) override {}
   void DelayMs(int) override {}
   void ProcessEvents() override {}

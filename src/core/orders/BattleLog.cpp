@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
-#include "orders/Orders.h"
+#include "orders/Replay.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
 #include "rules/HexStacks.h"
@@ -24,6 +23,7 @@ std::unique_ptr<Game> BattleAtStart(const Game& g, const BattleLog& log, Fronten
   std::unique_ptr<Game> n = LoadScenarioFile(g.ScnPath, fe);
   if (!n) return nullptr;
   n->AppDir = g.AppDir;
+  n->UserDir = g.UserDir;
   n->ScnPath = g.ScnPath;
   n->Sym = g.Sym;
   n->View = g.View;
@@ -37,50 +37,71 @@ std::unique_ptr<Game> BattleAtStart(const Game& g, const BattleLog& log, Fronten
   return n;
 }
 
-void StartAfresh(Game& g) { RecordFromHere(g, Random::ClockSeed()); }
-
 }  // namespace
 
-bool WriteBattleLogFor(const Game& g) {
-  const std::string path = BattleLogPath(g.SavedGamePath);
+BattleLog LogOf(const Game& g, std::span<const uint8_t> savedGame) {
   const BattleRecord& r = g.Record;
-  if (!r.FromStart || !r.Start.State) {
-    std::remove(path.c_str());
+  BattleLog log;
+  log.FromStart = r.FromStart && r.Start.State;
+  log.Seed = r.Seed;
+  if (log.FromStart) {
+    log.Rules = r.Start.State->Set;
+    log.StartHash = StateHash(*r.Start.State);
+    log.Orders = r.Orders;
+    log.HandOvers = r.HandOvers;
+  }
+  log.EndHash = StateHash(g);
+  log.GameDigest = Sha256(savedGame);
+  log.Extras = ExtrasOf(g);
+  return log;
+}
+
+bool WriteBattleLogFor(const Game& g) {
+  return WriteFileAtomic(BattleLogPath(g.SavedGamePath), EncodeBattleLog(LogOf(g, EncodeSavedGame(g))));
+}
+
+std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, RebuildOutcome* outcome) {
+  RebuildOutcome out;
+  std::unique_ptr<Game> n = log.FromStart ? BattleAtStart(g, log, fe) : nullptr;
+  out.StartDiffers = !n || StateHash(*n) != log.StartHash;
+  if (!out.StartDiffers) {
+    BeginRecordedBattle(*n, fe, log.Seed);
+    out.Carried = ReplayOrders(*n, fe, log.Orders, log.HandOvers);
+  }
+  if (outcome != nullptr) *outcome = out;
+  if (out.StartDiffers || out.Carried != log.Orders.size()) return nullptr;
+  return n;
+}
+
+void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log) {
+  RestoreSnapshot(g, *TakeSnapshot(rebuilt));
+  g.Record = std::move(rebuilt.Record);
+  g.HandOverWarnings = log.Extras.HandOverWarnings;
+}
+
+bool ResumeBattleRecord(Game& g, const std::optional<BattleLog>& log, std::span<const uint8_t> savedGame) {
+  SilentFrontend silent;
+  std::unique_ptr<Game> n = log ? RebuildFromLog(g, *log, silent) : nullptr;
+  // The log must lead to the very game that was saved with it.
+  if (n && StateHash(*n) == log->EndHash && EncodeSavedGame(*n) == EncodeSavedGame(g)) {
+    AdoptRebuiltBattle(g, *n, *log);
     return true;
   }
-  BattleLog log;
-  log.Seed = r.Seed;
-  log.Rules = r.Start.State->Set;
-  log.StartHash = StateHash(*r.Start.State);
-  log.Orders = r.Orders;
-  log.EndHash = StateHash(g);
-  return WriteFileAtomic(path, EncodeBattleLog(log));
+  RecordFromHere(g, Random::ClockSeed());
+  // The values the saved game has no place for, when the log was written with this very game.
+  if (log && log->GameDigest == Sha256(savedGame)) {
+    ApplyExtras(g, log->Extras);
+    g.Record.SideTurnStart = KeepState(g);
+    g.Record.UndoBase = g.Record.SideTurnStart;
+  }
+  return false;
 }
 
 bool ResumeBattleRecord(Game& g) {
   const auto bytes = ReadWholeFile(BattleLogPath(g.SavedGamePath));
   const std::optional<BattleLog> log = bytes ? DecodeBattleLog(*bytes) : std::nullopt;
-  SilentFrontend silent;
-  std::unique_ptr<Game> n = log ? BattleAtStart(g, *log, silent) : nullptr;
-  if (!n || StateHash(*n) != log->StartHash) {
-    StartAfresh(g);
-    return false;
-  }
-  BeginRecordedBattle(*n, silent, log->Seed);
-  for (const Order& o : log->Orders) {
-    if (!Apply(*n, silent, o)) {
-      StartAfresh(g);
-      return false;
-    }
-  }
-  // The log must lead to the very game that was saved beside it.
-  if (StateHash(*n) != log->EndHash || EncodeSavedGame(*n) != EncodeSavedGame(g)) {
-    StartAfresh(g);
-    return false;
-  }
-  RestoreSnapshot(g, *TakeSnapshot(*n));
-  g.Record = std::move(n->Record);
-  return true;
+  const auto saved = ReadWholeFile(g.SavedGamePath);
+  return ResumeBattleRecord(g, log, saved ? std::span<const uint8_t>(*saved) : std::span<const uint8_t>());
 }
 
 }  // namespace ov

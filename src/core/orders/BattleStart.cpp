@@ -14,6 +14,9 @@ void StartNewBattle(Game& g, Frontend& fe, const BattleChoice& c) {
   s.VisAlways = c.VisAlways;
   s.WeatherOn = c.WeatherOn;
   s.PBEMGame = c.PBEMGame;
+  for (size_t i = 1; i < c.CSRadius.size(); ++i) s.CSRadius[i] = c.CSRadius[i];
+  s.RuleFlags[RuleHQReplacement] = c.HQReplacement;
+  s.RuleFlags[RuleCompressSovCmd] = c.CompressSovCmd;
   g.Rng.Seed(c.Seed);
   BeginRecordedBattle(g, fe, c.Seed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The start of a new battle with the choices of the New Game dialog and a recorded seed.
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/Frontend.h"
@@ -16,6 +17,10 @@ struct BattleChoice {
   int32_t WeatherOn = 1;
   int32_t PBEMGame = 0;
   uint32_t Seed = 0;
+  // The advanced rules (fog of war above is their variation).
+  std::array<int32_t, 4> CSRadius{0, 10, 8, 6};
+  int32_t HQReplacement = 1;
+  int32_t CompressSovCmd = 1;
 };
 
 // Starts the battle of the scenario just opened: the play state of any battle before is

@@ -3,6 +3,7 @@
 #include "command/AirCommandRows.h"
 #include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
+#include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
@@ -29,6 +30,8 @@ std::optional<Order> OrderOfCommand(const Game& g, Cmd c) {
 }
 
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
+  // End Turn writes a hand-over file that could not be written before.
+  if (c == Cmd::EndTurn && HandOverDue(g)) return true;
   if (const std::optional<Order> o = OrderOfCommand(g, c)) return WhyNot(g, *o).empty();
   if (const int32_t mode = TargetModeOfCommand(c); mode != 0) {
     // A second use of the command leaves its mode.

@@ -1,10 +1,20 @@
 #include "orders/Replay.h"
 
 #include "orders/BattleStart.h"
+#include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
 
 namespace ov {
+
+size_t ReplayOrders(Game& n, Frontend& fe, std::span<const Order> orders, std::span<const HandOverLink> links) {
+  size_t next = 0;
+  for (size_t i = 0; i < orders.size(); ++i) {
+    if (!Apply(n, fe, orders[i])) return i;
+    while (next < links.size() && links[next].OrderCount == i + 1) PassHandOver(n, fe, links[next++].Digest);
+  }
+  return orders.size();
+}
 
 std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe) {
   const BattleRecord& rec = g.Record;
@@ -12,9 +22,11 @@ std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe)
   auto r = std::make_unique<Game>(g);
   RestoreSnapshot(*r, *rec.Start.State);
   BeginRecordedBattle(*r, fe, rec.Seed);
-  for (size_t i = 0; i < count; ++i) {
-    if (!Apply(*r, fe, rec.Orders[i])) return nullptr;
-  }
+  // Only the hand-overs within the orders replayed.
+  std::span<const HandOverLink> links(rec.HandOvers);
+  size_t within = 0;
+  while (within < links.size() && links[within].OrderCount <= count) ++within;
+  if (ReplayOrders(*r, fe, std::span<const Order>(rec.Orders).first(count), links.first(within)) != count) return nullptr;
   return r;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "command/UnitCycle.h"
+#include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "rules/AirUnits.h"
 #include "rules/AttackSearch.h"
@@ -23,6 +24,7 @@ std::string WhyNotInPlay(const Game& g) {
   }
   // The computer's own orders come while it acts (AIPlaying set); the player's wait.
   if (g.Set.ComputerSide == g.Play.CurSide && g.Play.AIPlaying == 0) return ComputerMovingText;
+  if (HandOverDue(g)) return HandOverDueText;
   return {};
 }
 

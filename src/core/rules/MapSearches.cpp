@@ -103,16 +103,21 @@ bool SovietNearby(const Game& g, int32_t hex) {
   return false;
 }
 
-int32_t VictoryPointBalance(Game& g) {
-  int32_t total[3] = {0, 0, 0};
+std::array<int32_t, 3> HeldVictoryPoints(const Game& g) {
+  std::array<int32_t, 3> total{};
   for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
     const int32_t vp = g.Hex(h).HexVP;
     if (vp == 0) continue;
     const int32_t land = HexTopLand(g, h);
     if (land == 0) continue;
     const int32_t side = g.Unit(land).Side;
-    if (side == SideGerman || side == SideSoviet) total[side] += vp;
+    if (side == SideGerman || side == SideSoviet) total[static_cast<size_t>(side)] += vp;
   }
+  return total;
+}
+
+int32_t VictoryPointBalance(Game& g) {
+  const std::array<int32_t, 3> total = HeldVictoryPoints(g);
   g.Play.ScoreTable[1] = total[SideGerman];
   g.Play.ScoreTable[2] = total[SideSoviet];
   return std::abs(total[SideGerman] - total[SideSoviet]);

@@ -1,6 +1,7 @@
 #pragma once
 // Searches over the whole map or all units; ties go to the lowest hex or unit number.
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/Frontend.h"
@@ -36,8 +37,9 @@ int32_t AdjacentHQ(const Game& g, int32_t unit);
 // A Soviet-held hex within HexDistance 5 holds an active, supplied unit that is not a partisan.
 bool SovietNearby(const Game& g, int32_t hex);
 
-// Victory points of the hexes each side holds with a land unit, kept as VPTotal (ScoreTable
-// entries 1 and 2); the result is the absolute difference.
+// Victory points of the hexes each side holds with a land unit, by side (entry 0 unused).
+std::array<int32_t, 3> HeldVictoryPoints(const Game& g);
+// The same kept as VPTotal (ScoreTable entries 1 and 2); the result is the absolute difference.
 int32_t VictoryPointBalance(Game& g);
 
 // Adds hex to ReinfHexList unless it is there; returns hex when added, else 0. A full

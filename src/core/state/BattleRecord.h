@@ -3,6 +3,7 @@
 // its dice were drawn from, and the states that replays and undo start from. Orders are
 // plain values; what they do is the order layer's (src/core/orders).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,12 +56,21 @@ struct KeptState {
   size_t OrderCount = 0;
 };
 
+// A play-by-e-mail hand-over: after the first OrderCount orders the side-turn passed to the
+// other machine in the hand-over file of this digest, from which the next side-turn's dice follow.
+struct HandOverLink {
+  size_t OrderCount = 0;
+  std::array<uint8_t, 32> Digest{};
+  bool operator==(const HandOverLink&) const = default;
+};
+
 struct BattleRecord {
   // The log reaches back to the start of the battle, so that scenario, settings, seed and
   // orders rebuild it. False for a battle loaded from a saved game without its log.
   bool FromStart = false;
   uint32_t Seed = 0;
   std::vector<Order> Orders;
+  std::vector<HandOverLink> HandOvers;
   KeptState Start;          // the battle as it began, before its first side-turn
   KeptState UndoBase;       // after the last order that cannot be taken back
   KeptState SideTurnStart;  // as the side-turn being played began

@@ -222,6 +222,7 @@ struct Game {
   std::string SavedGamePath;  // the file "Save Game" writes and a game load reads
   bool GameTitled = false;    // SavedGamePath names this game's file (after a load or a save)
   uint64_t SavedBattle = 0;   // BattleFingerprint when the battle was last saved, loaded or begun
+  int32_t HandOverWarnings = 0;  // hand-over files the players went on with past a warning
 
   UnitRec& Unit(int32_t n) { return UnitTable[static_cast<size_t>(n)]; }
   const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }

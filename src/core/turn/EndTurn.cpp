@@ -95,7 +95,8 @@ void EndTurn(Game& g, Frontend& fe) {
   ClearRailStatusOffRail(g);
   if (g.Play.CurSide == SideSoviet) WarsawUprising(g, fe);
   g.View.FormationDisplay = formationDisplay;
-  NextSide(g, fe);
+  // A play-by-e-mail side-turn passes on when the other machine loads its hand-over file.
+  if (g.Set.PBEMGame == 0) NextSide(g, fe);
 }
 
 }  // namespace ov

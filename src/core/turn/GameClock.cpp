@@ -3,6 +3,7 @@
 #include "frontend/Frontend.h"
 #include "rules/LossStats.h"
 #include "rules/MoveRange.h"
+#include "reports/Victory.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
 #include "turn/Score.h"
@@ -72,8 +73,8 @@ void NextSide(Game& g, Frontend& fe) {
   if (next == SideSoviet) {
     ++p.CurTurn;
     if (p.CurTurn > g.Hdr.MaxTurns) {
+      ShowVictory(g, fe);
       StopGame(g, fe, 0);
-      fe.ShowStatus(BattleOverText, 3, true, 0);
       return;
     }
     ShowTurnPanel(g, fe);

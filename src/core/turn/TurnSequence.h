@@ -36,7 +36,4 @@ void ShowTurnPanel(Game& g, Frontend& fe);
 void CycleAIZoom(Game& g);
 std::string AIDisplayLevelCaption(const Game& g);
 
-// The line that says the battle has ended after its last turn.
-inline constexpr const char* BattleOverText = "The battle is over: its last turn has been played.";
-
 }  // namespace ov

@@ -1,0 +1,49 @@
+#include "files/SentFiles.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "files/DiskFiles.h"
+#include "files/GameFiles.h"
+
+namespace ov {
+
+namespace {
+
+constexpr const char* SentPrefix = "sent-";
+constexpr const char* SentExtension = ".pbm";
+
+std::string SentName(int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s%04d%s", SentPrefix, static_cast<int>(number), SentExtension);
+  return name;
+}
+
+}  // namespace
+
+std::string SentFolder(const Game& g, const Digest& first) { return GamesFolder(g) + "/PBEM " + ShortHex(first); }
+
+bool KeepSentFile(const Game& g, const Digest& first, int32_t number, std::span<const uint8_t> bytes) {
+  const std::string folder = SentFolder(g, first);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return false;
+  return WriteFileAtomic(folder + "/" + SentName(number), bytes);
+}
+
+std::optional<std::vector<uint8_t>> LastSentFile(const Game& g, const Digest& first) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(SentFolder(g, first), ec);
+  if (ec) return std::nullopt;
+  // The names sort by their number.
+  std::string last;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == SentName(0).size() && name.rfind(SentPrefix, 0) == 0 && name > last) last = name;
+  }
+  if (last.empty()) return std::nullopt;
+  return ReadWholeFile(SentFolder(g, first) + "/" + last);
+}
+
+}  // namespace ov

@@ -1,0 +1,89 @@
+#include "reports/PlayByEmail.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/BattleLogFile.h"
+#include "files/DiskFiles.h"
+#include "files/GameFiles.h"
+#include "files/HandOverFile.h"
+#include "files/SavedGame.h"
+#include "files/SentFiles.h"
+#include "frontend/Frontend.h"
+#include "orders/BattleLog.h"
+#include "orders/HandOver.h"
+#include "reports/Messages.h"
+#include "reports/Victory.h"
+#include "rules/LossStats.h"
+#include "state/Game.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+namespace {
+constexpr int ReportSound = 22;
+}  // namespace
+
+HandOverReport HandOverReportOf(const Game& g) {
+  HandOverReport r;
+  r.Title = "PBEM Statistics";
+  r.Status = VictoryStatusText(VerdictOf(g));
+  r.Rows = LossRows(g, StatSideTurn, g.Play.SideTurnStartVP);
+  r.Note = HandOverNote(g);
+  return r;
+}
+
+std::string PBEMFilePath(const Game& g) { return GamesFolder(g) + "/" + PBEMFileName; }
+
+bool PBEMBattleOver(const Game& g) { return g.Play.CurSide == 1 && g.Play.CurTurn + 1 > g.Hdr.MaxTurns; }
+
+bool WritePBEMFile(Game& g, Frontend& fe) {
+  const std::vector<uint8_t> saved = EncodeSavedGame(g);
+  const std::vector<uint8_t> bytes = JoinHandOverFile(saved, EncodeBattleLog(LogOf(g, saved)));
+  const std::string path = PBEMFilePath(g);
+  // The player's games folder is made on the first hand-over, as on the first save.
+  std::error_code ec;
+  std::filesystem::create_directories(GamesFolder(g), ec);
+  if (!WriteFileAtomic(path, bytes)) {
+    fe.MessageBox("Warning", "Could not write save game file!");
+    return false;
+  }
+  g.SavedGamePath = path;
+  const std::vector<HandOverLink>& links = g.Record.HandOvers;
+  const Digest first = links.empty() ? Sha256(bytes) : links.front().Digest;
+  if (!KeepSentFile(g, first, static_cast<int32_t>(links.size()) + 1, bytes)) {
+    fe.ShowStatus("The hand-over file was written, but no copy could be kept to check the answer against.", 4, true,
+                  0);
+  }
+  return true;
+}
+
+bool HandOverSideTurn(Game& g, Frontend& fe) {
+  if (!WritePBEMFile(g, fe)) {
+    fe.SetBusy(false);
+    return false;
+  }
+  ShowGameMsgBox(fe, MsgModeOk, MsgPBEMGenerated, "");
+  if (PBEMBattleOver(g)) {
+    ShowVictory(g, fe);
+    StopGame(g, fe, 0);
+  } else {
+    StopGame(g, fe, 1);
+  }
+  fe.SetBusy(false);
+  return true;
+}
+
+void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received) {
+  fe.PlaySoundNo(ReportSound, SoundMode::Async);
+  fe.ShowHandOverReport(HandOverReportOf(g));
+  fe.CommandsChanged();
+  if (PBEMBattleOver(g)) {
+    ShowVictory(g, fe);
+    StopGame(g, fe, 0);
+    return;
+  }
+  PassHandOver(g, fe, received);
+}
+
+}  // namespace ov

@@ -1,0 +1,56 @@
+#pragma once
+// Play by e-mail: a side-turn ends by writing the hand-over file and stopping; the other
+// machine loads it, checks that it follows from the file it sent by the rules and the dice,
+// reports the side-turn and plays the next one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/Digest.h"
+#include "reports/WarRoom.h"
+
+namespace ov {
+
+struct Game;
+class Frontend;
+
+// The report of the side-turn a hand-over file brings.
+struct HandOverReport {
+  std::string Title;              // "PBEM Statistics"
+  std::string Status;             // "Victory Status: ..."
+  std::vector<ReportRow> Rows;    // the side names, then losses and points of the side-turn
+  std::string Note;               // a remark on how the battle was played; empty for none
+};
+HandOverReport HandOverReportOf(const Game& g);
+
+// What the check of a hand-over file found.
+struct HandOverWarning {
+  std::string Title;               // the finding in a few words
+  std::vector<std::string> Lines;  // what differs, one line each
+};
+
+// The hand-over file: "OV PBEM.pbm" in the player's games folder.
+std::string PBEMFilePath(const Game& g);
+inline constexpr const char* PBEMFileName = "OV PBEM.pbm";
+
+// The side to move next would open a game turn past the last.
+bool PBEMBattleOver(const Game& g);
+
+// Writes the hand-over file of the battle as it stands (never a recent game, never titled) and
+// keeps a copy in the battle's folder of sent files. False after "Could not write save game
+// file!" when it cannot be written.
+bool WritePBEMFile(Game& g, Frontend& fe);
+
+// The end of a side-turn in a play-by-e-mail game, once End Turn has run: the file is written
+// and announced, then the victory screen when the battle is over, and the game stops. When the
+// file cannot be written the side-turn stays over but in play, so that End Turn can write it
+// again (false).
+bool HandOverSideTurn(Game& g, Frontend& fe);
+
+// A hand-over file has been loaded and accepted: its report, then the victory screen when the
+// battle is over, else the move passes on with dice that follow from the file's digest.
+void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received);
+
+}  // namespace ov

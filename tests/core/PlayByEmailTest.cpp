@@ -1,0 +1,339 @@
+// Play by e-mail between two machines (two program folders, each with a player folder): every
+// side-turn written, handed over, checked, reported and played on, and the files a cheat
+// would edit caught, each with its own finding.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BattlePlayer.h"
+#include "GameSnapshot.h"
+#include "RecordingFrontend.h"
+#include "TempDir.h"
+#include "files/BattleLogFile.h"
+#include "files/DiskFiles.h"
+#include "files/GameFiles.h"
+#include "files/HandOverFile.h"
+#include "files/OpenScenario.h"
+#include "files/RecentGames.h"
+#include "files/SavedGame.h"
+#include "files/SentFiles.h"
+#include "orders/BattleStart.h"
+#include "orders/HandOver.h"
+#include "orders/HandOverCheck.h"
+#include "orders/OrderCommands.h"
+#include "orders/Orders.h"
+#include "orders/StateHash.h"
+#include "reports/PlayByEmail.h"
+#include "reports/Victory.h"
+#include "reports/WarRoom.h"
+#include "state/Game.h"
+
+namespace ov {
+namespace {
+
+// A program folder with the training battle and its symbol set, and a player's folder.
+struct Machine {
+  TempDir Program;
+  TempDir Player;
+  Game G;
+  RecordingFrontend Fe;
+
+  Machine() {
+    std::filesystem::create_directories(Program.Path / "Battles");
+    for (const char* f : {"Training.scn", "ov.set", "ov.sdx"}) {
+      std::filesystem::copy_file(std::filesystem::path(ORDAVIN_RUN_DIR) / "Battles" / f, Program.Path / "Battles" / f);
+    }
+    G.AppDir = Program.Str();
+    G.UserDir = Player.Str();
+    std::filesystem::create_directories(GamesFolder(G));
+  }
+  std::string Inbox() const { return GamesFolder(G) + "/" + PBEMFileName; }
+};
+
+// The side to move plays and ends its side-turn; the file is handed over.
+void PlayAndHandOver(Machine& m, std::mt19937& player) {
+  PlayerSideTurn(m.G, m.Fe, player, 6);
+  ASSERT_TRUE(Apply(m.G, m.Fe, Order{OrderKind::EndTurn}));
+  ASSERT_TRUE(HandOverDue(m.G));
+  ASSERT_TRUE(HandOverSideTurn(m.G, m.Fe));
+  ASSERT_FALSE(m.Fe.Boxes.empty());
+  EXPECT_EQ(m.Fe.Boxes.back().Text, "Play by E-Mail File Generated.");
+  EXPECT_EQ(m.Fe.Boxes.back().Caption, "PBEM");
+}
+
+// The file travels from one machine to the other's games folder.
+void Send(const Machine& from, const Machine& to) {
+  std::filesystem::copy_file(from.Inbox(), to.Inbox(), std::filesystem::copy_options::overwrite_existing);
+}
+
+void StartPBEMBattle(Machine& a, uint32_t seed) {
+  ASSERT_TRUE(OpenScenario(a.G, a.Fe, a.Program / "Battles/Training.scn", true));
+  BattleChoice c;
+  c.PBEMGame = 1;
+  c.WeatherOn = 1;
+  c.Seed = seed;
+  StartNewBattle(a.G, a.Fe, c);
+}
+
+TEST(PlayByEmail, ABattleIsPlayedToItsEndBetweenTwoMachines) {
+  Machine a, b;
+  StartPBEMBattle(a, 15);
+  std::mt19937 player(44);
+  Machine* mover = &a;
+  Machine* other = &b;
+  int handOvers = 0;
+  while (true) {
+    const int32_t turn = mover->G.Play.CurTurn;
+    const int32_t side = mover->G.Play.CurSide;
+    const std::string when = "turn " + std::to_string(turn) + " side " + std::to_string(side);
+    PlayAndHandOver(*mover, player);
+    ++handOvers;
+    EXPECT_EQ(mover->G.Play.GameActive, 0) << when << ": the sender's game stops";
+    EXPECT_TRUE(ReadRecentGames(mover->G).empty()) << "a hand-over file is never a recent game";
+    Send(*mover, *other);
+    const size_t reports = other->Fe.HandOverReports.size();
+    ASSERT_TRUE(LoadGameFile(other->G, other->Fe, other->Inbox(), true)) << when;
+    EXPECT_TRUE(other->Fe.HandOverWarnings.empty()) << when << ": an honest file is never flagged: "
+                                                   << other->Fe.HandOverWarnings.front().Title;
+    ASSERT_EQ(other->Fe.HandOverReports.size(), reports + 1) << when;
+    EXPECT_EQ(other->Fe.HandOverReports.back().Title, "PBEM Statistics");
+    if (other->G.Play.GameActive == 0) break;
+    EXPECT_EQ(other->G.Play.CurSide, side == 1 ? 2 : 1) << when;
+    EXPECT_EQ(other->G.Play.CurTurn, side == 1 ? turn + 1 : turn) << when;
+    EXPECT_TRUE(other->G.Record.FromStart) << when;
+    EXPECT_FALSE(other->G.GameTitled) << "Save Game never writes over the hand-over file";
+    std::swap(mover, other);
+  }
+  EXPECT_EQ(handOvers, 2 * 10) << "two side-turns a game turn, ten game turns";
+  for (Machine* m : {&a, &b}) {
+    ASSERT_EQ(m->Fe.Victories.size(), 1u) << "the last side-turn ends in the victory screen on both machines";
+    EXPECT_EQ(m->G.Play.CurSide, 0);
+  }
+  EXPECT_EQ(a.Fe.Victories[0].WinnerText, b.Fe.Victories[0].WinnerText);
+  EXPECT_EQ(a.Fe.Victories[0].LevelText, b.Fe.Victories[0].LevelText);
+  // Each machine kept the files it sent.
+  ASSERT_FALSE(b.G.Record.HandOvers.empty());
+  const Digest first = b.G.Record.HandOvers.front().Digest;
+  for (Machine* m : {&a, &b}) {
+    size_t kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(SentFolder(m->G, first))) kept += e.is_regular_file();
+    EXPECT_EQ(kept, 10u);
+  }
+}
+
+// Machine a has sent two files and b answered the second: the honest answer, the files around it.
+struct Exchange {
+  Machine A, B;
+  std::vector<uint8_t> Honest;
+  std::vector<uint8_t> OlderFromB;
+
+  Exchange() {
+    StartPBEMBattle(A, 21);
+    std::mt19937 player(7);
+    PlayAndHandOver(A, player);
+    Send(A, B);
+    EXPECT_TRUE(LoadGameFile(B.G, B.Fe, B.Inbox(), true));
+    PlayAndHandOver(B, player);
+    OlderFromB = *ReadWholeFile(B.Inbox());
+    Send(B, A);
+    EXPECT_TRUE(LoadGameFile(A.G, A.Fe, A.Inbox(), true));
+    PlayAndHandOver(A, player);
+    Send(A, B);
+    EXPECT_TRUE(LoadGameFile(B.G, B.Fe, B.Inbox(), true));
+    PlayAndHandOver(B, player);
+    Honest = *ReadWholeFile(B.Inbox());
+  }
+};
+
+// The file with its saved game replaced by edit of the battle it holds.
+std::vector<uint8_t> EditBattle(const Exchange& x, const std::function<void(Game&)>& edit) {
+  TempDir dir;
+  const std::string path = dir / "honest.pbm";
+  EXPECT_TRUE(WriteFileAtomic(path, x.Honest));
+  Game g;
+  g.AppDir = ORDAVIN_RUN_DIR;
+  RecordingFrontend fe;
+  EXPECT_TRUE(LoadGameFile(g, fe, path));
+  edit(g);
+  return JoinHandOverFile(EncodeSavedGame(g), SplitHandOverFile(x.Honest).Log);
+}
+
+// The file with its log replaced by edit of the log.
+std::vector<uint8_t> EditLog(const Exchange& x, const std::function<void(BattleLog&)>& edit) {
+  const HandOverParts parts = SplitHandOverFile(x.Honest);
+  BattleLog log = *DecodeBattleLog(parts.Log);
+  edit(log);
+  return JoinHandOverFile(parts.SavedGame, EncodeBattleLog(log));
+}
+
+// The first unit of side that stands on the map, and an empty neighbouring hex.
+int32_t UnitOnMap(const Game& g, int32_t side) {
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    if (g.Unit(n).Side == side && g.Unit(n).Status == StActive && g.ValidHex(g.Unit(n).Hex)) return n;
+  }
+  return 0;
+}
+
+TEST(PlayByEmail, EveryTamperingIsFoundWithItsOwnFindingAndNothingIsLost) {
+  Exchange x;
+  ASSERT_EQ(x.A.G.Play.GameActive, 0) << "a waits for b's answer";
+  const int32_t mover = UnitOnMap(x.B.G, 2);
+  ASSERT_NE(mover, 0);
+  struct Case {
+    const char* What;
+    std::vector<uint8_t> File;
+    const char* Title;
+    std::string Line;  // a finding it must list; empty for any
+  };
+  const Case cases[] = {
+      {"a unit moved in the file",
+       EditBattle(x, [&](Game& g) { g.Unit(mover).Hex = g.Unit(mover).Hex + 1; }), StateDiffersTitle, "Unit " + std::to_string(mover)},
+      {"a strength raised", EditBattle(x, [&](Game& g) { g.Unit(mover).AtkStr += 5; }), StateDiffersTitle,
+       "attack strength"},
+      {"a city changed hands",
+       EditBattle(x, [](Game& g) {
+         // The unit alone in a city goes over to the other side, and the city with it.
+         for (int32_t c = 1; c <= g.CityCount; ++c) {
+           const int32_t h = g.City(c).CityHex;
+           if (!g.ValidHex(h) || g.Hex(h).UnitCnt != 1) continue;
+           UnitRec& holder = g.Unit(g.Hex(h).StackUnit[1]);
+           holder.Side = holder.Side == 1 ? 2 : 1;
+           return;
+         }
+         ADD_FAILURE() << "no city is held by a single unit";
+       }), StateDiffersTitle, ": side "},
+      {"an order removed from the log",
+       EditLog(x, [](BattleLog& log) {
+         const auto move = std::find_if(log.Orders.begin() + static_cast<std::ptrdiff_t>(log.HandOvers.back().OrderCount),
+                                        log.Orders.end(), [](const Order& o) { return o.Kind == OrderKind::Move; });
+         log.Orders.erase(move);
+       }), StateDiffersTitle, ""},
+      {"an order added to the log", EditLog(x, [](BattleLog& log) { log.Orders.push_back(Order{OrderKind::EndTurn}); }),
+       RefusedTitle, "End Turn is refused"},
+      {"a file from an older turn sent again", x.OlderFromB, OlderTitle, "orders"},
+      {"a file played from another predecessor",
+       EditLog(x, [](BattleLog& log) { log.HandOvers.back().Digest[0] ^= 0xFF; }), OtherPredecessorTitle, "played from"},
+      {"the random state changed", EditLog(x, [](BattleLog& log) { ++log.Extras.RngDraws; }), DiceDifferTitle, "dice"},
+  };
+  const std::vector<uint8_t> before = GameSnapshot(x.A.G);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), c.File)) << c.What;
+    x.A.Fe.HandOverWarnings.clear();
+    EXPECT_FALSE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true)) << c.What << ": refused";
+    ASSERT_EQ(x.A.Fe.HandOverWarnings.size(), 1u) << c.What;
+    const HandOverWarning& w = x.A.Fe.HandOverWarnings[0];
+    EXPECT_EQ(w.Title, c.Title) << c.What;
+    if (!c.Line.empty()) {
+      EXPECT_TRUE(std::any_of(w.Lines.begin(), w.Lines.end(), [&](const std::string& l) { return l.find(c.Line) != std::string::npos; }))
+          << c.What << ": " << testing::PrintToString(w.Lines);
+    }
+    EXPECT_EQ(GameSnapshot(x.A.G), before) << c.What << ": the battle is as it was";
+  }
+  // The honest file after all that is taken without a word.
+  ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), x.Honest));
+  x.A.Fe.HandOverWarnings.clear();
+  EXPECT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_TRUE(x.A.Fe.HandOverWarnings.empty());
+  EXPECT_EQ(x.A.G.HandOverWarnings, 0);
+}
+
+TEST(PlayByEmail, ABattlePlayedOnPastAWarningSaysSo) {
+  Exchange x;
+  ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), EditLog(x, [](BattleLog& log) { ++log.Extras.RngDraws; })));
+  x.A.Fe.PlayOnDespiteWarning = true;
+  ASSERT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_EQ(x.A.G.HandOverWarnings, 1);
+  EXPECT_EQ(x.A.G.Play.GameActive, 1) << "the player chose to play on";
+  ASSERT_FALSE(x.A.Fe.HandOverReports.empty());
+  EXPECT_NE(x.A.Fe.HandOverReports.back().Note.find("hand-over warning"), std::string::npos);
+  EXPECT_EQ(HandOverNote(x.A.G), x.A.Fe.HandOverReports.back().Note);
+  EXPECT_EQ(WarRoomOf(x.A.G).Note, HandOverNote(x.A.G)) << "the war room says so too";
+
+  // b sees that a played on from a file b never sent; playing on too, b's battle carries both
+  // warnings, and its victory screen says so.
+  std::mt19937 player(3);
+  PlayAndHandOver(x.A, player);
+  Send(x.A, x.B);
+  x.B.Fe.PlayOnDespiteWarning = true;
+  ASSERT_TRUE(LoadGameFile(x.B.G, x.B.Fe, x.B.Inbox(), true));
+  ASSERT_EQ(x.B.Fe.HandOverWarnings.size(), 1u);
+  EXPECT_EQ(x.B.Fe.HandOverWarnings[0].Title, OtherPredecessorTitle);
+  EXPECT_EQ(x.B.G.HandOverWarnings, 2);
+  ShowVictory(x.B.G, x.B.Fe);
+  EXPECT_EQ(x.B.Fe.Victories.back().Note, HandOverNote(x.B.G));
+  EXPECT_EQ(x.B.Fe.Log.back(), HandOverNote(x.B.G));
+}
+
+TEST(PlayByEmail, AReceivedFileLoadedTwiceRollsTheSameDice) {
+  Exchange x;
+  std::vector<uint64_t> after;
+  for (int time = 0; time < 2; ++time) {
+    Machine m;
+    // The same machine's folder: a's sent files are where a keeps them.
+    m.G.UserDir = x.A.G.UserDir;
+    ASSERT_TRUE(WriteFileAtomic(m.Inbox(), x.Honest));
+    ASSERT_TRUE(LoadGameFile(m.G, m.Fe, m.Inbox(), true));
+    ASSERT_TRUE(m.Fe.HandOverWarnings.empty());
+    std::mt19937 player(99);
+    EXPECT_GT(PlayerSideTurn(m.G, m.Fe, player, 20), 0) << "the side-turn rolls the dice of an attack";
+    after.push_back(StateHash(m.G));
+  }
+  EXPECT_EQ(after[0], after[1]) << "reloading cannot fish for other dice";
+}
+
+TEST(PlayByEmail, AFileThatCannotBeWrittenLeavesTheSideTurnEndedForEndTurnToTryAgain) {
+  Machine a;
+  StartPBEMBattle(a, 31);
+  ASSERT_TRUE(Apply(a.G, a.Fe, Order{OrderKind::EndTurn}));
+  // The games folder is a file: nothing can be written there.
+  std::filesystem::remove_all(GamesFolder(a.G));
+  ASSERT_TRUE(WriteFileAtomic(a.Player / "Games", std::vector<uint8_t>{1}));
+  EXPECT_FALSE(HandOverSideTurn(a.G, a.Fe));
+  EXPECT_EQ(a.Fe.BoxTexts().back(), "Could not write save game file!");
+  EXPECT_EQ(a.G.Play.GameActive, 1) << "the side-turn is not lost";
+  EXPECT_TRUE(HandOverDue(a.G));
+  EXPECT_EQ(WhyNot(a.G, Order{OrderKind::SelectUnit, 1}), HandOverDueText) << "nothing more is played in it";
+  EXPECT_EQ(PlayCommandEnabled(a.G, Cmd::EndTurn), true) << "End Turn writes the file again";
+  std::filesystem::remove(a.Player / "Games");
+  std::filesystem::create_directories(a.Player / "Games");
+  EXPECT_TRUE(HandOverSideTurn(a.G, a.Fe));
+  EXPECT_TRUE(FileExists(a.Inbox()));
+  EXPECT_EQ(a.G.Play.GameActive, 0);
+}
+
+TEST(PlayByEmail, AHandOverFileIsAlsoASavedGame) {
+  Machine a;
+  StartPBEMBattle(a, 8);
+  std::mt19937 player(2);
+  PlayAndHandOver(a, player);
+  const std::vector<uint8_t> file = *ReadWholeFile(a.Inbox());
+  EXPECT_GT(file.size(), SplitHandOverFile(file).SavedGame.size()) << "the log follows the saved game";
+  Machine b;
+  Send(a, b);
+  ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox())) << testing::PrintToString(b.Fe.BoxTexts());
+  EXPECT_EQ(b.G.Play.CurSide, 2) << "as it was written, the move not yet passed";
+  EXPECT_TRUE(b.G.Record.FromStart);
+  EXPECT_TRUE(b.Fe.HandOverReports.empty());
+}
+
+TEST(PlayByEmail, TheBattleEndsAtTheLastSideTurnAndTheTurnAdvancesOnlyAfterTheGermans) {
+  Game g;
+  g.Hdr.MaxTurns = 3;
+  g.Play.CurTurn = 3;
+  g.Play.CurSide = 2;
+  EXPECT_FALSE(PBEMBattleOver(g)) << "the Soviet side-turn opens the game turn";
+  g.Play.CurSide = 1;
+  EXPECT_TRUE(PBEMBattleOver(g));
+  g.Play.CurTurn = 2;
+  EXPECT_FALSE(PBEMBattleOver(g));
+}
+
+}  // namespace
+}  // namespace ov
