@@ -104,7 +104,7 @@ bool Apply(Game& g, Frontend& fe, const Order& o) {
     r.LastSideTurn = r.SideTurnStart;
     r.SideTurnStart = KeepState(g);
     r.UndoBase = r.SideTurnStart;
-  } else if (watch.Crossed(g)) {
+  } else if (r.KeepUndoStates && watch.Crossed(g)) {
     r.UndoBase = KeepState(g);
   }
   return true;

@@ -60,13 +60,16 @@ bool WriteBattleLogFor(const Game& g) {
   return WriteFileAtomic(BattleLogPath(g.SavedGamePath), EncodeBattleLog(LogOf(g, EncodeSavedGame(g))));
 }
 
-std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, RebuildOutcome* outcome) {
+std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe, RebuildOutcome* outcome,
+                                     bool withUndo) {
   RebuildOutcome out;
   std::unique_ptr<Game> n = log.FromStart ? BattleAtStart(g, log, fe) : nullptr;
   out.StartDiffers = !n || StateHash(*n) != log.StartHash;
   if (!out.StartDiffers) {
     BeginRecordedBattle(*n, fe, log.Seed);
+    n->Record.KeepUndoStates = withUndo;
     out.Carried = ReplayOrders(*n, fe, log.Orders, log.HandOvers);
+    n->Record.KeepUndoStates = true;
   }
   if (outcome != nullptr) *outcome = out;
   if (out.StartDiffers || out.Carried != log.Orders.size()) return nullptr;

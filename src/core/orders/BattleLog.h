@@ -27,8 +27,10 @@ struct RebuildOutcome {
 
 // The battle log's orders rebuild from g's scenario: the battle as the last order left it,
 // or null (a different start, or an order refused; outcome, when given, says which).
+// withUndo false: no undo states are kept on the way (a check, or a battle whose next step
+// begins a side-turn); the rebuilt battle keeps them again from its end.
 std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Frontend& fe,
-                                     RebuildOutcome* outcome = nullptr);
+                                     RebuildOutcome* outcome = nullptr, bool withUndo = true);
 
 // g becomes the rebuilt battle with its whole record (the view and the folders stay g's).
 void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log);

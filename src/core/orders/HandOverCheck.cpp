@@ -158,7 +158,8 @@ HandOverCheck CheckHandOver(const Game& g, std::span<const uint8_t> file) {
 
   SilentFrontend silent;
   RebuildOutcome outcome;
-  std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &outcome);
+  // An honest file's battle passes the move on at once: nothing of it will be taken back.
+  std::unique_ptr<Game> n = RebuildFromLog(g, *log, silent, &outcome, false);
   if (outcome.StartDiffers) {
     return Found(StartDiffersTitle, {"Its scenario, rule settings or seed differ from those of the battle here."});
   }

@@ -75,6 +75,8 @@ struct BattleRecord {
   KeptState UndoBase;       // after the last order that cannot be taken back
   KeptState SideTurnStart;  // as the side-turn being played began
   KeptState LastSideTurn;   // as the side-turn before it began; its orders run to SideTurnStart
+  // False while a check replays orders that nobody will take back: no undo states are kept.
+  bool KeepUndoStates = true;
 };
 
 }  // namespace ov
