@@ -66,11 +66,6 @@ void TOVMain::BuildEditor() {
   connect(redo, &QShortcut::activated, this, [this] {
     if (CurState == ov::WindowState::Editor) EditorUndoRedo(true);
   });
-  // The keys also work while the palette or the check list beside the map is the active window.
-  for (QWidget* beside : std::initializer_list<QWidget*>{SelectTer, CheckScn}) {
-    connect(new QShortcut(QKeySequence::Undo, beside), &QShortcut::activated, this, [this] { EditorUndoRedo(false); });
-    connect(new QShortcut(RedoKey, beside), &QShortcut::activated, this, [this] { EditorUndoRedo(true); });
-  }
 }
 
 bool TOVMain::OfferToSaveWork() {
@@ -155,8 +150,8 @@ void TOVMain::ChooseEditorTool(Cmd c) {
   MapWin->setCursor(Qt::PointingHandCursor);
   SetStatus(tool.Status, 0);
   switch (tool.Mode) {
-    case ov::ModePlacePrimary: SelectTer->ShowFor(TSelectTer::Use::Primary); break;
-    case ov::ModeAddSecondary: SelectTer->ShowFor(TSelectTer::Use::Secondary); break;
+    case ov::ModePlacePrimary: SelectTer->ShowFor(TSelectTer::Use::Primary, MapAreaOnScreen()); break;
+    case ov::ModeAddSecondary: SelectTer->ShowFor(TSelectTer::Use::Secondary, MapAreaOnScreen()); break;
     case ov::ModeFillPrimary: SelectTer->ExecForFill(); break;  // the mode is entered whatever closes it
     default: SelectTer->hide(); break;
   }

@@ -159,8 +159,14 @@ void TSelectTer::Prepare(Use use) {
   }
 }
 
-void TSelectTer::ShowFor(Use use) {
+void TSelectTer::ShowFor(Use use, const QRect& mapArea) {
   Prepare(use);
+  if (!Placed) {
+    // Over the map's right edge, where it hides the least of a map drawn from the left.
+    constexpr int Margin = 8;
+    move(mapArea.right() - frameGeometry().width() - Margin, mapArea.top() + Margin);
+    Placed = true;
+  }
   show();
   raise();
 }

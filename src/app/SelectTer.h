@@ -27,9 +27,9 @@ class TSelectTer : public QDialog {
 
   TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* parent);
 
-  // Shows the palette for use: beside the map for placing, modally for a fill (the result
-  // of exec()).
-  void ShowFor(Use use);
+  // Shows the palette for use: beside the map for placing (first at the top right of
+  // mapArea, later where the designer left it), modally for a fill (the result of exec()).
+  void ShowFor(Use use, const QRect& mapArea);
   int ExecForFill();
   // Secondary symbols replace one of their type (true) or are added.
   bool ReplaceMode() const { return Replace; }
@@ -62,6 +62,7 @@ class TSelectTer : public QDialog {
   const ov::Game& G;
   const MapRenderer& Map;
   bool Replace = false;
+  bool Placed = false;
   bool Filling = false;  // the controls are being filled: their changes are not the designer's
 };
 

@@ -171,13 +171,16 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   apptest::ScreenshotWith(w.get(), w->SelectTer, "editor-painted");
 
   // Ctrl+Z takes the stroke back, Ctrl+Shift+Z gives it again.
-  QTest::keyClick(QApplication::activeWindow(), Qt::Key_Z, Qt::ControlModifier);
+  // The window's keys also work while its palette beside the map is the active window.
+  w->SelectTer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->SelectTer));
+  QTest::keyClick(w->SelectTer, Qt::Key_Z, Qt::ControlModifier);
   for (int32_t hex : {30, 31, 32, 46}) EXPECT_EQ(g.Hex(hex).TerPrime, 0) << hex;
   EXPECT_EQ(g.Hex(15).TerPrime, ov::defsym::SymRough);
   EXPECT_EQ(Plain(w->Action(Cmd::EditorRedo)->text()), "Redo Place Primary Terrain\tCtrl+Shift+Z");
   w->activateWindow();
-  QTest::qWait(10);
-  QTest::keyClick(QApplication::activeWindow(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(g.Hex(46).TerPrime, ov::defsym::SymRough);
 
   // Fill Primary Terrain: the palette asks first; the fill asks whether to keep it.
