@@ -42,6 +42,7 @@ class TJumpMap;
 class TMapInfo;
 class TNewMap;
 class TCheckScenario;
+class TSetVicHex;
 class TSelectTer;
 class TNewGame;
 class PhotoShow;
@@ -230,6 +231,7 @@ class TOVMain : public QMainWindow {
   TMapInfo* MapInfo = nullptr;
   TSelectTer* SelectTer = nullptr;
   TCheckScenario* CheckScn = nullptr;
+  TSetVicHex* SetVicHex = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.

@@ -13,6 +13,7 @@
 #include "NewMap.h"
 #include "OVMain.h"
 #include "SelectTer.h"
+#include "SetVicHex.h"
 #include "editor/EditScenario.h"
 #include "editor/EditorCommands.h"
 #include "editor/NewMap.h"
@@ -42,6 +43,7 @@ void TOVMain::BuildEditor() {
   connect(MapInfo, &TMapInfo::EdgeClicked, this, &TOVMain::MapSizeClick);
   SelectTer = new TSelectTer(G, *Map, this);
   CheckScn = new TCheckScenario(G, this);
+  SetVicHex = new TSetVicHex(this);
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
@@ -177,6 +179,15 @@ bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
   }
   if (button == Qt::LeftButton && mode == ov::ModeFillPrimary) {
     FillClick(hex);
+    return true;
+  }
+  if (button == Qt::LeftButton && mode == ov::ModeHexValue) {
+    const int32_t vp = SetVicHex->Choose(G.Hex(hex).HexVP);
+    EditSteps.Begin("Set Hex Value");
+    EditSteps.NoteHex(G, hex);
+    ov::SetHexValue(Battle, hex, vp);
+    EndEditStep();
+    DisplayMap();
     return true;
   }
   if (button == Qt::LeftButton && (mode == ov::ModeAirField || mode == ov::ModeFort || mode == ov::ModeBombDamage)) {

@@ -50,6 +50,12 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          w.RunCommand(ov::Cmd::JumpMap);
        }},
       {"TNewMap", [](TOVMain& w) { w.RunCommand(ov::Cmd::CreateScenario); }},
+      {"TSetVicHex",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::SetHexValue);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
       {"TMapInfo",
        [](TOVMain& w) {
          OpenFixtureMapInEditor(w);

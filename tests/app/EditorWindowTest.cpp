@@ -26,6 +26,7 @@
 #include "NewMap.h"
 #include "RecordingFrontend.h"
 #include "SelectTer.h"
+#include "SetVicHex.h"
 #include "files/ScenarioFile.h"
 #include "state/DefaultSymbols.h"
 #include "state/Text.h"
@@ -244,6 +245,23 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(g.Hex(61).Fort, 1);
   EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Add/Remove Fortifications\tCtrl+Z");
   apptest::Screenshot(w.get(), "editor-features");
+
+  // Set Hex Value: a click asks for the hex's victory points, 0 to 200.
+  w->Action(Cmd::SetHexValue)->trigger();
+  EXPECT_EQ(w->StatusText(), "Set/Remove Hex Value");
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSetVicHex*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->VPLbl->text(), "Victory Points: 0");
+    d->UpDown1->setValue(250);
+    EXPECT_EQ(d->UpDown1->value(), 200);
+    d->UpDown1->setValue(25);
+    EXPECT_EQ(d->VPLbl->text(), "Victory Points: 25");
+    apptest::Screenshot(d, "editor-hex-value");
+    d->Exit->click();
+  });
+  ClickHex(*w, 62);
+  EXPECT_EQ(g.Hex(62).HexVP, 25);
 
   // Adjust Map Size: two rows at the top; the painted ground moves with its hexes.
   const int32_t roadHex = 58 + 2 * 14;

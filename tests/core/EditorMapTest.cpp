@@ -317,5 +317,16 @@ TEST(HexFlags, EachToolTogglesItsFlagOnly) {
   EXPECT_FALSE(ToggleHexFlag(g, ModeFort, -1));
 }
 
+TEST(HexValue, StaysWithinZeroAndTwoHundred) {
+  Game g = PaintMap();
+  EXPECT_TRUE(SetHexValue(g, 7, 200));
+  EXPECT_EQ(g.Hex(7).HexVP, 200);
+  EXPECT_FALSE(SetHexValue(g, 7, 201));
+  EXPECT_FALSE(SetHexValue(g, 7, -1));
+  EXPECT_FALSE(SetHexValue(g, 100, 5));
+  EXPECT_EQ(g.Hex(7).HexVP, 200);
+  EXPECT_EQ(HexValueLabel(15), "Victory Points: 15");
+}
+
 }  // namespace
 }  // namespace ov

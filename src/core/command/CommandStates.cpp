@@ -57,6 +57,7 @@ constexpr StateRow Rows[] = {
     {Cmd::AddAirFields, Off, On, Off},
     {Cmd::AddFortifications, Off, On, Off},
     {Cmd::AddBombDamage, Off, On, Off},
+    {Cmd::SetHexValue, Off, On, Off},
     {Cmd::ClearMode, Off, Keep, Off},
     {Cmd::EditorUndo, Off, Keep, Off},
     {Cmd::EditorRedo, Off, Keep, Off},
@@ -130,7 +131,7 @@ constexpr Cmd Built[] = {
     Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound, Cmd::ProEditor,
     Cmd::CreateScenario, Cmd::EditScenario, Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain,
     Cmd::PlacePrimaryTerrain, Cmd::FillPrimaryTerrain, Cmd::PlaceSecondaryTerrain, Cmd::AdjustMapSize, Cmd::ClearMode,
-    Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage,
+    Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
     Cmd::Help, Cmd::About,
 };

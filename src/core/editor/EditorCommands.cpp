@@ -14,6 +14,7 @@ std::optional<EditorTool> ToolOf(Cmd c) {
     case Cmd::AddAirFields: return EditorTool{ModeAirField, "Add/Remove Air Fields"};
     case Cmd::AddFortifications: return EditorTool{ModeFort, "Add/Remove Fortifications"};
     case Cmd::AddBombDamage: return EditorTool{ModeBombDamage, "Add/Remove Bomb/Demolitions Damage"};
+    case Cmd::SetHexValue: return EditorTool{ModeHexValue, "Set/Remove Hex Value"};
     default: return std::nullopt;
   }
 }
@@ -37,6 +38,14 @@ bool ToggleHexFlag(Game& g, int32_t mode, int32_t hex) {
   *flag = *flag != 0 ? 0 : 1;
   return true;
 }
+
+bool SetHexValue(Game& g, int32_t hex, int32_t vp) {
+  if (!g.ValidHex(hex) || vp < 0 || vp > MaxHexVP) return false;
+  g.Hex(hex).HexVP = vp;
+  return true;
+}
+
+std::string HexValueLabel(int32_t vp) { return "Victory Points: " + std::to_string(vp); }
 
 std::string UndoCaption(const EditHistory& h) { return h.CanUndo() ? "Undo " + h.UndoName() : "Undo"; }
 std::string RedoCaption(const EditHistory& h) { return h.CanRedo() ? "Redo " + h.RedoName() : "Redo"; }

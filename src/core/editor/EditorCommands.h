@@ -16,8 +16,10 @@ namespace ov {
 // The map-click modes of the editor's tools.
 enum EditorModes : int32_t {
   ModePlacePrimary = 1, ModeAddSecondary = 2, ModeFillPrimary = 3, ModeAirField = 7, ModeFort = 12,
-  ModeBombDamage = 13,
+  ModeBombDamage = 13, ModeHexValue = 14,
 };
+
+inline constexpr int32_t MaxHexVP = 200;
 
 struct EditorTool {
   int32_t Mode;
@@ -39,6 +41,11 @@ std::string RedoCaption(const EditHistory& h);
 // The flag tools: a click toggles the hex's airfield, fortification or bomb damage. False
 // for a mode that toggles no flag or a hex off the map.
 bool ToggleHexFlag(Game& g, int32_t mode, int32_t hex);
+
+// "Set Hex Value": the victory points of hex, 0..200. False (nothing changes) for a value
+// out of range or a hex off the map.
+bool SetHexValue(Game& g, int32_t hex, int32_t vp);
+std::string HexValueLabel(int32_t vp);
 
 // "Save Scenario": writes the scenario to its own file. Only a written scenario counts
 // as saved; a failed write leaves the old file whole and the changes unsaved.
