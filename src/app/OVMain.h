@@ -43,6 +43,7 @@ class TMapInfo;
 class TNewMap;
 class TCheckScenario;
 class TSetVicHex;
+class TModifyBattle;
 class TSelectTer;
 class TNewGame;
 class PhotoShow;
@@ -232,6 +233,7 @@ class TOVMain : public QMainWindow {
   TSelectTer* SelectTer = nullptr;
   TCheckScenario* CheckScn = nullptr;
   TSetVicHex* SetVicHex = nullptr;
+  TModifyBattle* ModifyBattle = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -280,6 +282,7 @@ class TOVMain : public QMainWindow {
   void FillClick(int32_t hex);
   void MapSizeClick(ov::MapEdgeOp op);
   void ExportSourceClick();
+  void ScenarioSettingsClick();
   void ImportSourceClick();
   // Closes the open editor step; a kept step marks the scenario changed.
   void EndEditStep();

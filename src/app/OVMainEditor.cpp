@@ -8,8 +8,10 @@
 
 #include "CheckScenario.h"
 #include "JumpMap.h"
+#include "Latin1.h"
 #include "MapInfo.h"
 #include "MapWindow.h"
+#include "ModifyBattle.h"
 #include "NewMap.h"
 #include "OVMain.h"
 #include "SelectTer.h"
@@ -17,7 +19,9 @@
 #include "editor/EditScenario.h"
 #include "editor/EditorCommands.h"
 #include "editor/NewMap.h"
+#include "editor/ScenarioSettings.h"
 #include "editor/ScenarioSource.h"
+#include "state/Text.h"
 #include "editor/TerrainPaint.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
@@ -44,6 +48,7 @@ void TOVMain::BuildEditor() {
   SelectTer = new TSelectTer(G, *Map, this);
   CheckScn = new TCheckScenario(G, this);
   SetVicHex = new TSetVicHex(this);
+  ModifyBattle = new TModifyBattle(G, Front, this);
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
@@ -91,6 +96,7 @@ void TOVMain::EditorCommand(Cmd c) {
     case Cmd::EditorRedo: EditorUndoRedo(true); break;
     case Cmd::ProEditor: SetProEditor(!ProEditorOn); break;
     case Cmd::CheckScenario: CheckScn->ShowChecks(); break;
+    case Cmd::ScenarioSettings: ScenarioSettingsClick(); break;
     case Cmd::ExportSource: ExportSourceClick(); break;
     case Cmd::ImportSource: ImportSourceClick(); break;
     default: break;
@@ -259,6 +265,19 @@ void TOVMain::MapSizeClick(ov::MapEdgeOp op) {
   ShowEditRedraw({true, {}});
   MapInfo->ShowFigures();
   Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+}
+
+void TOVMain::ScenarioSettingsClick() {
+  const std::optional<ov::ScenarioSettings> chosen = ModifyBattle->Choose(ProEditorOn);
+  if (!chosen) return;
+  EditSteps.Begin("Scenario Settings");
+  EditSteps.NoteTables(G);
+  ov::ApplySettings(Battle, Front, *chosen);
+  EndEditStep();
+  Action(Cmd::OrderOfBattle1)->setText(Latin1(ov::TextOf(G.Hdr.Side1Name)) + " Order of Battle");
+  Action(Cmd::OrderOfBattle2)->setText(Latin1(ov::TextOf(G.Hdr.Side2Name)) + " Order of Battle");
+  setWindowTitle("[Editor] " + Latin1(ov::TextOf(G.Hdr.ScenarioName)));
+  RefreshStatusPanels();
 }
 
 void TOVMain::ExportSourceClick() {

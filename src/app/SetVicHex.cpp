@@ -12,6 +12,7 @@ namespace app {
 TSetVicHex::TSetVicHex(QWidget* parent) : QDialog(parent) {
   setObjectName("TSetVicHex");
   setWindowTitle("Set Hex Value");
+  setMinimumWidth(220);
   VPLbl = new QLabel(this);
   VPLbl->setObjectName("VPLbl");
   UpDown1 = new QSpinBox(this);

@@ -23,6 +23,7 @@
 #include "CheckScenario.h"
 #include "MapInfo.h"
 #include "MapWindow.h"
+#include "ModifyBattle.h"
 #include "NewMap.h"
 #include "RecordingFrontend.h"
 #include "SelectTer.h"
@@ -245,6 +246,34 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(g.Hex(61).Fort, 1);
   EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Add/Remove Fortifications\tCtrl+Z");
   apptest::Screenshot(w.get(), "editor-features");
+
+  // Scenario Settings: the length and the names, refused without a name.
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TModifyBattle*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->SNam->text(), "Narew Crossing");
+    EXPECT_EQ(d->History->toPlainText(), "A river to hold.");
+    EXPECT_TRUE(d->SideA->isEnabled());
+    d->SideB->clear();
+    QString refused;
+    OnNextModal([&](QWidget* box) {
+      refused = box->findChild<QLabel*>("Label1")->text();
+      static_cast<QDialog*>(box)->accept();
+    });
+    d->OKBtn->click();
+    EXPECT_EQ(refused, "You must enter both faction names.");
+    d->SideB->setText("Red Army");
+    d->TrnUpDn->setValue(20);
+    EXPECT_EQ(d->TrnLbl->text(), "Max Turns: 20");
+    apptest::Screenshot(d, "editor-settings");
+    d->OKBtn->click();
+  });
+  w->Action(Cmd::ScenarioSettings)->trigger();
+  EXPECT_EQ(g.Hdr.MaxTurns, 20);
+  EXPECT_EQ(ov::TextOf(g.Hdr.Side2Name), "Red Army");
+  EXPECT_EQ(Plain(w->Action(Cmd::OrderOfBattle2)->text()), "Red Army Order of Battle");
+  EXPECT_EQ(w->windowTitle(), "[Editor] Narew Crossing");
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Scenario Settings\tCtrl+Z");
 
   // Set Hex Value: a click asks for the hex's victory points, 0 to 200.
   w->Action(Cmd::SetHexValue)->trigger();

@@ -109,7 +109,7 @@ struct StateCase {
 // A command whose work is still to come is off in every state; the commands of play that
 // depend on the battle follow it (PlayWindowTest), here the window holds no battle.
 const StateCase StateCases[] = {
-    {Cmd::SaveScenarioAs, false, true, false},    {Cmd::ScenarioSettings, false, false, false},
+    {Cmd::SaveScenarioAs, false, true, false},    {Cmd::ScenarioSettings, false, true, false},
     {Cmd::EditorTerrain, false, true, false},     {Cmd::PlacePrimaryTerrain, false, true, false},
     {Cmd::FillPrimaryTerrain, false, true, false}, {Cmd::AdjustMapSize, false, true, false},
     {Cmd::CreateScenario, true, true, true},      {Cmd::EditScenario, true, true, true},

@@ -11,6 +11,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/MapSize.h"
 #include "editor/NewMap.h"
+#include "editor/ScenarioSettings.h"
 #include "editor/TerrainPaint.h"
 #include "files/ScenarioFile.h"
 #include "state/DefaultSymbols.h"
@@ -326,6 +327,40 @@ TEST(HexValue, StaysWithinZeroAndTwoHundred) {
   EXPECT_FALSE(SetHexValue(g, 100, 5));
   EXPECT_EQ(g.Hex(7).HexVP, 200);
   EXPECT_EQ(HexValueLabel(15), "Victory Points: 15");
+}
+
+TEST(ScenarioSettings, TakesNamesDescriptionAndLengthOrNothing) {
+  Game g = PaintMap();
+  SetText(g.Hdr.ScenarioName, "Old");
+  SetText(g.Hdr.History[3], "old line");
+  ScenarioSettings s = SettingsOf(g);
+  EXPECT_EQ(s.Turns, 30);  // a battle without a length
+  EXPECT_EQ(s.History.size(), 4u);
+  s.Name = "Bagration";
+  s.Side1 = "Heeresgruppe Mitte";
+  s.Side2 = "1st Belorussian Front Of The Red Army";
+  s.History = {"June 1944."};
+  s.Turns = 24;
+  RecordingFrontend fe;
+  ASSERT_TRUE(ApplySettings(g, fe, s));
+  EXPECT_EQ(TextOf(g.Hdr.ScenarioName), "Bagration");
+  EXPECT_EQ(TextOf(g.Hdr.Side2Name), "1st Belorussian Fron");  // cut to 20 characters
+  EXPECT_EQ(TextOf(g.Hdr.History[0]), "June 1944.");
+  EXPECT_EQ(TextOf(g.Hdr.History[3]), "");
+  EXPECT_EQ(g.Hdr.MaxTurns, 24);
+  EXPECT_TRUE(g.View.ScenarioDirty);
+
+  for (auto change : {+[](ScenarioSettings& x) { x.Name.clear(); }, +[](ScenarioSettings& x) { x.Side1 = " "; },
+                      +[](ScenarioSettings& x) { x.Turns = 301; }, +[](ScenarioSettings& x) { x.Turns = 4; }}) {
+    ScenarioSettings bad = SettingsOf(g);
+    bad.History = {"Changed."};
+    change(bad);
+    RecordingFrontend seen;
+    EXPECT_FALSE(ApplySettings(g, seen, bad));
+    EXPECT_EQ(seen.BoxTexts().size(), 1u);
+    EXPECT_EQ(TextOf(g.Hdr.History[0]), "June 1944.");  // nothing was taken
+    EXPECT_EQ(g.Hdr.MaxTurns, 24);
+  }
 }
 
 }  // namespace
