@@ -44,6 +44,7 @@ class TNewMap;
 class TCheckScenario;
 class TSetVicHex;
 class TModifyBattle;
+class TSelectHxMrk;
 class TSelectTer;
 class TNewGame;
 class PhotoShow;
@@ -234,6 +235,7 @@ class TOVMain : public QMainWindow {
   TCheckScenario* CheckScn = nullptr;
   TSetVicHex* SetVicHex = nullptr;
   TModifyBattle* ModifyBattle = nullptr;
+  TSelectHxMrk* SelectHxMrk = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -283,6 +285,7 @@ class TOVMain : public QMainWindow {
   void MapSizeClick(ov::MapEdgeOp op);
   void ExportSourceClick();
   void ScenarioSettingsClick();
+  void SpecialMarkersClick();
   void ImportSourceClick();
   // Closes the open editor step; a kept step marks the scenario changed.
   void EndEditStep();

@@ -14,6 +14,7 @@
 #include "ModifyBattle.h"
 #include "NewMap.h"
 #include "OVMain.h"
+#include "SelectHxMrk.h"
 #include "SelectTer.h"
 #include "SetVicHex.h"
 #include "editor/EditScenario.h"
@@ -49,6 +50,7 @@ void TOVMain::BuildEditor() {
   CheckScn = new TCheckScenario(G, this);
   SetVicHex = new TSetVicHex(this);
   ModifyBattle = new TModifyBattle(G, Front, this);
+  SelectHxMrk = new TSelectHxMrk(G, *Map, this);
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
@@ -97,6 +99,7 @@ void TOVMain::EditorCommand(Cmd c) {
     case Cmd::ProEditor: SetProEditor(!ProEditorOn); break;
     case Cmd::CheckScenario: CheckScn->ShowChecks(); break;
     case Cmd::ScenarioSettings: ScenarioSettingsClick(); break;
+    case Cmd::SpecialHexMarkers: SpecialMarkersClick(); break;
     case Cmd::ExportSource: ExportSourceClick(); break;
     case Cmd::ImportSource: ImportSourceClick(); break;
     default: break;
@@ -278,6 +281,19 @@ void TOVMain::ScenarioSettingsClick() {
   Action(Cmd::OrderOfBattle2)->setText(Latin1(ov::TextOf(G.Hdr.Side2Name)) + " Order of Battle");
   setWindowTitle("[Editor] " + Latin1(ov::TextOf(G.Hdr.ScenarioName)));
   RefreshStatusPanels();
+}
+
+void TOVMain::SpecialMarkersClick() {
+  const auto chosen = SelectHxMrk->Choose();
+  if (!chosen) return;
+  EditSteps.Begin("Modify Special Hex Markers");
+  EditSteps.NoteTables(G);
+  for (const ov::SpecialMarker& m : ov::SpecialMarkers()) {
+    ov::SetSpecialSymbol(Battle, m.Entry, (*chosen)[static_cast<size_t>(m.Entry)]);
+  }
+  EndEditStep();
+  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  DisplayMap();
 }
 
 void TOVMain::ExportSourceClick() {

@@ -50,6 +50,11 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          w.RunCommand(ov::Cmd::JumpMap);
        }},
       {"TNewMap", [](TOVMain& w) { w.RunCommand(ov::Cmd::CreateScenario); }},
+      {"TSelectHxMrk",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::SpecialHexMarkers);
+       }},
       {"TModifyBattle",
        [](TOVMain& w) {
          OpenFixtureMapInEditor(w);

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "ModifyBattle.h"
 #include "NewMap.h"
 #include "RecordingFrontend.h"
+#include "SelectHxMrk.h"
 #include "SelectTer.h"
 #include "SetVicHex.h"
 #include "files/ScenarioFile.h"
@@ -274,6 +276,31 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(Plain(w->Action(Cmd::OrderOfBattle2)->text()), "Red Army Order of Battle");
   EXPECT_EQ(w->windowTitle(), "[Editor] Narew Crossing");
   EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Scenario Settings\tCtrl+Z");
+
+  // Modify Special Hex Markers: the fortification drawn with another symbol; a second look finds it chosen.
+  const int32_t lake = ov::defsym::SymLake;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSelectHxMrk*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->TerList->currentRow(), g.Hdr.SpecSym[1]);  // "Hot Hex" first
+    EXPECT_FALSE(d->Entries->button(5)->isEnabled());
+    d->Entries->button(9)->click();
+    d->TerList->setCurrentRow(lake);
+    apptest::Screenshot(d, "editor-markers");
+    d->OkBtn->click();
+  });
+  w->Action(Cmd::SpecialHexMarkers)->trigger();
+  EXPECT_EQ(g.Hdr.SpecSym[9], lake);
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSelectHxMrk*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->Entries->button(9)->click();
+    EXPECT_EQ(d->TerList->currentRow(), lake);
+    d->CancelBtn->click();
+  });
+  w->Action(Cmd::SpecialHexMarkers)->trigger();
+  w->Action(Cmd::EditorUndo)->trigger();
+  EXPECT_EQ(g.Hdr.SpecSym[9], ov::defsym::SymFortification);
 
   // Set Hex Value: a click asks for the hex's victory points, 0 to 200.
   w->Action(Cmd::SetHexValue)->trigger();

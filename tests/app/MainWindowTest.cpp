@@ -115,7 +115,7 @@ const StateCase StateCases[] = {
     {Cmd::CreateScenario, true, true, true},      {Cmd::EditScenario, true, true, true},
     {Cmd::EditorUndo, false, false, false},       {Cmd::ProEditor, true, true, true},
     {Cmd::CheckScenario, false, true, false},     {Cmd::ImportSource, false, true, false},    {Cmd::EditorArmy, false, false, false},
-    {Cmd::SpecialHexMarkers, false, false, false}, {Cmd::MapTextEdit, false, false, false},
+    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, false, false},
     {Cmd::ModifyUnits, false, false, false},      {Cmd::MoveUnits, false, false, false},
     {Cmd::RemoveUnits, false, false, false},      {Cmd::ResolveAttacks, false, false, true},
     {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},

@@ -329,6 +329,17 @@ TEST(HexValue, StaysWithinZeroAndTwoHundred) {
   EXPECT_EQ(HexValueLabel(15), "Victory Points: 15");
 }
 
+TEST(SpecialMarkers, OnlyTheChoosableEntriesTakeASymbol) {
+  Game g = PaintMap();
+  EXPECT_EQ(SpecialMarkers().size(), 10u);
+  EXPECT_TRUE(SetSpecialSymbol(g, 9, 42));
+  EXPECT_EQ(g.Hdr.SpecSym[9], 42);
+  EXPECT_FALSE(SetSpecialSymbol(g, 5, 42));
+  EXPECT_FALSE(SetSpecialSymbol(g, 11, 42));
+  EXPECT_FALSE(SetSpecialSymbol(g, 1, MaxTerSyms));
+  EXPECT_NE(g.Hdr.SpecSym[5], 42);
+}
+
 TEST(ScenarioSettings, TakesNamesDescriptionAndLengthOrNothing) {
   Game g = PaintMap();
   SetText(g.Hdr.ScenarioName, "Old");

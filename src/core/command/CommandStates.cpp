@@ -131,7 +131,7 @@ constexpr Cmd Built[] = {
     Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound, Cmd::ProEditor,
     Cmd::CreateScenario, Cmd::EditScenario, Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain,
     Cmd::PlacePrimaryTerrain, Cmd::FillPrimaryTerrain, Cmd::PlaceSecondaryTerrain, Cmd::AdjustMapSize, Cmd::ClearMode,
-    Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings,
+    Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
     Cmd::Help, Cmd::About,
 };

@@ -1,5 +1,7 @@
 #include "editor/EditorCommands.h"
 
+#include <algorithm>
+
 #include "files/DiskFiles.h"
 #include "editor/ScenarioSource.h"
 #include "files/ScenarioFile.h"
@@ -46,6 +48,24 @@ bool SetHexValue(Game& g, int32_t hex, int32_t vp) {
 }
 
 std::string HexValueLabel(int32_t vp) { return "Victory Points: " + std::to_string(vp); }
+
+std::span<const SpecialMarker> SpecialMarkers() {
+  static constexpr SpecialMarker Markers[] = {
+      {1, "Hot Hex", true},    {2, "Combat Hex", true}, {3, "Legal Move", true},    {4, "Bombing Target Overlay", true},
+      {5, "-", false},         {6, "-", false},         {7, "Air Field", true},     {8, "Map OverLay", true},
+      {9, "Fortification", true}, {10, "Air Support Overlay", true},
+  };
+  return Markers;
+}
+
+bool SetSpecialSymbol(Game& g, int entry, int32_t sym) {
+  const auto markers = SpecialMarkers();
+  const bool choosable = std::any_of(markers.begin(), markers.end(),
+                                     [entry](const SpecialMarker& m) { return m.Entry == entry && m.Choosable; });
+  if (!choosable || sym < 0 || sym >= MaxTerSyms) return false;
+  g.Hdr.SpecSym[static_cast<size_t>(entry)] = sym;
+  return true;
+}
 
 std::string UndoCaption(const EditHistory& h) { return h.CanUndo() ? "Undo " + h.UndoName() : "Undo"; }
 std::string RedoCaption(const EditHistory& h) { return h.CanRedo() ? "Redo " + h.RedoName() : "Redo"; }

@@ -4,6 +4,7 @@
 // and saving.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editor/EditHistory.h"
@@ -46,6 +47,17 @@ bool ToggleHexFlag(Game& g, int32_t mode, int32_t hex);
 // out of range or a hex off the map.
 bool SetHexValue(Game& g, int32_t hex, int32_t vp);
 std::string HexValueLabel(int32_t vp);
+
+// The special markers the marker dialog assigns, entries 1..10 of SpecSym, with their
+// captions; entries 5 and 6 are shown but cannot be chosen.
+struct SpecialMarker {
+  int Entry;
+  const char* Caption;
+  bool Choosable;
+};
+std::span<const SpecialMarker> SpecialMarkers();
+// Assigns terrain symbol sym to a choosable marker entry. False (nothing changes) otherwise.
+bool SetSpecialSymbol(Game& g, int entry, int32_t sym);
 
 // "Save Scenario": writes the scenario to its own file. Only a written scenario counts
 // as saved; a failed write leaves the old file whole and the changes unsaved.
