@@ -22,12 +22,12 @@
 #include "editor/NewMap.h"
 #include "editor/ScenarioSettings.h"
 #include "editor/ScenarioSource.h"
-#include "state/Text.h"
 #include "editor/TerrainPaint.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
 #include "reports/Messages.h"
+#include "state/Text.h"
 
 namespace app {
 
@@ -89,20 +89,47 @@ void TOVMain::EditorCommand(Cmd c) {
     return;
   }
   switch (c) {
-    case Cmd::CreateScenario: CreateScenarioClick(); break;
-    case Cmd::EditScenario: EditScenarioClick(); break;
-    case Cmd::SaveScenario: SaveScenarioClick(); break;
-    case Cmd::SaveScenarioAs: SaveScenarioAsClick(); break;
-    case Cmd::AdjustMapSize: MapInfo->exec(); break;
-    case Cmd::EditorUndo: EditorUndoRedo(false); break;
-    case Cmd::EditorRedo: EditorUndoRedo(true); break;
-    case Cmd::ProEditor: SetProEditor(!ProEditorOn); break;
-    case Cmd::CheckScenario: CheckScn->ShowChecks(); break;
-    case Cmd::ScenarioSettings: ScenarioSettingsClick(); break;
-    case Cmd::SpecialHexMarkers: SpecialMarkersClick(); break;
-    case Cmd::ExportSource: ExportSourceClick(); break;
-    case Cmd::ImportSource: ImportSourceClick(); break;
-    default: break;
+    case Cmd::CreateScenario:
+      CreateScenarioClick();
+      break;
+    case Cmd::EditScenario:
+      EditScenarioClick();
+      break;
+    case Cmd::SaveScenario:
+      SaveScenarioClick();
+      break;
+    case Cmd::SaveScenarioAs:
+      SaveScenarioAsClick();
+      break;
+    case Cmd::AdjustMapSize:
+      MapInfo->exec();
+      break;
+    case Cmd::EditorUndo:
+      EditorUndoRedo(false);
+      break;
+    case Cmd::EditorRedo:
+      EditorUndoRedo(true);
+      break;
+    case Cmd::ProEditor:
+      SetProEditor(!ProEditorOn);
+      break;
+    case Cmd::CheckScenario:
+      CheckScn->ShowChecks();
+      break;
+    case Cmd::ScenarioSettings:
+      ScenarioSettingsClick();
+      break;
+    case Cmd::SpecialHexMarkers:
+      SpecialMarkersClick();
+      break;
+    case Cmd::ExportSource:
+      ExportSourceClick();
+      break;
+    case Cmd::ImportSource:
+      ImportSourceClick();
+      break;
+    default:
+      break;
   }
 }
 
@@ -120,9 +147,8 @@ void TOVMain::CreateScenarioClick() {
 void TOVMain::EditScenarioClick() {
   if (!OfferToSaveWork()) return;
   EndPhotoShow();
-  const QString path = QFileDialog::getOpenFileName(this, "Ordavin Scenarios",
-                                                    QString::fromStdString(ov::BattlesFolder(G)),
-                                                    "Ordavin Scenario Files (*.scn)");
+  const QString path = QFileDialog::getOpenFileName(
+      this, "Ordavin Scenarios", QString::fromStdString(ov::BattlesFolder(G)), "Ordavin Scenario Files (*.scn)");
   if (!path.isEmpty()) EditScenario(path.toStdString());
 }
 
@@ -161,10 +187,18 @@ void TOVMain::ChooseEditorTool(Cmd c) {
   MapWin->setCursor(Qt::PointingHandCursor);
   SetStatus(tool.Status, 0);
   switch (tool.Mode) {
-    case ov::ModePlacePrimary: SelectTer->ShowFor(TSelectTer::Use::Primary, MapAreaOnScreen()); break;
-    case ov::ModeAddSecondary: SelectTer->ShowFor(TSelectTer::Use::Secondary, MapAreaOnScreen()); break;
-    case ov::ModeFillPrimary: SelectTer->ExecForFill(); break;  // the mode is entered whatever closes it
-    default: SelectTer->hide(); break;
+    case ov::ModePlacePrimary:
+      SelectTer->ShowFor(TSelectTer::Use::Primary, MapAreaOnScreen());
+      break;
+    case ov::ModeAddSecondary:
+      SelectTer->ShowFor(TSelectTer::Use::Secondary, MapAreaOnScreen());
+      break;
+    case ov::ModeFillPrimary:
+      SelectTer->ExecForFill();
+      break;  // the mode is entered whatever closes it
+    default:
+      SelectTer->hide();
+      break;
   }
   DisplayMap();
   RefreshEditorCommands();
@@ -173,9 +207,8 @@ void TOVMain::ChooseEditorTool(Cmd c) {
 bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
   const int32_t mode = G.View.EditorMode;
   if (button == Qt::LeftButton && (mode == ov::ModePlacePrimary || mode == ov::ModeAddSecondary)) {
-    EditSteps.Begin(std::string(ov::ToolOf(mode == ov::ModePlacePrimary ? Cmd::PlacePrimaryTerrain
-                                                                        : Cmd::PlaceSecondaryTerrain)
-                                    ->Status));
+    EditSteps.Begin(std::string(
+        ov::ToolOf(mode == ov::ModePlacePrimary ? Cmd::PlacePrimaryTerrain : Cmd::PlaceSecondaryTerrain)->Status));
     DragHex = hex;
     PaintHex(hex, false);
     return true;
@@ -297,16 +330,16 @@ void TOVMain::SpecialMarkersClick() {
 }
 
 void TOVMain::ExportSourceClick() {
-  QString path = QFileDialog::getSaveFileName(this, "Export Source", QString::fromStdString(ov::BattlesFolder(G)),
-                                              SourceFilter);
+  QString path =
+      QFileDialog::getSaveFileName(this, "Export Source", QString::fromStdString(ov::BattlesFolder(G)), SourceFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".battle";
   ov::ExportSource(G, Front, path.toStdString());
 }
 
 void TOVMain::ImportSourceClick() {
-  const QString path = QFileDialog::getOpenFileName(this, "Import Source",
-                                                    QString::fromStdString(ov::BattlesFolder(G)), SourceFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, "Import Source", QString::fromStdString(ov::BattlesFolder(G)), SourceFilter);
   if (path.isEmpty()) return;
   EditSteps.Begin("Import Source");
   EditSteps.NoteTables(G);
@@ -351,8 +384,7 @@ void TOVMain::RefreshEditorCommands() {
       ->setText(QString::fromStdString(ov::UndoCaption(EditSteps)) + "\t" +
                 QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
   Action(Cmd::EditorRedo)
-      ->setText(QString::fromStdString(ov::RedoCaption(EditSteps)) + "\t" +
-                RedoKey.toString(QKeySequence::NativeText));
+      ->setText(QString::fromStdString(ov::RedoCaption(EditSteps)) + "\t" + RedoKey.toString(QKeySequence::NativeText));
 }
 
 }  // namespace app

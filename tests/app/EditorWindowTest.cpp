@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QButtonGroup>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -102,8 +102,8 @@ TEST(EditorWindow, TheProEditorSwitchShowsTheEditorsMenus) {
   // Without a map only the commands that open one do something.
   EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isEnabled());
   EXPECT_TRUE(w->Action(Cmd::EditScenario)->isEnabled());
-  for (Cmd c : {Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain, Cmd::EditorUndo, Cmd::EditorRedo,
-                Cmd::ClearMode}) {
+  for (Cmd c :
+       {Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain, Cmd::EditorUndo, Cmd::EditorRedo, Cmd::ClearMode}) {
     EXPECT_FALSE(w->Action(c)->isEnabled()) << ov::CommandCaption(c);
   }
   w->Action(Cmd::ProEditor)->trigger();

@@ -205,9 +205,10 @@ TEST(MapSize, GrownAtEachEdgeAndShrunkBackGivesTheSameBytes) {
     auto g = LoadScenarioFile(std::string(ORDAVIN_RUN_DIR) + "/Battles/" + file, fe);
     ASSERT_TRUE(g) << file;
     const std::vector<uint8_t> before = EncodeScenario(*g);
-    const std::pair<MapEdgeOp, MapEdgeOp> pairs[] = {
-        {MapEdgeOp::AddLeftColumn, MapEdgeOp::RemoveLeftColumn}, {MapEdgeOp::AddRightColumn, MapEdgeOp::RemoveRightColumn},
-        {MapEdgeOp::AddTopRows, MapEdgeOp::RemoveTopRows},       {MapEdgeOp::AddBottomRow, MapEdgeOp::RemoveBottomRow}};
+    const std::pair<MapEdgeOp, MapEdgeOp> pairs[] = {{MapEdgeOp::AddLeftColumn, MapEdgeOp::RemoveLeftColumn},
+                                                     {MapEdgeOp::AddRightColumn, MapEdgeOp::RemoveRightColumn},
+                                                     {MapEdgeOp::AddTopRows, MapEdgeOp::RemoveTopRows},
+                                                     {MapEdgeOp::AddBottomRow, MapEdgeOp::RemoveBottomRow}};
     for (const auto& [grow, shrink] : pairs) {
       ASSERT_TRUE(ChangeMapSize(*g, fe, grow)) << file;
       EXPECT_NE(EncodeScenario(*g), before);
@@ -246,8 +247,8 @@ TEST(TerrainPaint, SecondaryLayers) {
   EXPECT_TRUE(AddTerrain(g, hex, 41, false));  // the seventh replaces layer 6
   EXPECT_EQ(g.Hex(hex).TerLayer[5], 41);
   EXPECT_FALSE(AddTerrain(g, hex, 41, false));  // already there
-  EXPECT_FALSE(AddTerrain(g, 13, 0, false));   // already the primary symbol
-  EXPECT_FALSE(AddTerrain(g, 13, 20, true));   // no road yet to replace
+  EXPECT_FALSE(AddTerrain(g, 13, 0, false));    // already the primary symbol
+  EXPECT_FALSE(AddTerrain(g, 13, 20, true));    // no road yet to replace
   ASSERT_TRUE(AddTerrain(g, 13, 23, false));
   ASSERT_TRUE(AddTerrain(g, 13, 20, false));
   EXPECT_TRUE(AddTerrain(g, 13, 21, true));

@@ -39,8 +39,8 @@ bool SameTables(const ScenarioTables& a, const ScenarioTables& b);
 
 // What the window must draw again after an undo or a redo.
 struct EditRedraw {
-  bool WholeMap = false;         // the map's size or the symbols' classes changed: lay out and draw it all
-  std::vector<int32_t> Hexes;    // otherwise these hexes
+  bool WholeMap = false;       // the map's size or the symbols' classes changed: lay out and draw it all
+  std::vector<int32_t> Hexes;  // otherwise these hexes
 };
 
 class EditHistory {

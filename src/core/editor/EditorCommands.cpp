@@ -2,40 +2,54 @@
 
 #include <algorithm>
 
-#include "files/DiskFiles.h"
 #include "editor/ScenarioSource.h"
+#include "files/DiskFiles.h"
 #include "files/ScenarioFile.h"
 
 namespace ov {
 
 std::optional<EditorTool> ToolOf(Cmd c) {
   switch (c) {
-    case Cmd::PlacePrimaryTerrain: return EditorTool{ModePlacePrimary, "Place Primary Terrain"};
-    case Cmd::PlaceSecondaryTerrain: return EditorTool{ModeAddSecondary, "Add/Modify Secondary Terrain"};
-    case Cmd::FillPrimaryTerrain: return EditorTool{ModeFillPrimary, "Fill Primary Terrain"};
-    case Cmd::AddAirFields: return EditorTool{ModeAirField, "Add/Remove Air Fields"};
-    case Cmd::AddFortifications: return EditorTool{ModeFort, "Add/Remove Fortifications"};
-    case Cmd::AddBombDamage: return EditorTool{ModeBombDamage, "Add/Remove Bomb/Demolitions Damage"};
-    case Cmd::SetHexValue: return EditorTool{ModeHexValue, "Set/Remove Hex Value"};
-    default: return std::nullopt;
+    case Cmd::PlacePrimaryTerrain:
+      return EditorTool{ModePlacePrimary, "Place Primary Terrain"};
+    case Cmd::PlaceSecondaryTerrain:
+      return EditorTool{ModeAddSecondary, "Add/Modify Secondary Terrain"};
+    case Cmd::FillPrimaryTerrain:
+      return EditorTool{ModeFillPrimary, "Fill Primary Terrain"};
+    case Cmd::AddAirFields:
+      return EditorTool{ModeAirField, "Add/Remove Air Fields"};
+    case Cmd::AddFortifications:
+      return EditorTool{ModeFort, "Add/Remove Fortifications"};
+    case Cmd::AddBombDamage:
+      return EditorTool{ModeBombDamage, "Add/Remove Bomb/Demolitions Damage"};
+    case Cmd::SetHexValue:
+      return EditorTool{ModeHexValue, "Set/Remove Hex Value"};
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<bool> EditorCommandEnabled(const Game& g, const EditHistory& h, Cmd c) {
   const bool editing = g.View.MapLoaded && g.View.EditorOn;
   switch (c) {
-    case Cmd::EditorUndo: return editing && h.CanUndo();
-    case Cmd::EditorRedo: return editing && h.CanRedo();
-    case Cmd::ClearMode: return editing && g.View.EditorMode != 0;
-    default: return std::nullopt;
+    case Cmd::EditorUndo:
+      return editing && h.CanUndo();
+    case Cmd::EditorRedo:
+      return editing && h.CanRedo();
+    case Cmd::ClearMode:
+      return editing && g.View.EditorMode != 0;
+    default:
+      return std::nullopt;
   }
 }
 
 bool ToggleHexFlag(Game& g, int32_t mode, int32_t hex) {
   if (!g.ValidHex(hex)) return false;
   HexRec& h = g.Hex(hex);
-  int32_t* flag = mode == ModeAirField ? &h.AirField : mode == ModeFort ? &h.Fort : mode == ModeBombDamage ? &h.BombDmg
-                                                                                                        : nullptr;
+  int32_t* flag = mode == ModeAirField     ? &h.AirField
+                  : mode == ModeFort       ? &h.Fort
+                  : mode == ModeBombDamage ? &h.BombDmg
+                                           : nullptr;
   if (flag == nullptr) return false;
   *flag = *flag != 0 ? 0 : 1;
   return true;
@@ -51,9 +65,16 @@ std::string HexValueLabel(int32_t vp) { return "Victory Points: " + std::to_stri
 
 std::span<const SpecialMarker> SpecialMarkers() {
   static constexpr SpecialMarker Markers[] = {
-      {1, "Hot Hex", true},    {2, "Combat Hex", true}, {3, "Legal Move", true},    {4, "Bombing Target Overlay", true},
-      {5, "-", false},         {6, "-", false},         {7, "Air Field", true},     {8, "Map OverLay", true},
-      {9, "Fortification", true}, {10, "Air Support Overlay", true},
+      {1, "Hot Hex", true},
+      {2, "Combat Hex", true},
+      {3, "Legal Move", true},
+      {4, "Bombing Target Overlay", true},
+      {5, "-", false},
+      {6, "-", false},
+      {7, "Air Field", true},
+      {8, "Map OverLay", true},
+      {9, "Fortification", true},
+      {10, "Air Support Overlay", true},
   };
   return Markers;
 }

@@ -16,8 +16,13 @@ namespace ov {
 
 // The map-click modes of the editor's tools.
 enum EditorModes : int32_t {
-  ModePlacePrimary = 1, ModeAddSecondary = 2, ModeFillPrimary = 3, ModeAirField = 7, ModeFort = 12,
-  ModeBombDamage = 13, ModeHexValue = 14,
+  ModePlacePrimary = 1,
+  ModeAddSecondary = 2,
+  ModeFillPrimary = 3,
+  ModeAirField = 7,
+  ModeFort = 12,
+  ModeBombDamage = 13,
+  ModeHexValue = 14,
 };
 
 inline constexpr int32_t MaxHexVP = 200;

@@ -20,14 +20,22 @@ struct Shape {
 Shape NewShape(const Game& g, MapEdgeOp op) {
   const int32_t r = g.Hdr.MapRows, c = g.Hdr.MapCols;
   switch (op) {
-    case MapEdgeOp::AddLeftColumn: return {r, c + 1, 0, 1};
-    case MapEdgeOp::AddRightColumn: return {r, c + 1, 0, 0};
-    case MapEdgeOp::AddTopRows: return {r + 2, c, 2, 0};
-    case MapEdgeOp::AddBottomRow: return {r + 1, c, 0, 0};
-    case MapEdgeOp::RemoveLeftColumn: return {r, c - 1, 0, -1};
-    case MapEdgeOp::RemoveRightColumn: return {r, c - 1, 0, 0};
-    case MapEdgeOp::RemoveTopRows: return {r - 2, c, -2, 0};
-    case MapEdgeOp::RemoveBottomRow: return {r - 1, c, 0, 0};
+    case MapEdgeOp::AddLeftColumn:
+      return {r, c + 1, 0, 1};
+    case MapEdgeOp::AddRightColumn:
+      return {r, c + 1, 0, 0};
+    case MapEdgeOp::AddTopRows:
+      return {r + 2, c, 2, 0};
+    case MapEdgeOp::AddBottomRow:
+      return {r + 1, c, 0, 0};
+    case MapEdgeOp::RemoveLeftColumn:
+      return {r, c - 1, 0, -1};
+    case MapEdgeOp::RemoveRightColumn:
+      return {r, c - 1, 0, 0};
+    case MapEdgeOp::RemoveTopRows:
+      return {r - 2, c, -2, 0};
+    case MapEdgeOp::RemoveBottomRow:
+      return {r - 1, c, 0, 0};
   }
   return {r, c, 0, 0};
 }

@@ -12,8 +12,14 @@
 namespace ov {
 
 enum class MapEdgeOp {
-  AddLeftColumn, AddRightColumn, AddTopRows, AddBottomRow,
-  RemoveLeftColumn, RemoveRightColumn, RemoveTopRows, RemoveBottomRow
+  AddLeftColumn,
+  AddRightColumn,
+  AddTopRows,
+  AddBottomRow,
+  RemoveLeftColumn,
+  RemoveRightColumn,
+  RemoveTopRows,
+  RemoveBottomRow
 };
 
 // Why the change is refused (the map would leave 10..150 rows or columns); empty when it can be made.

@@ -37,13 +37,13 @@ int NewMapRefusal(const NewMapChoice& c) {
 
 std::string NewMapRangeError(const NewMapChoice& c) {
   auto range = [](const char* what, int32_t v, int32_t lo, int32_t hi) {
-    return v < lo || v > hi ? std::string(what) + " must lie between " + std::to_string(lo) + " and " +
-                                  std::to_string(hi) + "."
-                            : std::string();
+    return v < lo || v > hi
+               ? std::string(what) + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi) + "."
+               : std::string();
   };
-  for (const std::string& e : {range("The rows", c.Rows, MinMapSide, MaxMapSide),
-                               range("The columns", c.Cols, MinMapSide, MaxMapSide),
-                               range("The turns", c.Turns, MinTurnCount, MaxTurnCount)}) {
+  for (const std::string& e :
+       {range("The rows", c.Rows, MinMapSide, MaxMapSide), range("The columns", c.Cols, MinMapSide, MaxMapSide),
+        range("The turns", c.Turns, MinTurnCount, MaxTurnCount)}) {
     if (!e.empty()) return e;
   }
   return {};

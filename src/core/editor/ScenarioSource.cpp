@@ -23,9 +23,9 @@ int32_t ProblemHex(const Game& g, const BattleProblem& p) {
 
 std::string SaveCheckNote(const BattleProblems& problems) {
   if (problems.empty()) return {};
-  return problems.size() == 1 ? "1 check of the battle fails: " + problems.front().Text
-                              : std::to_string(problems.size()) +
-                                    " checks of the battle fail; \"Check Scenario\" lists them.";
+  return problems.size() == 1
+             ? "1 check of the battle fails: " + problems.front().Text
+             : std::to_string(problems.size()) + " checks of the battle fail; \"Check Scenario\" lists them.";
 }
 
 bool ExportSource(const Game& g, Frontend& fe, const std::string& path) {
@@ -50,8 +50,8 @@ bool ImportSource(Game& g, Frontend& fe, const std::string& path) {
     fe.MessageBox("Warning", "Could not open " + FileNamePart(path) + ".");
     return false;
   }
-  const CompiledBattle compiled =
-      CompileBattleSource(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), FileNamePart(path));
+  const CompiledBattle compiled = CompileBattleSource(
+      std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), FileNamePart(path));
   if (!compiled.Battle) {
     fe.MessageBox("Warning", compiled.Error);
     return false;

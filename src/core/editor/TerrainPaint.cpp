@@ -64,8 +64,8 @@ std::vector<int32_t> FillRegion(const Game& g, int32_t hex) {
   if (!g.ValidHex(hex)) return region;
   const int32_t cols = g.Hdr.MapCols, count = g.Hdr.HexCount;
   const int32_t ground = g.Hex(hex).TerPrime;
-  const bool uniform =
-      std::all_of(g.HexTable.begin(), g.HexTable.begin() + count, [&](const HexRec& h) { return h.TerPrime == ground; });
+  const bool uniform = std::all_of(g.HexTable.begin(), g.HexTable.begin() + count,
+                                   [&](const HexRec& h) { return h.TerPrime == ground; });
   if (uniform) {
     region.resize(static_cast<size_t>(count));
     for (int32_t h = 0; h < count; ++h) region[static_cast<size_t>(h)] = h;
