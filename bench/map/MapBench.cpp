@@ -1,6 +1,6 @@
 // Map drawing speed on the stress battle (150 x 150 hexes, 900 units) with the generated
 // symbol set, as the program folder holds them: a full redraw of a 1920 x 1080 view at
-// zoom 3, and a two-column scroll.
+// zoom 3, a two-column scroll, and the redraw of one painted hex.
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +66,22 @@ void BM_FullRedraw1920x1080Zoom3(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRedraw1920x1080Zoom3)->Unit(benchmark::kMillisecond);
+
+// Painting one hex in the editor redraws that hex alone.
+void BM_RedrawOneHex(benchmark::State& state) {
+  Battle b(3, 1920, 1080);
+  if (!b.Loaded) {
+    state.SkipWithError("the stress battle did not load");
+    return;
+  }
+  const int32_t hex = b.G.View.TopLeftHex + 5 * b.G.Hdr.MapCols + 5;
+  for (auto _ : state) {
+    b.G.Hex(hex).TerPrime ^= 1;
+    b.Renderer.RedrawHex(hex);
+    benchmark::DoNotOptimize(b.Renderer.Buffer().constBits());
+  }
+}
+BENCHMARK(BM_RedrawOneHex)->Unit(benchmark::kMicrosecond);
 
 void BM_TwoColumnScroll(benchmark::State& state) {
   Battle b(static_cast<int>(state.range(0)), 1920, 1080);

@@ -25,6 +25,8 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
                                   "without showing the window.",
                                   "name");
   parser.addOption(saveAs);
+  const QCommandLineOption proEditor("pro-editor", "Show the scenario editor's menus (Preferences: Pro Editor).");
+  parser.addOption(proEditor);
   const bool parsed = parser.parse(arguments);
   if (parsed && parser.isSet(help)) parser.showHelp(0);
   if (parsed && parser.isSet(version)) parser.showVersion();
@@ -37,6 +39,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
   StartRequest r;
   if (!files.isEmpty()) r.File = QFileInfo(files.front()).absoluteFilePath();
   r.SaveAs = parser.value(saveAs);
+  r.ProEditor = parser.isSet(proEditor);
   return r;
 }
 

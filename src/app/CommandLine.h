@@ -12,6 +12,7 @@ class TOVMain;
 struct StartRequest {
   QString File;    // a battle (".scn") to start with the New Game defaults, or a saved game to load
   QString SaveAs;  // save the game under this name in the player's saved games and quit
+  bool ProEditor = false;  // the scenario editor's menus from the start
 };
 
 // Parses arguments (arguments[0] is the program). "--help" and "--version" print and exit;

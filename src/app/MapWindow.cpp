@@ -32,7 +32,12 @@ void MapWindow::resizeEvent(QResizeEvent* event) {
   emit Resized();
 }
 
-void MapWindow::mouseMoveEvent(QMouseEvent* event) { emit MouseMovedTo(event->position().toPoint()); }
+void MapWindow::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMovedTo(event->position().toPoint());
+  if ((event->buttons() & Qt::LeftButton) != 0) emit DraggedTo(event->position().toPoint());
+}
+
+void MapWindow::mouseReleaseEvent(QMouseEvent*) { emit MouseReleased(); }
 
 void MapWindow::mousePressEvent(QMouseEvent* event) {
   setFocus();

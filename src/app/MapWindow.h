@@ -21,6 +21,9 @@ class MapWindow : public QWidget {
   void Resized();
   void MouseMovedTo(QPoint pos);
   void MousePressed(QPoint pos, Qt::MouseButton button);
+  // The mouse moved with the left button held down, and a button was let go.
+  void DraggedTo(QPoint pos);
+  void MouseReleased();
   void Wheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
  protected:
@@ -28,6 +31,7 @@ class MapWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

@@ -30,6 +30,7 @@
 #include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
+#include "SelectTer.h"
 #include "ProgramFolders.h"
 #include "SetDelay.h"
 #include "Settings.h"
@@ -94,6 +95,7 @@ void TOVMain::FormCreate() {
   JumpMap = new TJumpMap(G, this);
   NewGame = new TNewGame(Battle, Front, this);
   UntInHex = new TUntInHex(G, this);
+  BuildEditor();
   connect(UntInHex, &TUntInHex::Closed, this, [this] { ListHex = ov::NoHex; });
   connect(UntInHex, &TUntInHex::EntryClicked, this, &TOVMain::SelectFromUnitsInHex);
 
@@ -205,6 +207,8 @@ void TOVMain::EnterNoMapState() {
     const auto c = static_cast<ov::Cmd>(i);
     if (const auto on = ov::StateEnables(c, CurState, true)) SetCommandEnabled(c, *on);
   }
+  if (SelectTer != nullptr) SelectTer->hide();
+  RefreshEditorCommands();
   ScrollHorz->setEnabled(false);
   ScrollVert->setEnabled(false);
   VGmePnl->hide();
@@ -221,6 +225,7 @@ void TOVMain::ApplyModeMenus(bool editor) {
     const auto c = static_cast<ov::Cmd>(i);
     if (const auto on = ov::StateEnables(c, CurState, untitled)) SetCommandEnabled(c, *on);
   }
+  RefreshEditorCommands();
   VGmePnl->show();
   ScrollHorz->show();
   ScrollVert->show();

@@ -13,6 +13,8 @@
 #include "QtFrontend.h"
 #include "SheetStaging.h"
 #include "command/CommandStates.h"
+#include "editor/EditHistory.h"
+#include "editor/MapSize.h"
 #include "files/RecentGames.h"
 #include "orders/BattleStart.h"
 #include "state/Game.h"
@@ -38,6 +40,13 @@ namespace app {
 class MapRenderer;
 class MapWindow;
 class TJumpMap;
+class TMapInfo;
+class TNewMap;
+class TCheckScenario;
+class TSetVicHex;
+class TModifyBattle;
+class TSelectHxMrk;
+class TSelectTer;
 class TNewGame;
 class PhotoShow;
 class SoundPlayer;
@@ -116,6 +125,19 @@ class TOVMain : public QMainWindow {
   // The full editor's menu.
   void SetProEditor(bool on);
   bool ProEditor() const { return ProEditorOn; }
+
+  // The scenario editor: its file commands, its tools' clicks and drags on the map, and the
+  // undo and redo of its changes.
+  void CreateScenarioClick();
+  void EditScenarioClick();
+  // Opens the scenario at path in the editor; the caller has offered to save what it replaces.
+  bool EditScenario(const std::string& path);
+  bool SaveScenarioClick();
+  bool SaveScenarioAsClick();
+  void EditorUndoRedo(bool redo);
+  const ov::EditHistory& Edits() const { return EditSteps; }
+  // The editor's commands that follow the scenario: undo and redo with their captions, "Clear Mode".
+  void RefreshEditorCommands();
 
   // The command panel on the right: open (156 pixels) or collapsed (1 pixel).
   void SetCommandPanelOpen(bool open);
@@ -236,6 +258,13 @@ class TOVMain : public QMainWindow {
   TNewGame* NewGame = nullptr;
   TUntInHex* UntInHex = nullptr;
   TAirCom* AirCom = nullptr;
+  TNewMap* NewMap = nullptr;
+  TMapInfo* MapInfo = nullptr;
+  TSelectTer* SelectTer = nullptr;
+  TCheckScenario* CheckScn = nullptr;
+  TSetVicHex* SetVicHex = nullptr;
+  TModifyBattle* ModifyBattle = nullptr;
+  TSelectHxMrk* SelectHxMrk = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -273,6 +302,25 @@ class TOVMain : public QMainWindow {
   void ScrollBarMoved(bool horizontal, int value);
   void MapWheel(QPoint pos, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void HelpClick();
+  void BuildEditor();
+  void EditorCommand(ov::Cmd c);
+  void ChooseEditorTool(ov::Cmd c);
+  // A click of an editor tool; false when the hex is left to the clicks of play.
+  bool EditorMouseDown(int32_t hex, Qt::MouseButton button);
+  void EditorDrag(QPoint pos);
+  void EditorMouseUp();
+  void PaintHex(int32_t hex, bool remove);
+  void FillClick(int32_t hex);
+  void MapSizeClick(ov::MapEdgeOp op);
+  void ExportSourceClick();
+  void ScenarioSettingsClick();
+  void SpecialMarkersClick();
+  void ImportSourceClick();
+  // Closes the open editor step; a kept step marks the scenario changed.
+  void EndEditStep();
+  void ShowEditRedraw(const ov::EditRedraw& r);
+  // Before the scenario or game on the screen is replaced: false when the player cancelled.
+  bool OfferToSaveWork();
   // The save dialog of an untitled scenario; empty when cancelled.
   std::string ChooseScenarioSavePath();
   // The save dialog of a game; empty when cancelled.
@@ -321,6 +369,8 @@ class TOVMain : public QMainWindow {
   bool JumpPlaced = false;    // the jump map was placed since the last layout
   int32_t MouseHex = -1;      // the hex under the mouse when the map last reported it; -1 forces a new look
   int32_t ListHex = ov::NoHex;
+  ov::EditHistory EditSteps;
+  int32_t DragHex = ov::NoHex;  // the last hex a drag painted, NoHex when no drag paints
 };
 
 }  // namespace app

@@ -81,7 +81,7 @@ bool TOVMain::OfferToSaveGame() {
 }
 
 void TOVMain::LoadGameClick() {
-  if (!OfferToSaveGame()) return;
+  if (!OfferToSaveWork()) return;
   EndPhotoShow();
   Battle.View.ScenarioDirty = false;
   // The player's games, and beside them the games that came with the program.

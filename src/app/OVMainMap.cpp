@@ -15,6 +15,7 @@
 #include "NewGame.h"
 #include "OVMain.h"
 #include "PhotoShow.h"
+#include "SelectTer.h"
 #include "files/OpenScenario.h"
 #include "files/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
@@ -32,6 +33,11 @@ void TOVMain::MapOpened(bool forGame) {
   Battle.View.MapLoaded = true;
   Photos->Stop();
   JumpMap->Invalidate();
+  // A battle in play leaves the editor's palette and changes behind.
+  if (forGame) {
+    SelectTer->hide();
+    EditSteps.Clear(true);
+  }
   SetCommandPanelOpen(true);
   const QString name = Latin1(ov::TextOf(G.Hdr.ScenarioName));
   setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
@@ -224,7 +230,7 @@ void TOVMain::JumpClick() {
 
 void TOVMain::NewGameClick() {
   // Asked before the dialog, while the battle it would replace is still on the screen.
-  if (!OfferToSaveGame()) return;
+  if (!OfferToSaveWork()) return;
   const auto chosen = NewGame->Choose(G.View.MapLoaded && CurState == ov::WindowState::Game);
   if (chosen) BeginBattle(chosen->Path, chosen->Battle);
 }

@@ -9,6 +9,7 @@
 #include "ActionLog.h"
 #include "Manual.h"
 #include "OVMain.h"
+#include "SelectTer.h"
 #include "SetDelay.h"
 #include "Stats.h"
 #include "Theme.h"
@@ -41,6 +42,7 @@ const MenuLayout Menus[] = {
     {"&File", "FileMenu",
      {{Cmd::NewGame, Item}, {Cmd::SaveGame, SepBefore}, {Cmd::SaveGameAs, Item}, {Cmd::LoadGame, Item},
       {Cmd::LoadPBEMGame, Item}, {Cmd::Exit, SepBefore}}},
+    {"E&dit", "EditMenu", {{Cmd::EditorUndo, Item}, {Cmd::EditorRedo, Item}}},
     {"&Command", "CommandMenu",
      {{Cmd::ResolveAttacks, Item}, {Cmd::CommandMode, Item}, {Cmd::UndoMove, Item}, {Cmd::BoardRail, SepBefore},
       {Cmd::LeaveRail, Item},
@@ -63,10 +65,12 @@ const MenuLayout Menus[] = {
       {Cmd::ZoomOut, Item}, {Cmd::JumpMap, Item}, {Cmd::ActionLog, SepBefore}, {Cmd::CenterUnit, Item},
       {Cmd::AIDisplayLevel, SepBefore}}},
     {"P&references", "PreferencesMenu",
-     {{Cmd::CommandPanel, Item}, {Cmd::DetailMove, Item}, {Cmd::MessageDelay, Item}, {Cmd::Sound, Item}}},
+     {{Cmd::CommandPanel, Item}, {Cmd::DetailMove, Item}, {Cmd::MessageDelay, Item}, {Cmd::Sound, Item},
+      {Cmd::ProEditor, SepBefore}}},
     {"&Editor", "EditorMenu",
      {{Cmd::CreateScenario, Item}, {Cmd::EditScenario, Item}, {Cmd::SaveScenario, Item},
-      {Cmd::SaveScenarioAs, Item}, {Cmd::ScenarioSettings, SepBefore}, {Cmd::EditorTerrain, SubMenu},
+      {Cmd::SaveScenarioAs, Item}, {Cmd::ExportSource, SepBefore}, {Cmd::ImportSource, Item},
+      {Cmd::CheckScenario, Item}, {Cmd::ScenarioSettings, SepBefore}, {Cmd::EditorTerrain, SubMenu},
       {Cmd::PlacePrimaryTerrain, Item}, {Cmd::FillPrimaryTerrain, Item}, {Cmd::PlaceSecondaryTerrain, Item},
       {Cmd::SetHexValue, SepBefore}, {Cmd::AddCities, SepBefore}, {Cmd::AddAirFields, Item},
       {Cmd::AddBridges, Item}, {Cmd::AddRailBridges, Item}, {Cmd::AddFortifications, Item},
@@ -93,6 +97,7 @@ QKeySequence ShortcutOf(Cmd c) {
     case Cmd::NextUnit: return QKeySequence(Qt::Key_N);
     case Cmd::PrevUnit: return QKeySequence(Qt::SHIFT | Qt::Key_N);
     case Cmd::Help: return QKeySequence::HelpContents;
+    case Cmd::ProEditor: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     default: return {};
   }
 }
@@ -133,17 +138,15 @@ void TOVMain::BuildMenus() {
   // The zoom keys also work without the shift key and on the keypad.
   Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
   Action(Cmd::ZoomOut)->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus)});
-  // The full editor has no menu item of its own.
-  auto* proEditor = new QAction(this);
-  proEditor->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  connect(proEditor, &QAction::triggered, this, [this] { SetProEditor(!ProEditorOn); });
-  addAction(proEditor);
 }
 
 void TOVMain::SetProEditor(bool on) {
   ProEditorOn = on;
   EditorMenu->setTitle(on ? "&Pro Editor" : "&Editor");
   EditorMenu->menuAction()->setVisible(on);
+  menuBar()->findChild<QMenu*>("EditMenu")->menuAction()->setVisible(on);
+  const auto caption = ov::ToggleCaption(Cmd::ProEditor, on);
+  Action(Cmd::ProEditor)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) Action(c)->setVisible(!on);
 }
 
@@ -204,6 +207,8 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::ClearMode:
       LeaveTargetMode();
       v.EditorMode = 0;
+      SelectTer->hide();
+      RefreshEditorCommands();
       break;
     case Cmd::AirGroundSupport:
     case Cmd::OperationalBombing:
@@ -263,7 +268,7 @@ void TOVMain::RunCommand(Cmd c) {
       Action(c)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(G)));
       Front.PlaySoundNo(1, ov::SoundMode::Async);
       break;
-    default: break;  // the commands of the play and editor subsystems
+    default: EditorCommand(c); break;
   }
 }
 

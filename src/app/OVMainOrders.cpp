@@ -46,6 +46,10 @@ void TOVMain::UndoClick() {
 }
 
 void TOVMain::UndoShortcut() {
+  if (CurState == ov::WindowState::Editor) {
+    EditorUndoRedo(false);
+    return;
+  }
   if (CommandEnabled(ov::Cmd::UndoMove)) {
     UndoClick();
   } else if (CurState == ov::WindowState::Game && !Replaying()) {

@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
   // A file to open goes straight to its battle, without the start-up pictures.
   options.SplashDialog = options.Photos = request.File.isEmpty();
   app::TOVMain window(options);
+  if (request.ProEditor) window.SetProEditor(true);
   QApplication::setWindowIcon(ProgramIcon(window.Game().AppDir));
   if (!request.SaveAs.isEmpty()) return app::CarryOut(window, request);
   // The map is the game: unless the player left it elsewhere, on a large screen the window opens

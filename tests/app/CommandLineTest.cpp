@@ -22,6 +22,12 @@ TEST(CommandLine, NamesAFileAndASaveName) {
   EXPECT_TRUE(app::ParseCommandLine({"ordavin"}).File.isEmpty());
 }
 
+TEST(CommandLine, TheProEditorOptionShowsTheEditorsMenus) {
+  EXPECT_TRUE(app::ParseCommandLine({"ordavin", "--pro-editor"}).ProEditor);
+  const app::StartRequest r = app::ParseCommandLine({"ordavin", "some/battle.scn"});
+  EXPECT_FALSE(r.ProEditor);
+}
+
 TEST(CommandLine, ABattleIsStartedAndSavedAndTheSavedGameGoesOnFromThere) {
   TempAppDir dir;
   const std::string battle = apptest::WriteFixtureBattle(dir);

@@ -12,6 +12,7 @@
 #include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFixture.h"
+#include "CheckScenario.h"
 #include "MapFixture.h"
 #include "MapRenderer.h"
 #include "OVMsgBox.h"
@@ -26,6 +27,13 @@ namespace {
 using app::TOVMain;
 using apptest::MakeWindow;
 using apptest::TempAppDir;
+
+// The editor on a fixture map of 40 x 40 hexes.
+void OpenFixtureMapInEditor(TOVMain& w) {
+  w.Renderer().Sheets = apptest::MakeFixtureSet(w.Game());
+  apptest::MakeFixtureMap(w.Game(), 40, 40);
+  w.MapOpened(false);
+}
 
 // How each dialog of the program is opened the way the player opens it. A dialog of the
 // window that is missing here fails the test until it is added (or listed as exempt).
@@ -49,11 +57,47 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          w.MapOpened(true);
          w.RunCommand(ov::Cmd::JumpMap);
        }},
+      {"TNewMap", [](TOVMain& w) { w.RunCommand(ov::Cmd::CreateScenario); }},
+      {"TSelectHxMrk",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::SpecialHexMarkers);
+       }},
+      {"TModifyBattle",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::ScenarioSettings);
+       }},
+      {"TSetVicHex",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::SetHexValue);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
+      {"TMapInfo",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::AdjustMapSize);
+       }},
+      {"TSelectTer",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::FillPrimaryTerrain);
+       }},
   };
 }
 // Windows that are not modal: shown and hidden by their command.
 QMap<QString, std::function<void(TOVMain&)>> Toggles() {
   return {{"TActionLog", [](TOVMain& w) { w.RunCommand(ov::Cmd::ActionLog); }},
+          {"TCheckScenario",
+           [](TOVMain& w) {
+             if (w.CheckScn->isVisible()) {
+               w.CheckScn->close();
+               return;
+             }
+             OpenFixtureMapInEditor(w);
+             w.RunCommand(ov::Cmd::CheckScenario);
+           }},
           {"TUntInHex", [](TOVMain& w) {
              // A right click on a stack of twenty units opens the list, a second one closes it.
              ov::Game& g = w.Game();

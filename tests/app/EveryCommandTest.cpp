@@ -31,7 +31,7 @@ struct Fingerprint {
   ov::GameSettings Settings;
   int32_t SelUnit = 0, SelUnitHex = 0, CmdMode = 0;
   size_t Orders = 0;
-  bool PanelOpen = false, Visible = false, Replaying = false;
+  bool PanelOpen = false, Visible = false, Replaying = false, ProEditor = false;
   QString Status;
   std::set<QWidget*> Windows;
   bool operator==(const Fingerprint&) const = default;
@@ -50,6 +50,7 @@ Fingerprint Take(app::TOVMain& w) {
   f.PanelOpen = w.CommandPanelOpen();
   f.Visible = w.isVisible();
   f.Replaying = w.Replaying();
+  f.ProEditor = w.ProEditor();
   f.Status = w.StatusText();
   for (QWidget* t : QApplication::topLevelWidgets()) {
     if (t->isVisible() && t != &w) f.Windows.insert(t);

@@ -48,7 +48,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   auto w = MakeWindow(dir);
   QStringList titles;
   for (QAction* a : w->menuBar()->actions()) titles << Plain(a->text());
-  EXPECT_EQ(titles, QStringList({"File", "Command", "Standing Orders", "Battle", "Army", "Air Power", "Display",
+  EXPECT_EQ(titles, QStringList({"File", "Edit", "Command", "Standing Orders", "Battle", "Army", "Air Power", "Display",
                                  "Preferences", "Editor", "Help"}));
   auto menu = [&](const char* name) { return Lines(w->menuBar()->findChild<QMenu*>(name)); };
   EXPECT_EQ(menu("FileMenu"),
@@ -74,9 +74,12 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
                          "AI Display Level: 2"}));
   // The window starts without a map, so the command panel starts collapsed.
   EXPECT_EQ(menu("PreferencesMenu"),
-            QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On"}));
+            QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",
+                         "Pro Editor is: Off"}));
+  EXPECT_EQ(menu("EditMenu"), QStringList({"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
   EXPECT_EQ(menu("EditorMenu"),
             QStringList({"Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "-",
+                         "Export Source...", "Import Source...", "Check Scenario", "-",
                          "Scenario Settings", "Terrain", "> Place Primary Terrain", "> Fill Primary Terrain",
                          "> Place Secondary Terrain", "> -", "> Set Hex Value", "> -", "> Add/Modify Cities",
                          "> Add/Remove Air Fields", "> Add/Modify Bridges", "> Add/Modify Rail Bridges",
@@ -106,9 +109,13 @@ struct StateCase {
 // A command whose work is still to come is off in every state; the commands of play that
 // depend on the battle follow it (PlayWindowTest), here the window holds no battle.
 const StateCase StateCases[] = {
-    {Cmd::SaveScenarioAs, false, false, false},   {Cmd::ScenarioSettings, false, false, false},
-    {Cmd::EditorTerrain, false, false, false},    {Cmd::EditorArmy, false, false, false},
-    {Cmd::SpecialHexMarkers, false, false, false}, {Cmd::MapTextEdit, false, false, false},
+    {Cmd::SaveScenarioAs, false, true, false},    {Cmd::ScenarioSettings, false, true, false},
+    {Cmd::EditorTerrain, false, true, false},     {Cmd::PlacePrimaryTerrain, false, true, false},
+    {Cmd::FillPrimaryTerrain, false, true, false}, {Cmd::AdjustMapSize, false, true, false},
+    {Cmd::CreateScenario, true, true, true},      {Cmd::EditScenario, true, true, true},
+    {Cmd::EditorUndo, false, false, false},       {Cmd::ProEditor, true, true, true},
+    {Cmd::CheckScenario, false, true, false},     {Cmd::ImportSource, false, true, false},    {Cmd::EditorArmy, false, false, false},
+    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, false, false},
     {Cmd::ModifyUnits, false, false, false},      {Cmd::MoveUnits, false, false, false},
     {Cmd::RemoveUnits, false, false, false},      {Cmd::ResolveAttacks, false, false, true},
     {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},

@@ -19,13 +19,14 @@ constexpr std::array<std::string_view, CmdCount> Captions = {
     "Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
     "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "Zoom In", "Zoom Out", "Display Jump Map",
     "Toggle Action Log", "Center Unit On Map", "AI Display Level: 2",
-    "Command Panel is: On", "Detail Move is: On", "Message Delay", "Sound is: On",
+    "Command Panel is: On", "Detail Move is: On", "Message Delay", "Sound is: On", "Pro Editor is: Off",
     "Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "Scenario Settings", "Terrain",
     "Place Primary Terrain", "Fill Primary Terrain", "Place Secondary Terrain", "Set Hex Value", "Add/Modify Cities",
     "Add/Remove Air Fields", "Add/Modify Bridges", "Add/Modify Rail Bridges", "Add/Remove Fortifications",
     "Add Bomb/Demo Damage", "Adjust Map Size", "Army", "Add/Modify Units", "Add/Modify Reinforcements ",
     "Move Units", "Deactivate Units", "Set Organization", "Modify Special Hex Markers", "Add/Modify Map Text",
-    "Modify Units", "Move Units", "Remove Units", "Clear Mode",
+    "Modify Units", "Move Units", "Remove Units", "Clear Mode", "Undo", "Redo", "Check Scenario",
+    "Export Source...", "Import Source...",
     "Help", "About Ordavin",
 };
 
@@ -49,6 +50,20 @@ constexpr StateRow Rows[] = {
     {Cmd::ModifyUnits, Off, On, Off},
     {Cmd::MoveUnits, Off, On, Off},
     {Cmd::RemoveUnits, Off, On, Off},
+    {Cmd::PlacePrimaryTerrain, Off, On, Off},
+    {Cmd::FillPrimaryTerrain, Off, On, Off},
+    {Cmd::PlaceSecondaryTerrain, Off, On, Off},
+    {Cmd::AdjustMapSize, Off, On, Off},
+    {Cmd::AddAirFields, Off, On, Off},
+    {Cmd::AddFortifications, Off, On, Off},
+    {Cmd::AddBombDamage, Off, On, Off},
+    {Cmd::SetHexValue, Off, On, Off},
+    {Cmd::ClearMode, Off, Keep, Off},
+    {Cmd::EditorUndo, Off, Keep, Off},
+    {Cmd::EditorRedo, Off, Keep, Off},
+    {Cmd::CheckScenario, Off, On, Off},
+    {Cmd::ExportSource, Off, On, Off},
+    {Cmd::ImportSource, Off, On, Off},
     // Play only.
     {Cmd::ResolveAttacks, Off, Off, On},
     {Cmd::BoardRail, Off, Off, On},
@@ -117,7 +132,11 @@ constexpr Cmd Built[] = {
     Cmd::UnitDisplay, Cmd::FormationDisplay, Cmd::CSNetDisplay, Cmd::CityDisplay, Cmd::MapOverlay, Cmd::MapText,
     Cmd::VicObjDisplay, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::JumpMap, Cmd::ActionLog, Cmd::CenterUnit,
     Cmd::AIDisplayLevel,
-    Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound,
+    Cmd::CommandPanel, Cmd::DetailMove, Cmd::MessageDelay, Cmd::Sound, Cmd::ProEditor,
+    Cmd::CreateScenario, Cmd::EditScenario, Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain,
+    Cmd::PlacePrimaryTerrain, Cmd::FillPrimaryTerrain, Cmd::PlaceSecondaryTerrain, Cmd::AdjustMapSize, Cmd::ClearMode,
+    Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
+    Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
     Cmd::Help, Cmd::About,
 };
 
@@ -147,6 +166,7 @@ std::string_view ToggleCaption(Cmd c, bool on) {
     case Cmd::DetailMove: return on ? "Detail Move is: On" : "Detail Move is: Off";
     case Cmd::CommandPanel: return on ? "Command Panel is: On" : "Command Panel is: Off";
     case Cmd::Sound: return on ? "Sound is: On" : "Sound is: Off";
+    case Cmd::ProEditor: return on ? "Pro Editor is: On" : "Pro Editor is: Off";
     default: return {};
   }
 }

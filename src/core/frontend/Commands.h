@@ -21,12 +21,13 @@ enum class Cmd {
   UnitDisplay, FormationDisplay, CSNetDisplay, CityDisplay, MapOverlay, MapText, VicObjDisplay, ZoomIn, ZoomOut,
   JumpMap, ActionLog, CenterUnit, AIDisplayLevel,
   // Preferences
-  CommandPanel, DetailMove, MessageDelay, Sound,
+  CommandPanel, DetailMove, MessageDelay, Sound, ProEditor,
   // Editor
   CreateScenario, EditScenario, SaveScenario, SaveScenarioAs, ScenarioSettings, EditorTerrain, PlacePrimaryTerrain,
   FillPrimaryTerrain, PlaceSecondaryTerrain, SetHexValue, AddCities, AddAirFields, AddBridges, AddRailBridges,
   AddFortifications, AddBombDamage, AdjustMapSize, EditorArmy, AddUnits, AddReinforcements, PlaceUnits,
   DeactivateUnits, SetOrganization, SpecialHexMarkers, MapTextEdit, ModifyUnits, MoveUnits, RemoveUnits, ClearMode,
+  EditorUndo, EditorRedo, CheckScenario, ExportSource, ImportSource,
   // Help
   Help, About,
   Count_

@@ -1,0 +1,17 @@
+#pragma once
+// "Edit Scenario": a battle opened in the editor holds what its file holds.
+
+#include <string>
+
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace ov {
+
+// Opens the scenario at path in the editor (OpenScenario). The unit values a load derives
+// for play (activation and withdrawal turns, demolition ability, movement, victory value)
+// are put back as the file stores them, so that a battle saved unchanged is the same file;
+// a game derives them again when it loads the file.
+bool OpenScenarioForEditing(Game& g, Frontend& fe, const std::string& path);
+
+}  // namespace ov

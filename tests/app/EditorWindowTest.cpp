@@ -1,0 +1,398 @@
+// The scenario editor driven through its own menus, dialogs and clicks: a battle made from
+// nothing, painted, grown, taken back and saved, and an existing battle opened for editing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "CheckScenario.h"
+#include "MapInfo.h"
+#include "MapWindow.h"
+#include "ModifyBattle.h"
+#include "NewMap.h"
+#include "RecordingFrontend.h"
+#include "SelectHxMrk.h"
+#include "SelectTer.h"
+#include "SetVicHex.h"
+#include "files/ScenarioFile.h"
+#include "state/DefaultSymbols.h"
+#include "state/Text.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::OnNextModal;
+using apptest::TempAppDir;
+using ov::Cmd;
+
+QString Plain(QString text) { return text.remove('&'); }
+
+// A program folder with the default symbol set and its terrain classification.
+void AddDefaultSet(const TempAppDir& dir) {
+  apptest::CopyTrainingBattle(dir);
+  QFile::copy(QStringLiteral(ORDAVIN_RUN_DIR "/OVTERRAIN.DEF"), dir.Path() + "/OVTERRAIN.DEF");
+}
+
+QPoint HexCentre(app::TOVMain& w, int32_t hex) {
+  const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
+  return w.HexWindowPos(hex) + QPoint(cell / 2, cell / 2);
+}
+
+void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &e);
+}
+
+void ClickHex(app::TOVMain& w, int32_t hex, Qt::MouseButton button = Qt::LeftButton) {
+  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hex), button, button);
+  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hex), button, Qt::NoButton);
+}
+
+// Presses on the first hex, drags over the others with the button held and lets go on the last.
+void DragOver(app::TOVMain& w, const std::vector<int32_t>& hexes) {
+  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hexes.front()), Qt::LeftButton, Qt::LeftButton);
+  for (int32_t hex : hexes) Send(w.MapWin, QEvent::MouseMove, HexCentre(w, hex), Qt::NoButton, Qt::LeftButton);
+  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hexes.back()), Qt::LeftButton, Qt::NoButton);
+}
+
+// The palette row of the symbol named name.
+int RowNamed(app::TSelectTer* palette, const QString& name) {
+  const QList<QListWidgetItem*> found = palette->TerList->findItems(name, Qt::MatchExactly);
+  return found.isEmpty() ? -1 : palette->TerList->row(found.front());
+}
+
+void AnswerFileDialog(const QString& path) {
+  OnNextModal([path](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  });
+}
+
+TEST(EditorWindow, TheProEditorSwitchShowsTheEditorsMenus) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  QMenu* edit = w->menuBar()->findChild<QMenu*>("EditMenu");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->menuAction()->isVisible());
+  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor is: Off");
+  EXPECT_TRUE(w->Action(Cmd::ProEditor)->isEnabled());
+  QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(w->ProEditor());
+  EXPECT_TRUE(edit->menuAction()->isVisible());
+  EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
+  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor is: On");
+  // Without a map only the commands that open one do something.
+  EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isEnabled());
+  EXPECT_TRUE(w->Action(Cmd::EditScenario)->isEnabled());
+  for (Cmd c :
+       {Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::EditorTerrain, Cmd::EditorUndo, Cmd::EditorRedo, Cmd::ClearMode}) {
+    EXPECT_FALSE(w->Action(c)->isEnabled()) << ov::CommandCaption(c);
+  }
+  w->Action(Cmd::ProEditor)->trigger();
+  EXPECT_FALSE(w->EditorMenu->menuAction()->isVisible());
+}
+
+TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
+  TempAppDir dir;
+  AddDefaultSet(dir);
+  auto w = MakeWindow(dir, QSize(1100, 760));
+  w->SetProEditor(true);
+  const ov::Game& g = w->Game();
+
+  // Create Scenario: the dialog refuses a battle without a name, then makes a 12 x 14 map.
+  QStringList refusals;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TNewMap*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->HexLbl->text(), "Total Hexes: 2275");
+    OnNextModal([&](QWidget* box) {
+      refusals << box->findChild<QLabel*>("Label1")->text();
+      static_cast<QDialog*>(box)->accept();
+    });
+    d->OKBtn->click();
+    d->SNam->setText("Narew Crossing");
+    d->RowUpDn->setValue(12);
+    d->ColUpDn->setValue(14);
+    d->TrnUpDn->setValue(500);  // beyond the range: held at 300
+    EXPECT_EQ(d->TrnUpDn->value(), 300);
+    d->TrnUpDn->setValue(12);
+    d->History->setPlainText("A river to hold.");
+    apptest::Screenshot(d, "editor-new-map");
+    d->OKBtn->click();
+  });
+  w->Action(Cmd::CreateScenario)->trigger();
+  EXPECT_EQ(refusals, QStringList{"You must enter a scenario name."});
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  EXPECT_EQ(g.Hdr.MapRows, 12);
+  EXPECT_EQ(g.Hdr.MapCols, 14);
+  EXPECT_EQ(g.Hdr.MaxTurns, 12);
+  EXPECT_TRUE(w->windowTitle().contains("[Editor]"));
+  EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled());  // untitled
+  EXPECT_TRUE(w->Action(Cmd::SaveScenarioAs)->isEnabled());
+  EXPECT_FALSE(w->Action(Cmd::EditorUndo)->isEnabled());
+  EXPECT_TRUE(g.View.ScenarioDirty);
+
+  // Place Primary Terrain: the palette stays open beside the map; a click and a drag paint.
+  w->Action(Cmd::PlacePrimaryTerrain)->trigger();
+  EXPECT_EQ(g.View.EditorMode, 1);
+  EXPECT_EQ(w->StatusText(), "Place Primary Terrain");
+  ASSERT_TRUE(w->SelectTer->isVisible());
+  EXPECT_EQ(w->SelectTer->windowTitle(), "Editor: Primary Terrain");
+  EXPECT_FALSE(w->SelectTer->Button1->isVisible());
+  EXPECT_TRUE(w->Action(Cmd::ClearMode)->isEnabled());
+  const int rough = RowNamed(w->SelectTer, "Rough");
+  ASSERT_GE(rough, 0);
+  w->SelectTer->TerList->setCurrentRow(rough);
+  EXPECT_EQ(g.View.SelSymbol, ov::defsym::SymRough);
+  EXPECT_EQ(w->SelectTer->TerClass->currentText(), "Rough");
+  apptest::Screenshot(w->SelectTer, "editor-terrain-palette");
+  ClickHex(*w, 15);
+  EXPECT_EQ(g.Hex(15).TerPrime, ov::defsym::SymRough);
+  EXPECT_TRUE(w->Action(Cmd::EditorUndo)->isEnabled());
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Place Primary Terrain\tCtrl+Z");
+  const size_t before = w->Edits().Steps();
+  DragOver(*w, {30, 31, 32, 46});
+  for (int32_t hex : {30, 31, 32, 46}) EXPECT_EQ(g.Hex(hex).TerPrime, ov::defsym::SymRough) << hex;
+  EXPECT_EQ(w->Edits().Steps(), before + 1);  // one stroke, one step
+  apptest::ScreenshotWith(w.get(), w->SelectTer, "editor-painted");
+
+  // Ctrl+Z takes the stroke back, Ctrl+Shift+Z gives it again.
+  // The window's keys also work while its palette beside the map is the active window.
+  w->SelectTer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->SelectTer));
+  QTest::keyClick(w->SelectTer, Qt::Key_Z, Qt::ControlModifier);
+  for (int32_t hex : {30, 31, 32, 46}) EXPECT_EQ(g.Hex(hex).TerPrime, 0) << hex;
+  EXPECT_EQ(g.Hex(15).TerPrime, ov::defsym::SymRough);
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorRedo)->text()), "Redo Place Primary Terrain\tCtrl+Shift+Z");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(g.Hex(46).TerPrime, ov::defsym::SymRough);
+
+  // Fill Primary Terrain: the palette asks first; the fill asks whether to keep it.
+  OnNextModal([&](QWidget* modal) {
+    auto* palette = qobject_cast<app::TSelectTer*>(modal);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->windowTitle(), "Editor: Primary Terrain Fill");
+    EXPECT_TRUE(palette->Button3->isVisible());
+    palette->TerList->setCurrentRow(RowNamed(palette, "Marsh"));
+    apptest::Screenshot(palette, "editor-fill-palette");
+    palette->Button1->click();
+  });
+  w->Action(Cmd::FillPrimaryTerrain)->trigger();
+  EXPECT_EQ(g.View.EditorMode, 3);
+  QString question;
+  OnNextModal([&](QWidget* box) {
+    question = box->findChild<QLabel*>("Label1")->text();
+    apptest::Screenshot(w.get(), "editor-filled");
+    box->findChild<QPushButton*>("nobtn")->click();
+  });
+  ClickHex(*w, 0);
+  EXPECT_EQ(question, "Keep terrain fill changes?");
+  EXPECT_EQ(g.Hex(0).TerPrime, 0);  // "No" leaves the map as it was
+  OnNextModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+  ClickHex(*w, 0);
+  EXPECT_EQ(g.Hex(0).TerPrime, ov::defsym::SymMarsh);
+  EXPECT_EQ(g.Hex(15).TerPrime, ov::defsym::SymRough);  // another ground bounds the fill
+  EXPECT_EQ(g.Hex(167).TerPrime, ov::defsym::SymMarsh);
+
+  // Place Secondary Terrain: a road added, a second added over it, the top one removed by a right click.
+  w->Action(Cmd::PlaceSecondaryTerrain)->trigger();
+  EXPECT_EQ(w->SelectTer->windowTitle(), "Editor: Secondary Terrain");
+  EXPECT_TRUE(w->SelectTer->TPBtn->isVisible());
+  EXPECT_EQ(w->SelectTer->TPBtn->text(), "Add Terrain Mode");
+  const int road = RowNamed(w->SelectTer, "Major Road 3-6");
+  ASSERT_GE(road, 0);
+  w->SelectTer->TerList->setCurrentRow(road);
+  EXPECT_EQ(w->SelectTer->TerClass->currentText(), "Major Road");
+  EXPECT_TRUE(w->SelectTer->Sides[2]->isChecked());
+  EXPECT_TRUE(w->SelectTer->Sides[5]->isChecked());
+  EXPECT_FALSE(w->SelectTer->Sides[0]->isChecked());
+  apptest::Screenshot(w->SelectTer, "editor-secondary-palette");
+  DragOver(*w, {57, 58, 59});
+  EXPECT_NE(g.Hex(58).TerLayer[0], ov::NoHex);
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer, "Light Forest Overlay"));
+  ClickHex(*w, 58);
+  EXPECT_NE(g.Hex(58).TerLayer[1], ov::NoHex);
+  ClickHex(*w, 58, Qt::RightButton);
+  EXPECT_EQ(g.Hex(58).TerLayer[1], ov::NoHex);
+  EXPECT_NE(g.Hex(58).TerLayer[0], ov::NoHex);
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Remove Secondary Terrain\tCtrl+Z");
+
+  // The flag tools: an airfield and a fortification, each a click.
+  w->Action(Cmd::AddAirFields)->trigger();
+  EXPECT_FALSE(w->SelectTer->isVisible());
+  EXPECT_EQ(w->StatusText(), "Add/Remove Air Fields");
+  ClickHex(*w, 60);
+  EXPECT_EQ(g.Hex(60).AirField, 1);
+  w->Action(Cmd::AddFortifications)->trigger();
+  ClickHex(*w, 61);
+  EXPECT_EQ(g.Hex(61).Fort, 1);
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Add/Remove Fortifications\tCtrl+Z");
+  apptest::Screenshot(w.get(), "editor-features");
+
+  // Scenario Settings: the length and the names, refused without a name.
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TModifyBattle*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->SNam->text(), "Narew Crossing");
+    EXPECT_EQ(d->History->toPlainText(), "A river to hold.");
+    EXPECT_TRUE(d->SideA->isEnabled());
+    d->SideB->clear();
+    QString refused;
+    OnNextModal([&](QWidget* box) {
+      refused = box->findChild<QLabel*>("Label1")->text();
+      static_cast<QDialog*>(box)->accept();
+    });
+    d->OKBtn->click();
+    EXPECT_EQ(refused, "You must enter both faction names.");
+    d->SideB->setText("Red Army");
+    d->TrnUpDn->setValue(20);
+    EXPECT_EQ(d->TrnLbl->text(), "Max Turns: 20");
+    apptest::Screenshot(d, "editor-settings");
+    d->OKBtn->click();
+  });
+  w->Action(Cmd::ScenarioSettings)->trigger();
+  EXPECT_EQ(g.Hdr.MaxTurns, 20);
+  EXPECT_EQ(ov::TextOf(g.Hdr.Side2Name), "Red Army");
+  EXPECT_EQ(Plain(w->Action(Cmd::OrderOfBattle2)->text()), "Red Army Order of Battle");
+  EXPECT_EQ(w->windowTitle(), "[Editor] Narew Crossing");
+  EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Scenario Settings\tCtrl+Z");
+
+  // Modify Special Hex Markers: the fortification drawn with another symbol; a second look finds it chosen.
+  const int32_t lake = ov::defsym::SymLake;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSelectHxMrk*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->TerList->currentRow(), g.Hdr.SpecSym[1]);  // "Hot Hex" first
+    EXPECT_FALSE(d->Entries->button(5)->isEnabled());
+    d->Entries->button(9)->click();
+    d->TerList->setCurrentRow(lake);
+    apptest::Screenshot(d, "editor-markers");
+    d->OkBtn->click();
+  });
+  w->Action(Cmd::SpecialHexMarkers)->trigger();
+  EXPECT_EQ(g.Hdr.SpecSym[9], lake);
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSelectHxMrk*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->Entries->button(9)->click();
+    EXPECT_EQ(d->TerList->currentRow(), lake);
+    d->CancelBtn->click();
+  });
+  w->Action(Cmd::SpecialHexMarkers)->trigger();
+  w->Action(Cmd::EditorUndo)->trigger();
+  EXPECT_EQ(g.Hdr.SpecSym[9], ov::defsym::SymFortification);
+
+  // Set Hex Value: a click asks for the hex's victory points, 0 to 200.
+  w->Action(Cmd::SetHexValue)->trigger();
+  EXPECT_EQ(w->StatusText(), "Set/Remove Hex Value");
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TSetVicHex*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->VPLbl->text(), "Victory Points: 0");
+    d->UpDown1->setValue(250);
+    EXPECT_EQ(d->UpDown1->value(), 200);
+    d->UpDown1->setValue(25);
+    EXPECT_EQ(d->VPLbl->text(), "Victory Points: 25");
+    apptest::Screenshot(d, "editor-hex-value");
+    d->Exit->click();
+  });
+  ClickHex(*w, 62);
+  EXPECT_EQ(g.Hex(62).HexVP, 25);
+
+  // Adjust Map Size: two rows at the top; the painted ground moves with its hexes.
+  const int32_t roadHex = 58 + 2 * 14;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TMapInfo*>(modal);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Editor:Adjust Map Size");
+    d->EdgeButton(ov::MapEdgeOp::AddTopRows)->click();
+    EXPECT_EQ(d->Labels[2]->text(), "Max Rows: 14");
+    apptest::Screenshot(d, "editor-map-size");
+    d->Button1->click();
+  });
+  w->Action(Cmd::AdjustMapSize)->trigger();
+  EXPECT_EQ(g.Hdr.MapRows, 14);
+  EXPECT_NE(g.Hex(roadHex).TerLayer[0], ov::NoHex);
+  EXPECT_EQ(g.Hex(0).TerPrime, ov::defsym::SymMapBorder);
+  apptest::Screenshot(w.get(), "editor-grown");
+  w->Action(Cmd::EditorUndo)->trigger();
+  EXPECT_EQ(g.Hdr.MapRows, 12);
+  EXPECT_NE(g.Hex(58).TerLayer[0], ov::NoHex);
+
+  // Save Scenario As...: the battle has a file now, and loads again without a word.
+  const QString path = dir.Path() + "/Battles/Narew.scn";
+  AnswerFileDialog(path);
+  w->Action(Cmd::SaveScenarioAs)->trigger();
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(g.View.ScenarioDirty);
+  EXPECT_TRUE(w->Action(Cmd::SaveScenario)->isEnabled());
+  EXPECT_FALSE(w->Action(Cmd::EditorUndo)->isEnabled());  // kept until saved
+  ov::RecordingFrontend fe;
+  auto saved = ov::LoadScenarioFile(path.toStdString(), fe);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(fe.Boxes.empty());
+  EXPECT_EQ(saved->Hex(58).TerLayer[0], g.Hex(58).TerLayer[0]);
+  EXPECT_EQ(ov::TextOf(saved->Hdr.ScenarioName), "Narew Crossing");
+
+  // Check Scenario lists what the battle still fails, beside the map.
+  w->Action(Cmd::CheckScenario)->trigger();
+  ASSERT_TRUE(w->CheckScn->isVisible());
+  EXPECT_FALSE(w->CheckScn->Summary->text().isEmpty());
+  apptest::Screenshot(w->CheckScn, "editor-check");
+  w->CheckScn->close();
+
+  // Clear Mode ends the tool and closes the palette.
+  w->Action(Cmd::ClearMode)->trigger();
+  EXPECT_EQ(g.View.EditorMode, 0);
+  EXPECT_FALSE(w->SelectTer->isVisible());
+  EXPECT_FALSE(w->Action(Cmd::ClearMode)->isEnabled());
+}
+
+TEST(EditorWindow, EditScenarioOpensABattleAndAsksBeforeLeavingChanges) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  EXPECT_TRUE(w->windowTitle().endsWith(" [Editor] "));
+  EXPECT_TRUE(w->Action(Cmd::SaveScenario)->isEnabled());
+  EXPECT_FALSE(w->Game().View.ScenarioDirty);
+
+  w->Action(Cmd::PlacePrimaryTerrain)->trigger();
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer, "Lake"));
+  ClickHex(*w, 5);
+  ASSERT_TRUE(w->Game().View.ScenarioDirty);
+  // Leaving the changed battle asks first; "No" keeps the file as it was.
+  QString asked;
+  OnNextModal([&](QWidget* box) {
+    asked = box->findChild<QLabel*>("Label1")->text();
+    static_cast<QDialog*>(box)->reject();
+    OnNextModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
+  });
+  w->Action(Cmd::EditScenario)->trigger();
+  EXPECT_EQ(asked, "Save changes to this battle?");
+}
+
+}  // namespace
