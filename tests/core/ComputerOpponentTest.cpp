@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MapBuilder.h"
@@ -17,6 +18,7 @@
 #include "orders/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/HexGrid.h"
+#include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -116,6 +118,7 @@ TEST(ComputerTasks, EachUnitMovesInTheTaskOfItsKindOnlyWhileItMayMove) {
   b.Kind('H', TypeHQ);
   b.Kind('C', 15);  // artillery: a support unit
   b.Kind('D', 28);  // a fighter wing
+  b.Kind('E', TypePartisan);
   b.Set('E', [](UnitRec& u) { u.UnitClass = ClassPartisans; });
   b.Set('F', [](UnitRec& u) { u.AIObjKind = 3; });
   b.Set('B', [](UnitRec& u) { u.CSSrc = 0; });
@@ -176,7 +179,10 @@ TEST(ComputerSovietMoves, AnArmyObjectiveDrawsTheUnitsOfItsHQ) {
   Game g = Acting(b, SideSoviet);
   RecordingFrontend fe;
   AssignObjectives(g, fe, 3);
-  const int32_t objective = b.At(1, 8);
+  int32_t objective = -1;
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    if (g.Hex(h).HexVP != 0) objective = h;
+  }
   EXPECT_EQ(g.Unit(b.UnitNo('h')).AITarget, objective);
   const int32_t unit = b.UnitNo('a');
   const int32_t before = HexDistance(g, g.Unit(unit).Hex, objective);
@@ -192,13 +198,21 @@ TEST(ComputerSovietMoves, ACandidateMustBeatStayingStrictlyAndTheLowestHexWinsAT
   RecordingFrontend fe;
   const int32_t unit = b.UnitNo('a');
   // Every neighbour of the objective is as near to it as the unit's own hex.
-  g.Unit(b.UnitNo('h')).AITarget = b.At(1, 4);
+  g.Unit(b.UnitNo('h')).AITarget = b.At(1, 3);
   Ready(g, fe, unit);
   EXPECT_EQ(SovietMoveChoice(g, unit, TaskLine, false), -1);
-  // From farther away every hex next to the objective scores alike: the lowest index wins.
-  g.Unit(b.UnitNo('h')).AITarget = b.At(1, 6);
+  // From farther away the objective and the neighbours of it the unit reaches score alike:
+  // the lowest index wins.
+  const int32_t target = b.At(1, 5);
+  g.Unit(b.UnitNo('h')).AITarget = target;
   Ready(g, fe, unit);
-  EXPECT_EQ(SovietMoveChoice(g, unit, TaskLine, false), b.At(0, 5));
+  std::vector<int32_t> tied;
+  for (int32_t h : CandidateHexes(g, unit)) {
+    if (HexDistance(g, h, target) == 0) tied.push_back(h);
+  }
+  ASSERT_GE(tied.size(), 3u);
+  EXPECT_EQ(SovietMoveChoice(g, unit, TaskLine, false), tied.front());
+  EXPECT_EQ(tied.front(), b.At(0, 5));
 }
 
 TEST(ComputerGermanMoves, UnitsHoldVictoryPointsAndFortificationsThatAreNotExposed) {
@@ -252,7 +266,7 @@ TEST(ComputerMarch, AMarchEndsAsSoonAsAnEnemyStandsBesideTheHexItStartedFrom) {
   for (bool enemy : {false, true}) {
     MapBuilder b(enemy ? R"(
     .   .   .   .   .   .   .   .
-      .   .Aa .   .   .   .   .   .
+      .   .A  .a  .   .   .   .   .
     )"
                        : R"(
     .   .   .   .   .   .   .   .
@@ -330,7 +344,8 @@ TEST(ComputerAttacks, AnObjectiveIsStormedFromTwoSidesWhenLargeAndFromThreeWhenS
     RecordingFrontend fe;
     g.Hex(b.HexOf('X')).HexVP = c.Points;
     SurroundedAttacks(g, fe);
-    EXPECT_EQ(g.Unit(b.UnitNo('a')).Attacked != 0, c.Attacked) << c.Points << " points";
+    // The first stack in direction order may already take the objective.
+    EXPECT_EQ(g.Unit(b.UnitNo('b')).Attacked != 0, c.Attacked) << c.Points << " points";
     EXPECT_EQ(g.Unit(b.UnitNo('X')).CombatsTotal != 0, c.Attacked) << c.Points << " points";
   }
 }

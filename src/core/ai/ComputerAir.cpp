@@ -86,11 +86,11 @@ std::vector<int32_t> ChooseAirSuperiority(Game& g) {
 
 void ComputerRecon(Game& g, Frontend& fe) {
   const int32_t side = g.Play.CurSide;
-  int32_t ready = ReadyCount(g, MsnRecon);
-  if (ready == 0) return;
+  const int32_t passes = ReadyCount(g, MsnRecon);
+  if (passes == 0) return;
   fe.ShowStatus(SideName(g, side) + " Air Reconnaissance Missions...", 2, true, 0);
   fe.PlaySoundNo(SoundAirMission, SoundMode::Async);
-  while (ready > 0) {
+  for (int32_t pass = 0; pass < passes && ReadyCount(g, MsnRecon) > 0; ++pass) {
     const MissionRange range = MarkMissionRange(g, side, MsnRecon);
     std::vector<Candidate> list;
     for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
@@ -103,7 +103,6 @@ void ComputerRecon(Game& g, Frontend& fe) {
     }
     const Candidate best = BestOf(list);
     if (best.Hex < 0 || !GiveOrder(g, fe, Order{OrderKind::Recon, 0, best.Hex, 0})) return;
-    ready = ReadyCount(g, MsnRecon);
   }
 }
 
