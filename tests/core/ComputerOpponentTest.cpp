@@ -350,6 +350,40 @@ TEST(ComputerAttacks, AnObjectiveIsStormedFromTwoSidesWhenLargeAndFromThreeWhenS
   }
 }
 
+TEST(ComputerObjectives, ReinforcementsMarchToTheEasternmostQuietObjectiveAheadOrToTheNearestHQ) {
+  MapBuilder b(".A  .@B  .   .@C  .   .@D  .a  .   .E  .h");
+  b.Kind('h', TypeHQ);
+  Game g = Acting(b, SideGerman);
+  for (char c : {'B', 'C', 'D'}) g.Hex(b.HexOf(c)).HexVP = 30;
+  // D's objective has an enemy beside it: C's is the easternmost quiet one ahead of A.
+  EXPECT_EQ(ReinforcementObjective(g, b.UnitNo('A')), b.HexOf('C'));
+  // Nothing lies ahead of E: the nearest victory-point hex.
+  EXPECT_EQ(ReinforcementObjective(g, b.UnitNo('E')), b.HexOf('D'));
+  EXPECT_EQ(ReinforcementObjective(g, b.UnitNo('a')), b.HexOf('h'));
+  g.Unit(b.UnitNo('h')).CSSrc = 0;
+  EXPECT_EQ(ReinforcementObjective(g, b.UnitNo('a')), -1);
+}
+
+TEST(ComputerAir, BombingStopsWhenNoTargetIsWorthItAndTheSovietSideDrawsNoChanceTest) {
+  MapBuilder b(R"(
+    .$d  .   .   .   .   .   .   .A
+  )");
+  b.Kind('d', 45);  // a bomber wing
+  b.Set('d', [](UnitRec& u) {
+    u.AirMission = MsnBombing;
+    u.AirReady = 1;
+  });
+  Game g = Acting(b, SideSoviet);
+  RecordingFrontend fe;
+  ASSERT_EQ(g.Unit(b.UnitNo('d')).AirMission, MsnBombing);
+  const uint64_t draws = g.Rng.Draws();
+  ComputerBombing(g, fe);
+  // The German stack is no target: no Soviet HQ stands within 4 hexes of it.
+  EXPECT_EQ(g.Unit(b.UnitNo('d')).AirReady, 1);
+  EXPECT_EQ(g.Rng.Draws(), draws);
+  EXPECT_TRUE(fe.Statuses.empty());
+}
+
 // Both sides on a small front with objectives; the computer plays the Soviet side.
 MapBuilder FrontMap() {
   MapBuilder b(R"(
