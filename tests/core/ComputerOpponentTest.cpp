@@ -7,6 +7,7 @@
 #include "RecordingFrontend.h"
 #include "ai/ComputerAir.h"
 #include "ai/ComputerAttacks.h"
+#include "ai/ComputerEngineering.h"
 #include "ai/ComputerOrders.h"
 #include "ai/MoveRules.h"
 #include "ai/MoveTask.h"
@@ -17,6 +18,7 @@
 #include "orders/BattleStart.h"
 #include "orders/Replay.h"
 #include "orders/StateHash.h"
+#include "rules/CombatOdds.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
@@ -382,6 +384,41 @@ TEST(ComputerAir, BombingStopsWhenNoTargetIsWorthItAndTheSovietSideDrawsNoChance
   EXPECT_EQ(g.Unit(b.UnitNo('d')).AirReady, 1);
   EXPECT_EQ(g.Rng.Draws(), draws);
   EXPECT_TRUE(fe.Statuses.empty());
+}
+
+TEST(ComputerAttacks, AfterItsMoveAUnitAttacksOnlyAtExactlyTheThreshold) {
+  struct Case {
+    int32_t Attack;
+    int32_t Column;
+    bool Attacks;
+  };
+  for (const Case c : {Case{6, 8, true}, Case{9, 9, false}}) {
+    MapBuilder b(".   .a  .X  .");
+    b.Set('a', [c](UnitRec& u) { u.AtkStr = c.Attack; });
+    Game g = Acting(b, SideSoviet);
+    g.Set.AIStyle = StyleBalanced;
+    RecordingFrontend fe;
+    ASSERT_EQ(PredictOdds(g, b.HexOf('a'), b.HexOf('X'), 0), c.Column);
+    g.Rng.Script({0});  // the Balanced threshold "3/1" stays
+    AfterMoveAttack(g, fe, b.UnitNo('a'));
+    EXPECT_EQ(g.Unit(b.UnitNo('X')).CombatsTotal != 0, c.Attacks) << "column " << c.Column;
+    EXPECT_EQ(g.Play.CmdMode, CmdUnit);
+  }
+}
+
+TEST(ComputerEngineering, SappersBlowUpTheRailOfTheEnemysSupplyOnly) {
+  for (bool enemySupply : {true, false}) {
+    MapBuilder b(".+  .+A  .+  .   .a");
+    b.Set('A', [](UnitRec& u) { u.Dmo = 2; });
+    Game g = Acting(b, SideGerman);
+    RecordingFrontend fe;
+    const int32_t hex = b.HexOf('A');
+    SideMarkOf(g.Hex(hex), SideSoviet) = enemySupply ? 1 : 0;
+    const int32_t points = g.Unit(b.UnitNo('A')).MPLeft;
+    ComputerDemolitions(g, fe);
+    EXPECT_EQ(g.Unit(b.UnitNo('A')).Dmo, enemySupply ? 1 : 2);
+    EXPECT_EQ(g.Unit(b.UnitNo('A')).MPLeft, enemySupply ? points - 3 : points);
+  }
 }
 
 // Both sides on a small front with objectives; the computer plays the Soviet side.
