@@ -456,6 +456,8 @@ TEST(ComputerTurn, TheComputerPlaysItsSideTurnThroughOrdersAndAReplayGivesTheSam
   const auto replay = ReplayFromStart(g, g.Record.Orders.size(), replayFe);
   ASSERT_NE(replay, nullptr);
   EXPECT_EQ(StateHash(*replay), StateHash(g));
+  // Nothing of the computer's side-turn is kept to be shown again.
+  EXPECT_EQ(WhyNoReplay(g), "The computer's side-turns are not kept for replay.");
 }
 
 }  // namespace
