@@ -54,7 +54,12 @@ void QtFrontend::DelayMs(int ms) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtFrontend::ProcessEvents() { QApplication::processEvents(); }
+void QtFrontend::ProcessEvents() {
+  // While the computer acts for a side the window paints, but a click or key waits until it
+  // is done: the order checks would otherwise take it for one of the computer's.
+  if (W.Game().Play.AIPlaying != 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  else QApplication::processEvents();
+}
 
 void QtFrontend::DisplayMap() { W.DisplayMap(); }
 

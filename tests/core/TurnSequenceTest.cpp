@@ -430,7 +430,7 @@ TEST(TurnSequence, EndTurnCompletesEngineeringAndTakesUnitsOffRailWhereThereIsNo
   EXPECT_EQ(g.Play.CurTurn, 4);
 }
 
-TEST(TurnSequence, AComputerSideHoldsItsPositionsAndPassesTheMove) {
+TEST(TurnSequence, AComputerSidePlaysItsSideTurnAndPassesTheMove) {
   MapBuilder b(R"(
     .=  .=H .A  .   .a
   )");
@@ -443,8 +443,7 @@ TEST(TurnSequence, AComputerSideHoldsItsPositionsAndPassesTheMove) {
   EndTurn(g, fe);
   EXPECT_EQ(g.Play.CurSide, 2);
   EXPECT_EQ(g.Play.CurTurn, 2);
-  EXPECT_TRUE(Logged(fe, "German: the computer holds its positions this turn."));
-  EXPECT_EQ(g.Unit(b.UnitNo('A')).Hex, b.HexOf('A'));
+  EXPECT_EQ(g.Play.AIPlaying, 0);
   // The computer's side-turn was seen at its own zoom level, the player's restored after it.
   EXPECT_EQ(fe.ZoomChanges, 2);
   EXPECT_EQ(g.View.ZoomIdx, 2);

@@ -1,9 +1,11 @@
 #include <vector>
 
+#include "ai/ComputerAir.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
+#include "rules/AttackSearch.h"
 #include "rules/Moving.h"
 #include "turn/AirMissions.h"
 #include "turn/AttackScan.h"
@@ -77,7 +79,10 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::BoardRail: BoardRailSystem(g, fe); break;
     case OrderKind::LeaveRail: LeaveRailSystem(g, fe); break;
     case OrderKind::EndTurn: EndTurn(g, fe); break;
-    case OrderKind::AirSuperiority: FlyAirSuperiority(g, fe); break;
+    case OrderKind::AirSuperiority:
+      if (ComputerMoving(g)) FlyAirSuperiority(g, fe, ChooseAirSuperiority(g));
+      else FlyAirSuperiority(g, fe);
+      break;
     case OrderKind::GroundSupport: FlyGroundSupport(g, fe, o.Hex); break;
     case OrderKind::Bombing: FlyBombing(g, fe, o.Hex); break;
     case OrderKind::Recon: FlyRecon(g, fe, o.Hex); break;
@@ -95,6 +100,12 @@ bool Apply(Game& g, Frontend& fe, const Order& o) {
     fe.PlaySoundNo(SoundRefused, SoundMode::Async);
     fe.ShowStatus(why, 0, false, 0);
     return false;
+  }
+  // The computer's orders are not logged: a replay plays its side-turn again from the same
+  // dice, as the order that began that side-turn is replayed.
+  if (ComputerMoving(g)) {
+    CarryOut(g, fe, o);
+    return true;
   }
   const BarrierWatch watch(g);
   BattleRecord& r = g.Record;

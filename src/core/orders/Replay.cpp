@@ -33,6 +33,8 @@ std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe)
 std::string WhyNoReplay(const Game& g) {
   const BattleRecord& rec = g.Record;
   if (g.Play.GameActive == 0) return "No battle is in progress.";
+  // The computer's orders are played again from the dice, not kept: there is nothing to show.
+  if (g.Set.ComputerSide == 1 || g.Set.ComputerSide == 2) return "The computer's side-turns are not kept for replay.";
   if (!rec.LastSideTurn.State || !rec.SideTurnStart.State ||
       rec.SideTurnStart.OrderCount <= rec.LastSideTurn.OrderCount) {
     return "No side-turn has been played since the battle began or was loaded.";

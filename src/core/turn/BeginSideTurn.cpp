@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/Objectives.h"
 #include "command/Selection.h"
 #include "command/UnitCycle.h"
 #include "frontend/Frontend.h"
@@ -16,6 +17,7 @@
 #include "rules/Reorganise.h"
 #include "rules/StackOrder.h"
 #include "rules/UnitKinds.h"
+#include "rules/UnitRemoval.h"
 #include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Game.h"
@@ -54,6 +56,11 @@ int32_t ArriveReinforcements(Game& g, Frontend& fe, int32_t side) {
     h.StackUnit[++h.UnitCnt] = n;
     u.Status = StActive;
     u.Hex = hex;
+    const int32_t objective = ReinforcementObjective(g, n);
+    if (g.ValidHex(objective) && HexDistance(g, hex, objective) > 5 && u.IsHQ != IsHQReturning) {
+      u.AIObjHex = objective;
+      u.AIObjKind = 3;
+    }
     UnitSighting(g, n);
     AddToUnitCycle(g, n);
     ++arrived;
@@ -214,6 +221,7 @@ void AnnounceReinforcements(Game& g, Frontend& fe, int32_t side) {
 void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
   fe.SetBusy(true);
   g.Play.CurSide = side;
+  g.Play.AIPlaying = 0;  // nobody acts for a side whose turn is only beginning
   fe.RefreshPanels();
   int32_t arrived = 0;
   if (side != SideGerman && side != SideSoviet) {

@@ -1,0 +1,73 @@
+#include "ai/ComputerAir.h"
+#include "ai/ComputerAttacks.h"
+#include "ai/ComputerEngineering.h"
+#include "ai/ComputerOrders.h"
+#include "ai/MoveTask.h"
+#include "ai/Objectives.h"
+#include "ai/TaskUnits.h"
+#include "frontend/Frontend.h"
+#include "rules/UnitKinds.h"
+#include "state/Game.h"
+#include "state/Vocab.h"
+#include "turn/AirMissions.h"
+#include "turn/TurnSequence.h"
+
+namespace ov {
+
+namespace {
+
+void AirPhase(Game& g, Frontend& fe) {
+  if (WhyNoMission(g, MsnSuperiority).empty()) GiveOrder(g, fe, Order{OrderKind::AirSuperiority, 0, 0, 0});
+  ComputerRecon(g, fe);
+  ComputerBombing(g, fe);
+}
+
+void GermanGroundPhase(Game& g, Frontend& fe) {
+  ComputerAttackScan(g, fe);
+  ComputerDemolitions(g, fe);
+  for (int32_t task : {TaskMarch, TaskLine, TaskSupport, TaskPartisan, TaskNaval, TaskHQ}) MoveTask(g, fe, task);
+  ComputerDemolitions(g, fe);
+  SetCommandMode(g, fe, CmdStack);
+  ComputerGroundSupport(g, fe);
+  ComputerAttackScan(g, fe);
+  SurroundedAttacks(g, fe);
+}
+
+void SovietGroundPhase(Game& g, Frontend& fe) {
+  ComputerAttackScan(g, fe);
+  SurroundedAttacks(g, fe);
+  AssignObjectives(g, fe, 2);
+  AssignObjectives(g, fe, 3);
+  for (int32_t task : {TaskMarch, TaskLine, TaskSupport, TaskNaval, TaskHQ, TaskPartisan}) MoveTask(g, fe, task);
+  ComputerDemolitions(g, fe);
+  // Ground support looks for attacks of whole stacks.
+  SetCommandMode(g, fe, CmdStack);
+  ComputerGroundSupport(g, fe);
+  ComputerAttackScan(g, fe);
+  SurroundedAttacks(g, fe);
+}
+
+}  // namespace
+
+// The computer plays the side to move through the same orders as a player, flagged in
+// AIPlaying so that the order checks let them through; its side-turn ends with End Turn.
+void ComputerTurn(Game& g, Frontend& fe) {
+  if (g.Play.GameActive == 0 || g.Set.ComputerSide != g.Play.CurSide) return;
+  const int32_t side = g.Play.CurSide;
+  const int32_t mode = g.Play.CmdMode;
+  g.Play.AIPlaying = side;
+  fe.SetBusy(true);
+  SetCommandMode(g, fe, CmdStack);
+  AirPhase(g, fe);
+  if (side == SideGerman) GermanGroundPhase(g, fe);
+  else SovietGroundPhase(g, fe);
+  if (g.Play.GameActive != 0 && g.Play.CurSide == side) {
+    SetCommandMode(g, fe, mode);
+    fe.SetBusy(false);
+    GiveOrder(g, fe, Order{OrderKind::EndTurn, 0, 0, 0});
+  }
+  fe.SetBusy(false);
+  g.Play.AIPlaying = 0;
+}
+
+}  // namespace ov

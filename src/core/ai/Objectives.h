@@ -1,0 +1,38 @@
+#pragma once
+// Where the computer's units are headed: the objectives of the Soviet Front and Army HQs, the
+// HQ that commands a unit, and the march objective of an arriving reinforcement.
+
+#include <cstdint>
+
+#include "frontend/Frontend.h"
+#include "state/Game.h"
+
+namespace ov {
+
+// The first active HQ of side whose formation is group; 0 when none.
+int32_t GroupHQ(const Game& g, int32_t side, int32_t group);
+
+// The HQ a unit answers to: of its formation, else the formation above, else the one above
+// that (with no formation the nearest HQ in command and supply). An HQ answers to the HQ of
+// the highest of those levels, else to itself. 0 when none.
+int32_t CommandingHQ(const Game& g, int32_t unit);
+
+// Over the hexes of the unit's side, the best HQ of each that is in command and supply without
+// a warning, the nearest to the unit; 0 when none.
+int32_t NearestCSHQ(const Game& g, int32_t unit);
+
+// The Soviet HQs of that size (2 Front, 3 Army) each get the nearest victory-point hex not
+// held by the Soviet side as AITarget (-1 when none); Front HQs share small objectives with no
+// other Front HQ.
+void AssignObjectives(Game& g, Frontend& fe, int32_t size);
+
+// The march objective of an arriving reinforcement: a Soviet unit heads for the nearest HQ in
+// command and supply; a German one for the easternmost quiet German objective east of it,
+// else the nearest victory-point hex. -1 when none.
+int32_t ReinforcementObjective(const Game& g, int32_t unit);
+
+// Whether a road route leads from the HQ to its objective; the route's hexes are marked in
+// PathMark. False when the HQ stands off the road or has no objective.
+bool HQRoadPath(Game& g, Frontend& fe, int32_t hq);
+
+}  // namespace ov
