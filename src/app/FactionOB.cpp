@@ -48,21 +48,11 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   AFGrd->setMinimumHeight(110);
   RFGrd->setMinimumHeight(110);
 
-  auto* copy = new QPushButton("Copy", this);
-  copy->setObjectName("CopyBtn");
-  copy->setToolTip("The selected rows of the list in use, for a spreadsheet");
-  auto* csv = new QPushButton("Export CSV...", this);
-  csv->setObjectName("CsvBtn");
-  ExitBtn = new QPushButton("Exit", this);
-  ExitBtn->setObjectName("ExitBtn");
+  const ListButtons buttons = MakeListButtons(this);
+  ExitBtn = buttons.Exit;
   auto* top = new QHBoxLayout;
   top->addWidget(UntPic);
   top->addWidget(SdeLbl, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(copy);
-  buttons->addWidget(csv);
-  buttons->addStretch();
-  buttons->addWidget(ExitBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(new QLabel("Ground Forces", this));
@@ -71,7 +61,7 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   layout->addWidget(AFGrd, 1);
   layout->addWidget(new QLabel("Reinforcements, Replacements, Reorganizations", this));
   layout->addWidget(RFGrd, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   for (ov::ObGrid grid : {ov::ObGrid::Ground, ov::ObGrid::Air, ov::ObGrid::Reinforcements}) {
     connect(Grid(grid), &QTableWidget::cellClicked, this, [this, grid] {
@@ -81,8 +71,8 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
     connect(Grid(grid), &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { DoubleClickRow(grid, row); });
   }
   InUse = OBGrd;
-  connect(copy, &QPushButton::clicked, this, [this] { InUse->CopySelection(); });
-  connect(csv, &QPushButton::clicked, this, &TFactionOB::ExportCsv);
+  connect(buttons.Copy, &QPushButton::clicked, this, [this] { InUse->CopySelection(); });
+  connect(buttons.Csv, &QPushButton::clicked, this, &TFactionOB::ExportCsv);
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
     ChosenUnit = -1;

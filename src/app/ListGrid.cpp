@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -36,6 +38,20 @@ class ListItem : public QTableWidgetItem {
 std::string Latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace
+
+ListButtons MakeListButtons(QWidget* parent) {
+  ListButtons b{new QPushButton("Copy", parent), new QPushButton("Export CSV...", parent),
+                new QPushButton("Exit", parent), new QHBoxLayout};
+  b.Copy->setObjectName("CopyBtn");
+  b.Copy->setToolTip("The selected rows of the list, for a spreadsheet");
+  b.Csv->setObjectName("CsvBtn");
+  b.Exit->setObjectName("ExitBtn");
+  b.Row->addWidget(b.Copy);
+  b.Row->addWidget(b.Csv);
+  b.Row->addStretch();
+  b.Row->addWidget(b.Exit);
+  return b;
+}
 
 ListGrid::ListGrid(const std::vector<ov::ViewColumn>& columns, QWidget* parent)
     : QTableWidget(0, static_cast<int>(columns.size()), parent), Columns(columns) {

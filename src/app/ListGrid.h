@@ -9,7 +9,19 @@
 
 #include "views/ViewRows.h"
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace app {
+
+// The buttons under a list: "Copy", "Export CSV..." and "Exit", in one row.
+struct ListButtons {
+  QPushButton* Copy;
+  QPushButton* Csv;
+  QPushButton* Exit;
+  QHBoxLayout* Row;
+};
+ListButtons MakeListButtons(QWidget* parent);
 
 class ListGrid : public QTableWidget {
   Q_OBJECT

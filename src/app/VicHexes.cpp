@@ -1,7 +1,6 @@
 #include "VicHexes.h"
 
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,25 +29,16 @@ TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view
   OBGrd->setObjectName("OBGrd");
   OBGrd->SetRows(ov::ObjectiveRows(g, view));
   OBGrd->setMinimumSize(OBGrd->FullWidth(), 300);
-  auto* copy = new QPushButton("Copy", this);
-  copy->setObjectName("CopyBtn");
-  auto* csv = new QPushButton("Export CSV...", this);
-  csv->setObjectName("CsvBtn");
-  ExitBtn = new QPushButton("Exit", this);
-  ExitBtn->setObjectName("ExitBtn");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(copy);
-  buttons->addWidget(csv);
-  buttons->addStretch();
-  buttons->addWidget(ExitBtn);
+  const ListButtons buttons = MakeListButtons(this);
+  ExitBtn = buttons.Exit;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FrmName);
   layout->addWidget(OBGrd, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
   connect(OBGrd, &QTableWidget::cellClicked, this, [this] { Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async); });
   connect(OBGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
-  connect(copy, &QPushButton::clicked, OBGrd, &ListGrid::CopySelection);
-  connect(csv, &QPushButton::clicked, this, [this, title] {
+  connect(buttons.Copy, &QPushButton::clicked, OBGrd, &ListGrid::CopySelection);
+  connect(buttons.Csv, &QPushButton::clicked, this, [this, title] {
     const QString path = QFileDialog::getSaveFileName(this, "Export CSV", title + ".csv", "CSV files (*.csv)");
     if (!path.isEmpty() && !OBGrd->ExportCsv(path.toStdString())) {
       Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");

@@ -180,29 +180,27 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     WarsawUprising(f.G, f.Fe);
     EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
   }
-  {
-    // The Soviet side holds the city.
-    MapBuilder b("Cs  .   .");
+  // Warsaw held by the Soviet side, and empty, at state 2 with the roll 0 + 2 (runs on).
+  struct Holder {
+    const char* Picture;
+    int32_t State;
+    const char* Line;
+  };
+  const Holder holders[] = {{"Cs  .   .", UprisingOver, "Warsaw Uprising Ends!"}, {"C  .   .", 3, nullptr}};
+  for (const Holder& h : holders) {
+    MapBuilder b(h.Picture);
     Game g = InPlay(b, SideSoviet);
     SetText(g.City(g.Hex(b.At(0, 0)).CityIdx).Name, "Warsaw");
     g.Play.WarsawState = 2;
     g.Rng.Script({0});
     RecordingFrontend fe;
     WarsawUprising(g, fe);
-    EXPECT_EQ(g.Play.WarsawState, UprisingOver);
-    EXPECT_TRUE(Logged(fe, "Warsaw Uprising Ends!"));
-  }
-  {
-    // An empty city suffers nothing; the count goes on.
-    MapBuilder b("C  .   .");
-    Game g = InPlay(b, SideSoviet);
-    SetText(g.City(g.Hex(b.At(0, 0)).CityIdx).Name, "Warsaw");
-    g.Play.WarsawState = 2;
-    g.Rng.Script({0});
-    RecordingFrontend fe;
-    WarsawUprising(g, fe);
-    EXPECT_EQ(g.Play.WarsawState, 3);
-    EXPECT_TRUE(fe.Log.empty());
+    EXPECT_EQ(g.Play.WarsawState, h.State) << h.Picture;
+    if (h.Line != nullptr) {
+      EXPECT_TRUE(Logged(fe, h.Line)) << h.Picture;
+    } else {
+      EXPECT_TRUE(fe.Log.empty()) << "an empty city suffers nothing";
+    }
   }
 }
 
