@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Latin1.h"
@@ -44,7 +45,9 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   OBGrd->SetRows(ob.Ground);
   AFGrd->SetRows(ob.Air);
   RFGrd->SetRows(ob.Reinforcements);
-  OBGrd->setMinimumSize(std::min(OBGrd->FullWidth(), 1000), 260);
+  // As wide as the columns, as long as the screen allows; beyond that the list scrolls.
+  const int room = screen()->availableGeometry().width() * 9 / 10 - 40;
+  OBGrd->setMinimumSize(std::min({OBGrd->FullWidth(), 1000, room}), 260);
   AFGrd->setMinimumHeight(110);
   RFGrd->setMinimumHeight(110);
 
