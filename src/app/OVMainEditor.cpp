@@ -52,6 +52,9 @@ void TOVMain::BuildEditor() {
   ModifyBattle = new TModifyBattle(G, Front, this);
   SelectHxMrk = new TSelectHxMrk(G, *Map, this);
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
+  connect(SelectTer, &TSelectTer::UndoKey, this, [this](bool redo) {
+    if (CurState == ov::WindowState::Editor) EditorUndoRedo(redo);
+  });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
     EditSteps.NoteTerrainClasses(G);
