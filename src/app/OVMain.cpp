@@ -110,8 +110,10 @@ void TOVMain::FormCreate() {
   }
   ReplayTimer = new QTimer(this);
   connect(ReplayTimer, &QTimer::timeout, this, &TOVMain::ReplayStep);
-  // Ctrl+Z also answers when "Undo Move" is disabled: it says why.
+  // Ctrl+Z also answers when "Undo Move" is disabled: it says why. It is the program's key, so
+  // it also works while a palette or list beside the map is the active window.
   auto* undo = new QShortcut(QKeySequence::Undo, this);
+  undo->setContext(Qt::ApplicationShortcut);
   connect(undo, &QShortcut::activated, this, &TOVMain::UndoShortcut);
 
   MapWin->setCursor(Qt::PointingHandCursor);

@@ -52,9 +52,6 @@ void TOVMain::BuildEditor() {
   ModifyBattle = new TModifyBattle(G, Front, this);
   SelectHxMrk = new TSelectHxMrk(G, *Map, this);
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
-  connect(SelectTer, &TSelectTer::UndoKey, this, [this](bool redo) {
-    if (CurState == ov::WindowState::Editor) EditorUndoRedo(redo);
-  });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
     EditSteps.NoteTerrainClasses(G);
@@ -75,6 +72,7 @@ void TOVMain::BuildEditor() {
   connect(MapWin, &MapWindow::DraggedTo, this, &TOVMain::EditorDrag);
   connect(MapWin, &MapWindow::MouseReleased, this, &TOVMain::EditorMouseUp);
   auto* redo = new QShortcut(RedoKey, this);
+  redo->setContext(Qt::ApplicationShortcut);
   connect(redo, &QShortcut::activated, this, [this] {
     if (CurState == ov::WindowState::Editor) EditorUndoRedo(true);
   });

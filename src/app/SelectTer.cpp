@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -203,14 +202,5 @@ void TSelectTer::ShowSymbol(int32_t sym) {
 }
 
 void TSelectTer::ShowReplaceMode() { TPBtn->setText(Replace ? "Replace Terrain Mode" : "Add Terrain Mode"); }
-
-void TSelectTer::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
-  if (event->key() == Qt::Key_Z && (mods & Qt::ControlModifier) != 0) {
-    emit UndoKey((mods & Qt::ShiftModifier) != 0);
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
 
 }  // namespace app

@@ -51,12 +51,6 @@ class TSelectTer : public QDialog {
   void SymbolChosen(int32_t sym);
   void ClassChosen(int32_t sym, int32_t terType);
   void SideToggled(int32_t sym, int dir);
-  // Ctrl+Z (false) or Ctrl+Shift+Z (true) reached the palette without the window's own
-  // shortcut taking it, as when the window is not counted active.
-  void UndoKey(bool redo);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Prepare(Use use);
