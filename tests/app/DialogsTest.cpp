@@ -156,6 +156,39 @@ TEST(Dialogs, EveryDialogOpensAndClosesInASmallAndALargeWindow) {
   }
 }
 
+// Windows made when their command runs, on the training battle: each opens within the screen.
+TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  const QSize sizes[] = {QSize(app::MinWindowWidth, app::MinWindowHeight), screen.size() * 9 / 10};
+  const std::pair<ov::Cmd, const char*> commands[] = {{ov::Cmd::AirCommand, "TAirCom"},
+                                                      {ov::Cmd::OrderOfBattle1, "TFactionOB"},
+                                                      {ov::Cmd::OrderOfBattle2, "TFactionOB"},
+                                                      {ov::Cmd::TerrainObjectives, "TVicHexes"},
+                                                      {ov::Cmd::CityList, "TVicHexes"}};
+  for (const QSize size : sizes) {
+    auto w = MakeWindow(dir, size);
+    w->Game().View.SoundOn = 0;
+    w->move(screen.topLeft() + QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+    apptest::StartBattleAt(*w, path, 7);
+    const QString where = QStringLiteral("with a %1x%2 window").arg(size.width()).arg(size.height());
+    for (const auto& [command, name] : commands) {
+      ASSERT_TRUE(w->Action(command)->isEnabled()) << name;
+      QString shownName;
+      QRect shown;
+      apptest::OnNextModal([&](QWidget* modal) {
+        shownName = modal->objectName();
+        shown = modal->frameGeometry();
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      });
+      w->Action(command)->trigger();
+      EXPECT_EQ(shownName, name);
+      CheckOnScreen(shown, name, where);
+    }
+  }
+}
+
 TEST(Dialogs, AboutBoxShowsTheVersion) {
   TempAppDir dir;
   auto w = MakeWindow(dir);
