@@ -32,6 +32,7 @@
 #include "PhotoShow.h"
 #include "SelectTer.h"
 #include "ProgramFolders.h"
+#include "SOrders.h"
 #include "SetDelay.h"
 #include "Settings.h"
 #include "SoundPlayer.h"
@@ -94,6 +95,7 @@ void TOVMain::FormCreate() {
   ActionLog = new TActionLog(this);
   JumpMap = new TJumpMap(G, this);
   NewGame = new TNewGame(Battle, Front, this);
+  SOrders = new TSOrders(G, Front, this);
   UntInHex = new TUntInHex(G, this);
   BuildEditor();
   connect(UntInHex, &TUntInHex::Closed, this, [this] { ListHex = ov::NoHex; });
@@ -176,7 +178,14 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TOVMain::closeEvent(QCloseEvent* event) {
-  if (!OfferToSaveGame()) {
+  // Closed while work is under way: the work stops at its next safe point and the window
+  // closes once it has (EndWork).
+  if (WorkDepth > 0 || G.Play.AIPlaying != 0) {
+    AbandonAsked = true;
+    event->ignore();
+    return;
+  }
+  if (!AbandonAsked && !OfferToSaveGame()) {
     Closing = false;
     event->ignore();
     return;

@@ -62,6 +62,7 @@ class TPBEMRpt;
 class THandOverWarning;
 class TVictory;
 class TUntInHex;
+class TSOrders;
 
 inline constexpr int CommandPanelWidth = 156;
 inline constexpr int MinWindowWidth = 420;
@@ -94,6 +95,18 @@ class TOVMain : public QMainWindow {
   // Orders in play: the battle changes only through these. ApplyOrder is refused (false)
   // while a replay runs and when the order is.
   bool ApplyOrder(const ov::Order& o);
+  // While an order, a battle's start or the computer's side-turn is at work, the window
+  // paints and reads input, but only the commands that change no battle answer: the others
+  // are disabled and the map's clicks refused until the work is done. Closing the window
+  // then asks the work to stop at its next safe point (LeaveAsked), and the window closes
+  // when it has.
+  void HoldCommandsForWork();
+  bool AtWork() const { return WorkLocked; }
+  bool WorkUnderWay() const { return WorkDepth > 0; }
+  bool LeaveAsked() const { return AbandonAsked; }
+  void ShowComputerProgress(const QString& text, int done, int total);
+  // "Adjust Standing Orders": the side to move's attack threshold and advance after combat.
+  void StandingOrdersClick();
   // The play commands follow the battle: enabled exactly when they would do something.
   void RefreshPlayCommands();
   void UndoClick();
@@ -223,6 +236,7 @@ class TOVMain : public QMainWindow {
   QFrame* ComBar = nullptr;
   QLabel* ComText = nullptr;
   QProgressBar* Progress = nullptr;
+  QLabel* ComputerProgress = nullptr;
   QLabel* InfoBar = nullptr;
   // The unit panel inside StsPnl.
   QLabel* UntPic = nullptr;
@@ -265,6 +279,7 @@ class TOVMain : public QMainWindow {
   TSetVicHex* SetVicHex = nullptr;
   TModifyBattle* ModifyBattle = nullptr;
   TSelectHxMrk* SelectHxMrk = nullptr;
+  TSOrders* SOrders = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -335,6 +350,19 @@ class TOVMain : public QMainWindow {
   // After an order: the open target mode follows the battle, or closes.
   void RefreshTargetMode();
   void ShowTargetCursor();
+  // Marks a call that may run orders, a battle's start or the computer's side-turn; the last
+  // one to end gives the commands back, and closes the window when that was asked meanwhile.
+  class WorkScope {
+   public:
+    explicit WorkScope(TOVMain& w) : W(w) { ++W.WorkDepth; }
+    ~WorkScope();
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+
+   private:
+    TOVMain& W;
+  };
+  void EndWork();
 
   // The one battle. The window reads it through G; it is changed only by orders
   // (ApplyOrder), the file and editor commands, and the view (View()).
@@ -371,6 +399,11 @@ class TOVMain : public QMainWindow {
   int32_t ListHex = ov::NoHex;
   ov::EditHistory EditSteps;
   int32_t DragHex = ov::NoHex;  // the last hex a drag painted, NoHex when no drag paints
+  int WorkDepth = 0;            // calls under way that may run orders
+  bool WorkLocked = false;      // the commands are held for the work under way
+  bool AbandonAsked = false;    // the window was closed while the work went on
+  bool ReplayEndAsked = false;  // the replay was ended while one of its orders was at work
+  std::array<bool, ov::CmdCount> EnabledBeforeWork{};
 };
 
 }  // namespace app

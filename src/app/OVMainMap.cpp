@@ -242,6 +242,7 @@ void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choic
   SetCommandEnabled(ov::Cmd::SaveGame, true);
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   ActionLog->ShowForBattle(MapAreaOnScreen());
+  const WorkScope work(*this);
   ov::StartNewBattle(Battle, Front, choice);
   ov::MarkBattleSaved(Battle);
   RefreshPlayCommands();

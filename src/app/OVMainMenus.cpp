@@ -13,6 +13,7 @@
 #include "SetDelay.h"
 #include "Stats.h"
 #include "Theme.h"
+#include "command/BusyCommands.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
 #include "command/TargetModes.h"
@@ -153,6 +154,11 @@ void TOVMain::SetProEditor(bool on) {
 void TOVMain::SetCommandEnabled(Cmd c, bool on) {
   // A command whose work is still to come stays off, whatever enables it.
   on = on && ov::CommandBuilt(c);
+  // While work is under way the command keeps the state it is given for afterwards.
+  if (WorkLocked) {
+    EnabledBeforeWork[static_cast<size_t>(c)] = on;
+    if (!ov::AnswersWhileBusy(c)) return;
+  }
   if (QAction* a = Action(c)) a->setEnabled(on);
   if (QAbstractButton* b = Button(c)) b->setEnabled(on);
 }
@@ -173,6 +179,11 @@ void TOVMain::Toggle(Cmd c, int32_t& value, bool sound, bool redraw) {
 void TOVMain::RunCommand(Cmd c) {
   // While a replay shows the other side's moves the battle is not the one in play.
   if (Replaying() && c != Cmd::Exit) return;
+  // A shortcut or a button pressed while work is under way must not reach the battle.
+  if (WorkLocked && !ov::AnswersWhileBusy(c)) {
+    Front.PlaySoundNo(17, ov::SoundMode::Async);
+    return;
+  }
   ov::ViewState& v = Battle.View;
   MouseHex = -1;  // a command may change what the mouse points at
   CloseUnitsInHex();
@@ -220,6 +231,13 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::OrderOfBattle2: OrderOfBattleClick(2); break;
     case Cmd::TerrainObjectives: ObjectivesClick(false); break;
     case Cmd::CityList: ObjectivesClick(true); break;
+    case Cmd::AdjustStandingOrders: StandingOrdersClick(); break;
+    case Cmd::AirAdjutant:
+    case Cmd::GroundAdjutant:
+      LeaveTargetMode();
+      ApplyOrder(*ov::OrderOfCommand(G, c));
+      break;
+    case Cmd::HoldUnits:
     case Cmd::AirSuperiority:
       LeaveTargetMode();
       ApplyOrder(*ov::OrderOfCommand(G, c));

@@ -36,7 +36,7 @@ void TOVMain::MapMouseMove(QPoint pos) {
   MouseHex = hex;
   ShowHexBar(hex);
   bool attack = false;
-  if (CurState == ov::WindowState::Game && hex != ov::NoHex) {
+  if (CurState == ov::WindowState::Game && hex != ov::NoHex && !WorkLocked) {
     const int32_t panelHex = ov::PanelHexUnderMouse(G, hex);
     if (panelHex != ov::NoHex) ShowUnitPanel(panelHex, 0);
     attack = ov::PointAtHex(Battle, Front, hex);
@@ -48,6 +48,11 @@ void TOVMain::MapMouseMove(QPoint pos) {
 
 void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!G.View.MapLoaded || Replaying()) return;
+  // The battle is not the player's to click on while work is under way.
+  if (WorkLocked) {
+    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    return;
+  }
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
   if (hex == ov::NoHex) return;
   Battle.View.SelHex = hex;

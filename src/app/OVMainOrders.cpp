@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "OVMain.h"
+#include "SOrders.h"
 #include "Theme.h"
 #include "command/SelectionCommands.h"
 #include "orders/OrderCommands.h"
@@ -18,7 +19,10 @@
 namespace app {
 
 bool TOVMain::ApplyOrder(const ov::Order& o) {
-  if (Replaying()) return false;
+  // One order at a time: a click that comes while an order or the computer is at work is
+  // not taken for a part of it.
+  if (Replaying() || WorkDepth > 0 || G.Play.AIPlaying != 0) return false;
+  const WorkScope work(*this);
   const bool done = ov::Apply(Battle, Front, o);
   if (done && o.Kind == ov::OrderKind::BoardRail) ShowPanelText(*RailInd, ov::RailPointsPanel(G));
   if (done) RefreshTargetMode();
@@ -26,7 +30,20 @@ bool TOVMain::ApplyOrder(const ov::Order& o) {
   return done;
 }
 
+// The dialog edits a copy: however it is closed, the orders it shows then are the side's,
+// given as one order when they changed.
+void TOVMain::StandingOrdersClick() {
+  SOrders->exec();
+  const ov::Order o{ov::OrderKind::StandingOrders, 0, SOrders->Advance(), SOrders->Threshold()};
+  if (ov::WhyNot(G, o).empty()) ApplyOrder(o);
+}
+
 void TOVMain::RefreshPlayCommands() {
+  // Work started by a direct core call, without a WorkScope, is over once nothing acts.
+  if (WorkLocked && WorkDepth == 0 && G.Play.AIPlaying == 0) {
+    EndWork();
+    return;
+  }
   const auto caption = ov::CommandModeCaption(G);
   Action(ov::Cmd::CommandMode)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   if (CurState != ov::WindowState::Game || Replaying()) return;
@@ -90,11 +107,13 @@ void TOVMain::ReplayLastSideTurn() {
 }
 
 void TOVMain::ReplayStep() {
-  if (!Replaying()) return;
+  // An adjutant's order replayed services the window: the next step waits until it is done.
+  if (!Replaying() || WorkDepth > 0) return;
   if (ReplayNext >= ReplayOrders.size() || Closing) {
     EndReplay();
     return;
   }
+  const WorkScope work(*this);
   const ov::Order o = ReplayOrders[ReplayNext++];
   ov::Apply(Battle, Front, o);
   Battle.View.ShowReach = 0;
@@ -103,6 +122,12 @@ void TOVMain::ReplayStep() {
 
 void TOVMain::EndReplay() {
   if (!Replaying()) return;
+  // Not while a replayed order is at work on the replayed battle: it ends when that is done.
+  if (WorkDepth > 0) {
+    ReplayEndAsked = true;
+    return;
+  }
+  ReplayEndAsked = false;
   ReplayTimer->stop();
   const ov::ViewState view = G.View;
   std::swap(Battle, *LiveBattle);

@@ -196,7 +196,13 @@ void TOVMain::BuildPanels() {
   Progress->setMaximumWidth(180);
   Progress->setTextVisible(false);
   Progress->hide();
+  // What the computer does while it acts for a side, beside the command bar's messages.
+  ComputerProgress = new QLabel(ComBar);
+  ComputerProgress->setObjectName("ComputerProgress");
+  ComputerProgress->setStyleSheet("color: #ffd75e;");
+  ComputerProgress->hide();
   com->addWidget(ComText, 1);
+  com->addWidget(ComputerProgress);
   com->addWidget(Progress);
   InfoBar = new QLabel(central);
   InfoBar->setObjectName("InfoBar");

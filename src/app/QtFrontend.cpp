@@ -33,6 +33,8 @@ void QtFrontend::MessageBox(const std::string& caption, const std::string& text)
 }
 
 ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) {
+  // Once the player has closed the window nothing more is asked.
+  if (W.LeaveAsked()) return ov::MsgResult::Cancel;
   return W.MsgBox->ShowBox(mode, kind, caption, text);
 }
 
@@ -47,19 +49,40 @@ bool QtFrontend::AcceptHandOverDespite(const ov::HandOverWarning& warning) { ret
 void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) { static_cast<void>(W.Sounds().Play(n, mode)); }
 
 void QtFrontend::DelayMs(int ms) {
-  if (ms <= 0) return;
-  // The game stands still, but the window keeps painting.
+  if (ms <= 0 || W.LeaveAsked()) return;
+  // The game stands still, but the window keeps painting; during work it also reads input,
+  // which the held commands keep from the battle.
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (HoldForWork()) {
+    // Closing the window ends the wait at once.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+      if (W.LeaveAsked()) loop.quit();
+    });
+    poll.start(LeavePollMs);
+    loop.exec();
+  } else {
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 void QtFrontend::ProcessEvents() {
-  // While the computer acts for a side the window paints, but a click or key waits until it
-  // is done: the order checks would otherwise take it for one of the computer's.
-  if (W.Game().Play.AIPlaying != 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  else QApplication::processEvents();
+  if (HoldForWork()) QApplication::processEvents();
+  else QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+bool QtFrontend::HoldForWork() {
+  if (!W.AtWork() && !W.WorkUnderWay() && W.Game().Play.AIPlaying == 0) return false;
+  W.HoldCommandsForWork();
+  return true;
+}
+
+void QtFrontend::ShowComputerProgress(const std::string& text, int done, int total) {
+  W.ShowComputerProgress(QString::fromStdString(text), done, total);
+}
+
+bool QtFrontend::Abandoned() const { return W.LeaveAsked(); }
 
 void QtFrontend::DisplayMap() { W.DisplayMap(); }
 

@@ -23,6 +23,8 @@ class QtFrontend : public ov::Frontend {
   void PlaySoundNo(int n, ov::SoundMode mode) override;
   void DelayMs(int ms) override;
   void ProcessEvents() override;
+  void ShowComputerProgress(const std::string& text, int done, int total) override;
+  bool Abandoned() const override;
   void DisplayMap() override;
   void RedrawHex(int32_t hex) override;
   void CenterOnHex(int32_t hex) override;
@@ -44,6 +46,9 @@ class QtFrontend : public ov::Frontend {
   void DiscardSymbolSheets() override;
 
  private:
+  // Whether work is under way: the window's commands are then held (TOVMain::HoldCommandsForWork).
+  bool HoldForWork();
+  static constexpr int LeavePollMs = 50;
   TOVMain& W;
   int BusyDepth = 0;
 };

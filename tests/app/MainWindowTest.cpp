@@ -120,7 +120,7 @@ const StateCase StateCases[] = {
     {Cmd::RemoveUnits, false, false, false},      {Cmd::ResolveAttacks, false, false, true},
     {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},
     {Cmd::Demolitions, false, false, true},       {Cmd::Engineering, false, false, true},
-    {Cmd::EndTurn, false, false, true},           {Cmd::AdjustStandingOrders, false, false, false},
+    {Cmd::EndTurn, false, false, true},           {Cmd::AdjustStandingOrders, false, false, true},
     {Cmd::NextUnit, false, false, true},          {Cmd::PrevUnit, false, false, true},
     {Cmd::AirCommand, false, false, true},        {Cmd::AirSuperiority, false, false, true},
     {Cmd::AirGroundSupport, false, false, true},  {Cmd::OperationalBombing, false, false, true},

@@ -5,7 +5,7 @@
 namespace ov {
 
 bool GiveOrder(Game& g, Frontend& fe, const Order& o) {
-  if (!WhyNot(g, o).empty()) return false;
+  if (fe.Abandoned() || !WhyNot(g, o).empty()) return false;
   return Apply(g, fe, o);
 }
 

@@ -9,7 +9,8 @@
 
 namespace ov {
 
-// Applies the order when WhyNot allows it; true when it was carried out.
+// Applies the order when WhyNot allows it and the player has not asked to leave; true when
+// it was carried out.
 bool GiveOrder(Game& g, Frontend& fe, const Order& o);
 
 // Selects the unit (its reach is computed) when it is not selected with its own reach.

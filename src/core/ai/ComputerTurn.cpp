@@ -2,6 +2,7 @@
 #include "ai/ComputerAttacks.h"
 #include "ai/ComputerEngineering.h"
 #include "ai/ComputerOrders.h"
+#include "ai/ComputerProgress.h"
 #include "ai/MoveTask.h"
 #include "ai/Objectives.h"
 #include "ai/TaskUnits.h"
@@ -17,12 +18,14 @@ namespace ov {
 namespace {
 
 void AirPhase(Game& g, Frontend& fe) {
+  ShowComputerProgress(g, fe, "air missions", 0, 0);
   if (WhyNoMission(g, MsnSuperiority).empty()) GiveOrder(g, fe, Order{OrderKind::AirSuperiority, 0, 0, 0});
   ComputerRecon(g, fe);
   ComputerBombing(g, fe);
 }
 
 void GermanGroundPhase(Game& g, Frontend& fe) {
+  ShowComputerProgress(g, fe, "attacks", 0, 0);
   ComputerAttackScan(g, fe);
   ComputerDemolitions(g, fe);
   for (int32_t task : {TaskMarch, TaskLine, TaskSupport, TaskPartisan, TaskNaval, TaskHQ}) MoveTask(g, fe, task);
@@ -34,6 +37,7 @@ void GermanGroundPhase(Game& g, Frontend& fe) {
 }
 
 void SovietGroundPhase(Game& g, Frontend& fe) {
+  ShowComputerProgress(g, fe, "attacks", 0, 0);
   ComputerAttackScan(g, fe);
   SurroundedAttacks(g, fe);
   AssignObjectives(g, fe, 2);
@@ -61,6 +65,7 @@ void ComputerTurn(Game& g, Frontend& fe) {
   AirPhase(g, fe);
   if (side == SideGerman) GermanGroundPhase(g, fe);
   else SovietGroundPhase(g, fe);
+  fe.ShowComputerProgress("", 0, 0);
   if (g.Play.GameActive != 0 && g.Play.CurSide == side) {
     SetCommandMode(g, fe, mode);
     fe.SetBusy(false);

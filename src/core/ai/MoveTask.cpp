@@ -1,9 +1,13 @@
 #include "ai/MoveTask.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ai/ComputerAttacks.h"
 #include "orders/Orders.h"
 #include "ai/ComputerEngineering.h"
 #include "ai/ComputerOrders.h"
+#include "ai/ComputerProgress.h"
 #include "ai/MoveRules.h"
 #include "ai/Objectives.h"
 #include "ai/TaskUnits.h"
@@ -18,7 +22,10 @@ namespace {
 
 constexpr int32_t MarchTurns = 3;
 constexpr int32_t RailMarchDistance = 9;
-constexpr int32_t MoveWaitMs = 1000;
+// The pause after each move while the sound plays: a quarter of the player's message delay,
+// at most a second, so that a side-turn of many units does not crawl.
+constexpr int32_t MaxMoveWaitMs = 1000;
+constexpr int32_t MoveWaitShare = 4;
 
 bool MoveTo(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   fe.CenterOnHex(g.Unit(unit).Hex);
@@ -66,18 +73,37 @@ void MoveByRule(Game& g, Frontend& fe, int32_t unit, int32_t task) {
   const int32_t h = g.Play.CurSide == SideSoviet ? SovietMoveChoice(g, unit, task, roadPath)
                                                  : GermanMoveChoice(g, unit, task);
   if (h < 0 || !MoveTo(g, fe, unit, h)) return;
-  if (g.View.SoundOn != 0) fe.DelayMs(MoveWaitMs);
+  if (g.View.SoundOn != 0) fe.DelayMs(std::min(MaxMoveWaitMs, g.Set.MsgDelay / MoveWaitShare));
   if (task != TaskHQ) AfterMoveAttack(g, fe, unit);
+}
+
+const char* TaskPhase(int32_t task) {
+  switch (task) {
+    case TaskHQ: return "HQ moves";
+    case TaskMarch: return "marches";
+    case TaskSupport: return "support unit moves";
+    case TaskNaval: return "naval moves";
+    case TaskPartisan: return "partisan moves";
+    default: return "ground moves";
+  }
 }
 
 }  // namespace
 
 void MoveTask(Game& g, Frontend& fe, int32_t task) {
   SetCommandMode(g, fe, CmdUnit);
+  std::vector<int32_t> units;
   for (int32_t unit : SideUnitOrder(g, g.Play.CurSide)) {
-    if (g.Play.GameActive == 0) return;
-    if (!IsTaskUnit(g, unit, task)) continue;
+    if (IsTaskUnit(g, unit, task)) units.push_back(unit);
+  }
+  const int total = static_cast<int>(units.size());
+  int done = 0;
+  for (int32_t unit : units) {
+    if (g.Play.GameActive == 0 || fe.Abandoned()) return;
+    ShowComputerProgress(g, fe, TaskPhase(task), ++done, total);
     fe.ProcessEvents();
+    // An earlier unit's move or attack may have taken this one out of the task.
+    if (!IsTaskUnit(g, unit, task)) continue;
     if (task == TaskMarch) March(g, fe, unit);
     else MoveByRule(g, fe, unit, task);
   }

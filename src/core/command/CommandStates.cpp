@@ -138,6 +138,7 @@ constexpr Cmd Built[] = {
     Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
     Cmd::Help, Cmd::About,
+    Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
 };
 
 }  // namespace

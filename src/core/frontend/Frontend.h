@@ -58,6 +58,16 @@ class Frontend {
   virtual void DelayMs(int ms) = 0;
   // Lets the window repaint and read input during long tasks.
   virtual void ProcessEvents() = 0;
+  // While the computer acts for a side: what it does and, unit by unit, how far it has come
+  // (total 0: no count). An empty text ends the display.
+  virtual void ShowComputerProgress(const std::string& text, int done, int total) {
+    static_cast<void>(text);
+    static_cast<void>(done);
+    static_cast<void>(total);
+  }
+  // The player has asked to leave while the computer acts: it gives no more orders and waits
+  // no more, so that its side-turn ends at once.
+  virtual bool Abandoned() const { return false; }
 
   virtual void DisplayMap() = 0;
   virtual void RedrawHex(int32_t hex) = 0;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "ai/Adjutants.h"
 #include "ai/ComputerAir.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
@@ -75,12 +76,12 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::BringToTop: BringToTop(g, fe, BringToTopCommand(o.Arg)); break;
     case OrderKind::Move: MoveSelection(g, fe, o); break;
     case OrderKind::Attack: ResolveAttack(g, fe, o.Unit, o.Hex); break;
-    case OrderKind::ResolveAttacks: ResolveAttacks(g, fe, true, false); break;
+    case OrderKind::ResolveAttacks: ResolveAttacks(g, fe, true, o.Arg != 0); break;
     case OrderKind::BoardRail: BoardRailSystem(g, fe); break;
     case OrderKind::LeaveRail: LeaveRailSystem(g, fe); break;
     case OrderKind::EndTurn: EndTurn(g, fe); break;
     case OrderKind::AirSuperiority:
-      if (ComputerMoving(g)) FlyAirSuperiority(g, fe, ChooseAirSuperiority(g));
+      if (g.Play.AIPlaying != 0) FlyAirSuperiority(g, fe, ChooseAirSuperiority(g));
       else FlyAirSuperiority(g, fe);
       break;
     case OrderKind::GroundSupport: FlyGroundSupport(g, fe, o.Hex); break;
@@ -90,6 +91,10 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::Repair: StartRepair(g, fe, o.Hex); break;
     case OrderKind::Demolish: Demolish(g, fe, o.Unit); break;
     case OrderKind::AirMission: SetAirMission(g, o.Unit, o.Arg); break;
+    case OrderKind::AirAdjutant: AirForceAdjutant(g, fe); break;
+    case OrderKind::GroundAdjutant: GroundForceAdjutant(g, fe); break;
+    case OrderKind::Hold: HoldUnits(g, fe); break;
+    case OrderKind::StandingOrders: SetStandingOrders(g, fe, o.Arg, o.Hex); break;
   }
 }
 
@@ -102,8 +107,9 @@ bool Apply(Game& g, Frontend& fe, const Order& o) {
     return false;
   }
   // The computer's orders are not logged: a replay plays its side-turn again from the same
-  // dice, as the order that began that side-turn is replayed.
-  if (ComputerMoving(g)) {
+  // dice, as the order that began that side-turn is replayed; an adjutant's, as the order
+  // that called it is.
+  if (g.Play.AIPlaying != 0) {
     CarryOut(g, fe, o);
     return true;
   }

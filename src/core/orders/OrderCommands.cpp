@@ -25,6 +25,9 @@ std::optional<Order> OrderOfCommand(const Game& g, Cmd c) {
     case Cmd::EndTurn: return Order{OrderKind::EndTurn};
     case Cmd::AirSuperiority: return Order{OrderKind::AirSuperiority};
     case Cmd::Demolitions: return Order{OrderKind::Demolish, g.Play.SelUnit};
+    case Cmd::AirAdjutant: return Order{OrderKind::AirAdjutant};
+    case Cmd::GroundAdjutant: return Order{OrderKind::GroundAdjutant};
+    case Cmd::HoldUnits: return Order{OrderKind::Hold, g.Play.SelUnit};
     default: return std::nullopt;
   }
 }
@@ -46,6 +49,7 @@ std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
         if (WhyNot(g, Order{OrderKind::BringToTop, 0, 0, kind}).empty()) return true;
       }
       return false;
+    case Cmd::AdjustStandingOrders: return WhyNotInPlay(g).empty();
     case Cmd::UndoMove: return WhyNoUndo(g).empty();
     case Cmd::ReplaySideTurn: return WhyNoReplay(g).empty();
     case Cmd::CenterUnit:

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ai/Adjutants.h"
 #include "command/UnitCycle.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
@@ -166,6 +167,13 @@ std::string WhyNot(const Game& g, const Order& o) {
       return WhyNoDemolition(g, o.Unit);
     }
     case OrderKind::AirMission: return WhyNotAirMission(g, o);
+    case OrderKind::AirAdjutant: return WhyNoAirAdjutant(g);
+    case OrderKind::GroundAdjutant: return WhyNoGroundAdjutant(g);
+    case OrderKind::Hold: {
+      if (std::string why = WhyNotSelection(g); !why.empty()) return why;
+      return WhyNoHold(g);
+    }
+    case OrderKind::StandingOrders: return WhyNoStandingOrders(g, o.Arg, o.Hex);
   }
   return "That order is not known.";
 }

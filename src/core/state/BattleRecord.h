@@ -22,7 +22,7 @@ enum class OrderKind : int32_t {
   BringToTop = 7,     // Arg: a BringToTopKind
   Move = 8,           // Unit (the selected unit) to Hex
   Attack = 9,         // Unit's stack (Unit mode: Unit) attacks Hex
-  ResolveAttacks = 10,
+  ResolveAttacks = 10,  // Arg 1: stacks that moved or are held do not attack
   BoardRail = 11,
   LeaveRail = 12,
   EndTurn = 13,
@@ -34,9 +34,13 @@ enum class OrderKind : int32_t {
   Repair = 19,          // Arg: the hex of the HQ ordering it; Hex: the damaged hex
   Demolish = 20,        // Unit: the selected unit, whose hex is blown up
   AirMission = 21,      // Unit: an air unit; Arg: its standing mission
+  AirAdjutant = 22,     // the computer flies the side's air missions
+  GroundAdjutant = 23,  // the computer attacks and moves the side's ground units
+  Hold = 24,            // the selected stack (Unit mode: unit) is kept from the ground adjutant
+  StandingOrders = 25,  // Arg: the side's attack threshold column; Hex: advance after combat, 1 or 0
 };
 inline constexpr int32_t FirstOrderKind = 1;
-inline constexpr int32_t LastOrderKind = 21;
+inline constexpr int32_t LastOrderKind = 25;
 
 enum BringToTopKind : int32_t { TopLeaders = 1, TopHQs = 2, TopAir = 3 };
 

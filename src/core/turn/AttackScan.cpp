@@ -44,6 +44,8 @@ int AttackScan(Game& g, Frontend& fe, bool useThreshold, bool skipMoved) {
     for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
       if (g.Hex(hex).UnitCnt == 0) continue;
       fe.ProcessEvents();
+      // The player leaves while the computer attacks: the scan ends between two attacks.
+      if (fe.Abandoned()) break;
       const ScanAttack found = FindStackAttack(g, hex, column, skipMoved);
       if (found.Target < 0) continue;
       // Air wings alone in a hex fly off without a fight, possibly to an airfield another

@@ -1,0 +1,49 @@
+// The main window while an order, a battle's start or the computer's side-turn is at work:
+// it paints and reads input, holds back the commands that would change the battle under
+// the work, shows what the computer is doing, and closes once the work has stopped.
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include "OVMain.h"
+#include "command/BusyCommands.h"
+
+namespace app {
+
+TOVMain::WorkScope::~WorkScope() {
+  if (--W.WorkDepth == 0) W.EndWork();
+}
+
+void TOVMain::HoldCommandsForWork() {
+  if (WorkLocked) return;
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    EnabledBeforeWork[static_cast<size_t>(i)] = CommandEnabled(c);
+    if (!ov::AnswersWhileBusy(c)) SetCommandEnabled(c, false);
+  }
+  // Set last: until now SetCommandEnabled changed the items themselves.
+  WorkLocked = true;
+}
+
+void TOVMain::EndWork() {
+  ShowComputerProgress(QString(), 0, 0);
+  if (WorkLocked) {
+    WorkLocked = false;
+    for (int i = 0; i < ov::CmdCount; ++i) {
+      SetCommandEnabled(static_cast<ov::Cmd>(i), EnabledBeforeWork[static_cast<size_t>(i)]);
+    }
+    RefreshPlayCommands();
+  }
+  if (ReplayEndAsked) EndReplay();
+  // The battle the work left half done is not offered for saving: the window just closes.
+  if (AbandonAsked) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TOVMain::ShowComputerProgress(const QString& text, int done, int total) {
+  ComputerProgress->setVisible(!text.isEmpty());
+  ComputerProgress->setText(text);
+  SetProgress(done, text.isEmpty() ? 0 : total);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "command/BusyCommands.h"
+
+namespace ov {
+
+bool AnswersWhileBusy(Cmd c) {
+  switch (c) {
+    case Cmd::Exit:
+    case Cmd::ActionLog:
+    case Cmd::Sound:
+    case Cmd::ZoomIn:
+    case Cmd::ZoomOut:
+    case Cmd::UnitDisplay:
+    case Cmd::CityDisplay:
+    case Cmd::MapText:
+    case Cmd::MapOverlay:
+    case Cmd::VicObjDisplay:
+    case Cmd::Help: return true;
+    default: return false;
+  }
+}
+
+}  // namespace ov
