@@ -68,12 +68,22 @@ bool IsSafeHex(const Game& g, int32_t hex, int32_t side) {
   return true;
 }
 
-int32_t ForestDistance(const Game& g, int32_t hex) {
-  int32_t best = 999;
-  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-    if (HexHasForest(g, h)) best = std::min(best, HexDistance(g, hex, h, HexDistanceGrid));
+int32_t ForestDistance(const Game& g, int32_t hex, int32_t within) {
+  // Ring by ring outwards: the first ring that holds a forest gives the distance.
+  const RowCol c = HexRowCol(g, hex);
+  const int32_t reach = std::min(within, g.Hdr.MapRows + g.Hdr.MapCols);
+  auto forest = [&](int32_t row, int32_t col) {
+    if (row < 0 || row >= g.Hdr.MapRows || col < 0 || col >= g.Hdr.MapCols) return false;
+    const int32_t h = row * g.Hdr.MapCols + col;
+    return h < g.Hdr.HexCount && HexHasForest(g, h);
+  };
+  for (int32_t d = 0; d <= reach; ++d) {
+    for (int32_t dr = -d; dr <= d; ++dr) {
+      const int32_t dc = d - std::abs(dr);
+      if (forest(c.Row + dr, c.Col - dc) || (dc != 0 && forest(c.Row + dr, c.Col + dc))) return d;
+    }
   }
-  return best;
+  return 999;
 }
 
 bool VPAdjacent(const Game& g, int32_t hex, int32_t mode) {
@@ -102,24 +112,29 @@ bool FortExposed(const Game& g, int32_t hex) {
 
 int32_t GermanFallbackTarget(const Game& g, int32_t hex) {
   const int32_t col = HexRowCol(g, hex).Col;
-  int32_t west = -1;
-  int32_t westDist = 0;
-  int32_t any = -1;
-  int32_t anyDist = 0;
-  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-    const HexRec& r = g.Hex(h);
-    if (r.HexVP == 0 || r.UnitCnt == 0) continue;
-    const int32_t d = HexDistance(g, hex, h);
-    if (any < 0 || d < anyDist) {
-      any = h;
-      anyDist = d;
+  const int32_t whole = g.Hdr.MapRows + g.Hdr.MapCols + 2;
+  // Growing ranges around hex, as NearestHexWhere looks, for both answers at once.
+  for (int32_t range = 8;; range *= 2) {
+    int32_t west = -1;
+    int32_t westDist = 0;
+    int32_t any = -1;
+    int32_t anyDist = 0;
+    for (int32_t h : HexesInRange(g, hex, range)) {
+      const HexRec& r = g.Hex(h);
+      if (r.HexVP == 0 || r.UnitCnt == 0) continue;
+      const int32_t d = HexDistance(g, hex, h);
+      if (any < 0 || d < anyDist) {
+        any = h;
+        anyDist = d;
+      }
+      if (HexRowCol(g, h).Col < col && (west < 0 || d < westDist)) {
+        west = h;
+        westDist = d;
+      }
     }
-    if (HexRowCol(g, h).Col < col && (west < 0 || d < westDist)) {
-      west = h;
-      westDist = d;
-    }
+    if (west >= 0) return west;
+    if (range > whole) return any;
   }
-  return west >= 0 ? west : any;
 }
 
 }  // namespace ov

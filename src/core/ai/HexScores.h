@@ -27,8 +27,9 @@ int32_t EstimateOdds(const Game& g, int32_t unit, int32_t hex, int32_t mode);
 // than hex's defence plus one.
 bool IsSafeHex(const Game& g, int32_t hex, int32_t side);
 
-// Rows plus columns to the nearest forest hex; 999 when the map has none.
-int32_t ForestDistance(const Game& g, int32_t hex);
+// Rows plus columns to the nearest forest hex; 999 when none lies within that many. Only the
+// hexes within are looked at.
+int32_t ForestDistance(const Game& g, int32_t hex, int32_t within);
 
 enum VPAdjacentMode : int32_t { VPHeldByEnemy = 1, VPHeldByOwn = 2 };
 // A neighbour of hex has victory points and is held by the other side than the side to move
@@ -40,7 +41,7 @@ bool VPAdjacent(const Game& g, int32_t hex, int32_t mode);
 bool FortExposed(const Game& g, int32_t hex);
 
 // Where a German unit that need not hold falls back to: the nearest victory-point hex holding
-// units west of hex, else the nearest anywhere; -1 when none.
+// units west of hex, else the nearest anywhere; -1 when none. hex is a hex of the map.
 int32_t GermanFallbackTarget(const Game& g, int32_t hex);
 
 }  // namespace ov

@@ -5,6 +5,7 @@
 #include "rules/HexTerrain.h"
 #include "rules/RoadRoute.h"
 #include "rules/UnitKinds.h"
+#include "ai/NearestHex.h"
 #include "ai/TaskUnits.h"
 
 namespace ov {
@@ -58,19 +59,12 @@ int32_t CommandingHQ(const Game& g, int32_t unit) {
 
 int32_t NearestCSHQ(const Game& g, int32_t unit) {
   const int32_t side = g.Unit(unit).Side;
-  int32_t best = 0;
-  int32_t bestDist = 0;
-  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-    if (g.Hex(h).UnitCnt == 0 || HexOwner(g, h) != side) continue;
+  const int32_t hex = NearestHexWhere(g, g.Unit(unit).Hex, [&](int32_t h) {
+    if (g.Hex(h).UnitCnt == 0 || HexOwner(g, h) != side) return false;
     const int32_t hq = HexBestHQ(g, h);
-    if (hq == 0 || g.Unit(hq).Side != side || g.Unit(hq).CSSrc == 0 || g.Unit(hq).CSWarn != 0) continue;
-    const int32_t d = UnitDistance(g, unit, hq);
-    if (best == 0 || d < bestDist) {
-      best = hq;
-      bestDist = d;
-    }
-  }
-  return best;
+    return hq != 0 && g.Unit(hq).Side == side && g.Unit(hq).CSSrc != 0 && g.Unit(hq).CSWarn == 0;
+  });
+  return hex >= 0 ? HexBestHQ(g, hex) : 0;
 }
 
 void AssignObjectives(Game& g, Frontend& fe, int32_t size) {
@@ -81,24 +75,15 @@ void AssignObjectives(Game& g, Frontend& fe, int32_t size) {
   for (int32_t n : hqs) g.Unit(n).AITarget = -1;
   for (int32_t n : hqs) {
     fe.ProcessEvents();
-    const int32_t from = g.Unit(n).Hex;
-    int32_t best = -1;
-    int32_t bestDist = 0;
-    for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    g.Unit(n).AITarget = NearestHexWhere(g, g.Unit(n).Hex, [&](int32_t h) {
       const HexRec& r = g.Hex(h);
-      if (r.HexVP == 0 || HexOwner(g, h) == SideSoviet) continue;
-      if (size == 2 && r.HexVP < 50) {
-        bool taken = false;
-        for (int32_t other : hqs) taken = taken || (other != n && g.Unit(other).AITarget == h);
-        if (taken) continue;
+      if (r.HexVP == 0 || HexOwner(g, h) == SideSoviet) return false;
+      if (size != 2 || r.HexVP >= 50) return true;
+      for (int32_t other : hqs) {
+        if (other != n && g.Unit(other).AITarget == h) return false;
       }
-      const int32_t d = HexDistance(g, from, h);
-      if (best < 0 || d < bestDist) {
-        best = h;
-        bestDist = d;
-      }
-    }
-    g.Unit(n).AITarget = best;
+      return true;
+    });
   }
 }
 
@@ -121,17 +106,7 @@ int32_t ReinforcementObjective(const Game& g, int32_t unit) {
     }
   }
   if (ahead >= 0) return ahead;
-  int32_t nearest = -1;
-  int32_t nearestDist = 0;
-  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-    if (g.Hex(h).HexVP == 0) continue;
-    const int32_t d = HexDistance(g, u.Hex, h);
-    if (nearest < 0 || d < nearestDist) {
-      nearest = h;
-      nearestDist = d;
-    }
-  }
-  return nearest;
+  return NearestHexWhere(g, u.Hex, [&](int32_t h) { return g.Hex(h).HexVP != 0; });
 }
 
 bool HQRoadPath(Game& g, Frontend& fe, int32_t hq) {

@@ -18,7 +18,7 @@ int32_t GroupHQ(const Game& g, int32_t side, int32_t group);
 int32_t CommandingHQ(const Game& g, int32_t unit);
 
 // Over the hexes of the unit's side, the best HQ of each that is in command and supply without
-// a warning, the nearest to the unit; 0 when none.
+// a warning, the nearest to the unit (on the map); 0 when none.
 int32_t NearestCSHQ(const Game& g, int32_t unit);
 
 // The Soviet HQs of that size (2 Front, 3 Army) each get the nearest victory-point hex not

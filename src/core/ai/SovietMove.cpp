@@ -36,7 +36,7 @@ int32_t NavalScore(const Game& g, int32_t unit, int32_t hex, bool stay, bool rea
 }
 
 int32_t PartisanMoveScore(const Game& g, int32_t unit, int32_t hex, bool reachable) {
-  int32_t s = ForestDistance(g, hex) <= 3 ? 10 : Never;
+  int32_t s = ForestDistance(g, hex, 3) <= 3 ? 10 : Never;
   if (HasEnemyNeighbours(g, hex, g.Unit(unit).Side) && reachable) {
     const int32_t e1 = EstimateOdds(g, unit, hex, EstimateBest);
     const int32_t e2 = EstimateOdds(g, unit, hex, EstimateWorst);
@@ -52,7 +52,7 @@ int32_t PartisanMoveScore(const Game& g, int32_t unit, int32_t hex, bool reachab
 }
 
 int32_t PartisanStayScore(const Game& g, int32_t unit, int32_t hex) {
-  if (ForestDistance(g, hex) > 3) return Never;
+  if (ForestDistance(g, hex, 3) > 3) return Never;
   int32_t s = 10;
   if (HexHasRoad(g, hex)) s += 10;
   if (HexHasRail(g, hex)) s += 15;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "battles/BattleSource.h"
 #include "battles/HexLines.h"
 #include "rules/HexGrid.h"
 #include "state/Game.h"
@@ -14,13 +15,10 @@ namespace ov {
 
 namespace {
 
-constexpr int32_t Size = 150;
+constexpr int32_t FullSize = 150;
 constexpr int32_t Grid = 10;          // towns per row and per column
-constexpr int32_t FrontCol = 76;      // the two sides start west and east of it
 constexpr int32_t Turns = 30;
 constexpr int32_t StackPerHex = 3;    // ground units a start hex or arrival gets at most
-
-std::string Ref(int32_t hex) { return std::to_string(hex / Size) + "." + std::to_string(hex % Size); }
 
 // The pieces of one side's order of battle.
 struct SideForces {
@@ -35,7 +33,7 @@ struct SideForces {
 
 class Generator {
  public:
-  explicit Generator(uint32_t seed) : Rng(seed) {
+  Generator(uint32_t seed, int32_t size) : Size(size), FrontCol(size / 2 + 1), Rng(seed) {
     Geo.Hdr.MapCols = Geo.Hdr.MapRows = Size;
     Geo.Hdr.HexCount = Size * Size;
     Ground.assign(static_cast<size_t>(Size * Size), '.');
@@ -47,6 +45,11 @@ class Generator {
 
  private:
   int32_t Draw(int32_t n) { return Rng.Draw(n); }
+  // n of the full-sized battle, in proportion to the side (power 1) or the area (power 2).
+  int32_t Scaled(int32_t n, int power) const {
+    return power == 1 ? n * Size / FullSize : n * Size * Size / (FullSize * FullSize);
+  }
+  std::string Ref(int32_t hex) const { return std::to_string(hex / Size) + "." + std::to_string(hex % Size); }
   int32_t At(int32_t row, int32_t col) const { return row * Size + col; }
   bool Framed(int32_t hex) const { return IsOffMap(Geo, hex); }
   bool Standable(int32_t hex) const {
@@ -64,6 +67,8 @@ class Generator {
   int32_t TakeHex(std::vector<int32_t>& pool, size_t& next);
   std::string UnitLine(const SideForces& f, int32_t type, int32_t n);
 
+  const int32_t Size;
+  const int32_t FrontCol;  // the two sides start west and east of it
   Random Rng;
   Game Geo;
   std::vector<char> Ground;
@@ -78,7 +83,7 @@ class Generator {
 
 void Generator::MakeGround() {
   const std::pair<char, int32_t> kinds[] = {{',', 30}, {'f', 20}, {'F', 12}, {'r', 9}, {'h', 8}, {'m', 13}, {'s', 3}, {'w', 5}};
-  for (int32_t blob = 0; blob < 320; ++blob) {
+  for (int32_t blob = 0; blob < Scaled(320, 2); ++blob) {
     int32_t pick = Draw(100);
     char kind = '.';
     for (const auto& [c, weight] : kinds) {
@@ -103,7 +108,7 @@ void Generator::MakeRivers() {
   // Four rivers run west to east and two north to south; each from frame to frame.
   for (int32_t r = 0; r < 6; ++r) {
     const bool eastward = r < 4;
-    const int32_t base = eastward ? 18 + r * 37 + Draw(8) : 45 + (r - 4) * 60 + Draw(8);
+    const int32_t base = Scaled(eastward ? 18 + r * 37 : 45 + (r - 4) * 60, 1) + Draw(8);
     std::vector<int32_t> waypoints;
     for (int32_t along = 1; along < Size - 1; along += 12) {
       const int32_t across = std::clamp(base + Draw(11) - 5, 4, Size - 5);
@@ -199,7 +204,7 @@ void Generator::MakeFeatures() {
   for (int32_t t : {10, 41, 70, 92}) Line("airfield " + Ref(Town[static_cast<size_t>(t)]));
   for (int32_t t : {19, 48, 79, 97}) Line("airfield " + Ref(Town[static_cast<size_t>(t)]));
   std::string forts = "fort";
-  for (int32_t k = 0; k < 20; ++k) {
+  for (int32_t k = 0; 6 + k * 7 < Size - 4; ++k) {
     const int32_t h = At(6 + k * 7, FrontCol - 3 - Draw(3));
     if (Standable(h)) forts += " " + Ref(h);
   }
@@ -279,8 +284,8 @@ void Generator::MakeForces() {
     const int32_t armies = ger ? 3 : 4;
     const int32_t corps = ger ? 4 : 3;
     const int32_t corpsTotal = tops * armies * corps;
-    const int32_t onMap = ger ? 300 : 289;  // 900 units with the partisans
-    const int32_t arriving = 100;
+    const int32_t onMap = Scaled(ger ? 300 : 289, 2);  // 900 units with the partisans at full size
+    const int32_t arriving = Scaled(100, 2);
     size_t next = 0;
     size_t nextEdge = 0;
     int32_t corpsNo = 0;
@@ -360,10 +365,15 @@ std::string Generator::Source() {
   Line("sides \"German\" \"Soviet\"");
   Line("turns " + std::to_string(Turns));
   Line("description");
-  Line("| A generated battle at the limits: 150 x 150 hexes, 900 units, rivers, roads and rails");
+  if (Size == FullSize) {
+    Line("| A generated battle at the limits: 150 x 150 hexes, 900 units, rivers, roads and rails");
+  } else {
+    const std::string side = std::to_string(Size);
+    Line("| A generated battle: " + side + " x " + side + " hexes, rivers, roads and rails");
+  }
   Line("| everywhere. For benchmarks and long unattended runs, not for play.");
   Line("end");
-  Line("map 150 150");
+  Line("map " + std::to_string(Size) + " " + std::to_string(Size));
   MakeGround();
   const size_t terrainAt = Out.size();
   MakeRivers();
@@ -384,6 +394,16 @@ std::string Generator::Source() {
 
 }  // namespace
 
-std::string StressBattleSource(uint32_t seed) { return Generator(seed).Source(); }
+std::string StressBattleSource(uint32_t seed, int32_t size) {
+  // Now and then a drawing crowds more roads, rails and bridges into a hex than it has layers,
+  // or puts partisans beside an enemy: the battle is then drawn again from another seed.
+  constexpr int Attempts = 20;
+  std::string source;
+  for (int k = 0; k < Attempts; ++k) {
+    source = Generator(seed + static_cast<uint32_t>(k) * 0x9e3779b9u, std::clamp(size, MinStressSize, FullSize)).Source();
+    if (CompileBattleSource(source, "stress").Battle) break;
+  }
+  return source;
+}
 
 }  // namespace ov

@@ -1,0 +1,24 @@
+// The generated battle compiles whatever its seed and size, and its size is the one asked for.
+
+#include <gtest/gtest.h>
+
+#include "battles/BattleSource.h"
+#include "battles/StressBattle.h"
+
+namespace ov {
+namespace {
+
+TEST(StressBattle, EverySeedAndSizeGivesABattleThatCompiles) {
+  for (int32_t size : {MinStressSize, 80, 150}) {
+    for (uint32_t seed = 1; seed <= (size == 150 ? 4u : 12u); ++seed) {
+      const CompiledBattle c = CompileBattleSource(StressBattleSource(seed, size), "stress");
+      ASSERT_TRUE(c.Battle) << "size " << size << " seed " << seed << ": " << c.Error;
+      EXPECT_EQ(c.Battle->Hdr.MapCols, size);
+      EXPECT_EQ(c.Battle->Hdr.MapRows, size);
+    }
+  }
+  EXPECT_EQ(StressBattleSource(7, 60), StressBattleSource(7, 60));
+}
+
+}  // namespace
+}  // namespace ov
