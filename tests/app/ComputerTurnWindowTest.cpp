@@ -145,7 +145,7 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItAndCloses
     auto w = MakeWindow(dir);
     // The computer would wait after each move.
     w->Game().View.SoundOn = 1;
-    w->Game().Set.MsgDelay = 2000;
+    w->Game().Set.MsgDelay = 1000;
     w->show();
     ov::BattleChoice choice;
     choice.ComputerSide = ov::SideSoviet;
