@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "MapWindow.h"
 #include "OVMain.h"
 #include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
@@ -109,7 +110,7 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
     // Every command that could reach the battle is held; leaving and looking are not.
     held = held && !w->CommandEnabled(ov::Cmd::EndTurn) && !w->CommandEnabled(ov::Cmd::NewGame) &&
            !w->CommandEnabled(ov::Cmd::LoadGame) && !w->CommandEnabled(ov::Cmd::NextUnit) &&
-           w->CommandEnabled(ov::Cmd::Exit) && w->CommandEnabled(ov::Cmd::ZoomIn);
+           w->CommandEnabled(ov::Cmd::Exit) && w->CommandEnabled(ov::Cmd::ActionLog);
     w->MapWin->repaint();
     ClickMap(*w);
     QCoreApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n"));
@@ -144,7 +145,7 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItAndCloses
     auto w = MakeWindow(dir);
     // The computer would wait after each move.
     w->Game().View.SoundOn = 1;
-    w->Game().Set.MsgDelay = 2000;
+    w->Game().Set.MsgDelay = 1000;
     w->show();
     ov::BattleChoice choice;
     choice.ComputerSide = ov::SideSoviet;

@@ -42,6 +42,7 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
       {"TSplash", [](TOVMain& w) { w.Splash->exec(); }},
       {"TOVMsgBox", [](TOVMain& w) { ov::ShowGameMsgBox(w.Fe(), 2, ov::MsgSaveChanges, ""); }},
       {"TSetDelay", [](TOVMain& w) { w.RunCommand(ov::Cmd::MessageDelay); }},
+      {"TSOrders", [](TOVMain& w) { w.StandingOrdersClick(); }},
       {"TTrnMes", [](TOVMain& w) { w.Fe().ShowTurnMessage(); }},
       {"TAboutMBld", [](TOVMain& w) { w.RunCommand(ov::Cmd::About); }},
       {"TNewGame", [](TOVMain& w) { w.RunCommand(ov::Cmd::NewGame); }},

@@ -34,7 +34,7 @@ TEST(StandingOrdersWindow, TheDialogSetsTheSideToMovesThresholdAndAdvanceAsOneOr
   ASSERT_EQ(g.Play.CurSide, ov::SideSoviet);
   EXPECT_TRUE(w->CommandEnabled(Cmd::AdjustStandingOrders));
   EXPECT_TRUE(w->CommandEnabled(Cmd::GroundAdjutant));
-  EXPECT_FALSE(w->CommandEnabled(Cmd::HoldUnits)) << "nothing is selected";
+  EXPECT_EQ(w->CommandEnabled(Cmd::HoldUnits), g.Play.SelUnit != 0) << "Hold needs a selected stack";
   const size_t orders = g.Record.Orders.size();
   apptest::OnNextModal([&](QWidget* modal) {
     auto* d = qobject_cast<app::TSOrders*>(modal);
