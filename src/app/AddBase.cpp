@@ -49,7 +49,8 @@ TAddBase::TAddBase(const ov::Game& g, const MapRenderer& map, ov::Frontend& fe, 
   auto* symbols = new QVBoxLayout(symbolBox);
   symbols->addWidget(TerList, 1);
   symbols->addWidget(Image1, 0, Qt::AlignHCenter);
-  symbols->addWidget(SymNamPan, 0, Qt::AlignHCenter);
+  SymNamPan->setAlignment(Qt::AlignHCenter);
+  symbols->addWidget(SymNamPan);
 
   NameBox = new QGroupBox("Name", this);
   SymName = new QLineEdit(NameBox);

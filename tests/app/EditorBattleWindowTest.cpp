@@ -440,4 +440,79 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   EXPECT_EQ(g.Play.GameActive, 1);
 }
 
+// Names longer than the dialogs take are cut as they are typed, numbers are held within their
+// ranges, and a full table says so instead of adding.
+TEST(EditorBattleWindow, PlaceDialogsCutLongNamesHoldTheirRangesAndSayWhenTheMapIsFull) {
+  TempAppDir dir;
+  AddDefaultSet(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  ov::Game& g = w->Game();
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TNewMap*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->SNam->setText("Limits");
+    d->RowUpDn->setValue(10);
+    d->ColUpDn->setValue(10);
+    d->OKBtn->click();
+  });
+  w->Action(Cmd::CreateScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+
+  w->Action(Cmd::AddCities)->trigger();
+  WithBaseDialog(*w, 11, [](app::TAddBase* d) {
+    d->AddBtn->click();
+    d->SymName->selectAll();
+    QTest::keyClicks(d->SymName, "Nowy Dwor Mazowiecki Fortress");
+    EXPECT_EQ(d->SymName->text(), "Nowy Dwor Mazowiecki For");
+    d->VPUpDn->setValue(250);
+    EXPECT_EQ(d->VPUpDn->value(), 200);
+    EXPECT_EQ(d->VPUpDn->toolTip(), "From 0 to 200");
+    d->VPUpDn->setValue(-3);
+    EXPECT_EQ(d->VPUpDn->value(), 0);
+    d->ExitBtn->click();
+  });
+  ASSERT_EQ(g.CityCount, 1);
+  EXPECT_EQ(ov::TextOf(g.City(1).Name), "Nowy Dwor Mazowiecki For");
+
+  w->Action(Cmd::MapTextEdit)->trigger();
+  WithLabelDialog(*w, 11, [](app::TAddLocation* d) {
+    d->NewBtn->click();
+    d->LocText->selectAll();
+    QTest::keyClicks(d->LocText, "Nowy Dwor Mazowiecki Fortress");
+    EXPECT_EQ(d->LocText->text(), "Nowy Dwor Mazowiecki");
+    d->UpDown[3]->setValue(300);
+    EXPECT_EQ(d->UpDown[3]->value(), 255);
+    d->UpDown[0]->setValue(-1);
+    EXPECT_EQ(d->UpDown[0]->value(), 0);
+    d->ExitBtn->click();
+  });
+  ASSERT_EQ(g.MapTextCount, 1);
+  EXPECT_EQ(ov::TextOf(g.MapText(1).Text), "Nowy Dwor Mazowiecki");
+  EXPECT_EQ(g.MapText(1).LevelSize[3], 255);
+  EXPECT_EQ(g.MapText(1).LevelSize[0], 0);
+
+  // A map whose tables are full: "Add" says so and nothing is added.
+  g.CityCount = ov::MaxCities;
+  g.MapTextCount = ov::MaxMapTexts;
+  w->Action(Cmd::AddCities)->trigger();
+  WithBaseDialog(*w, 12, [](app::TAddBase* d) {
+    d->AddBtn->click();
+    EXPECT_EQ(d->Note->text(), "The map holds 300 cities and bridges, the most it can.");
+    EXPECT_FALSE(d->RemBtn->isEnabled());
+    d->ExitBtn->click();
+  });
+  EXPECT_EQ(g.CityCount, ov::MaxCities);
+  EXPECT_EQ(g.Hex(12).CityIdx, 0);
+  w->Action(Cmd::MapTextEdit)->trigger();
+  WithLabelDialog(*w, 12, [](app::TAddLocation* d) {
+    d->NewBtn->click();
+    EXPECT_EQ(d->Note->text(), "The map holds 50 labels, the most it can.");
+    EXPECT_FALSE(d->LocText->isEnabled());
+    d->ExitBtn->click();
+  });
+  EXPECT_EQ(g.MapTextCount, ov::MaxMapTexts);
+  EXPECT_EQ(g.Hex(12).MapTextIdx, 0);
+}
+
 }  // namespace
