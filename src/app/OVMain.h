@@ -46,6 +46,8 @@ class TCheckScenario;
 class TSetVicHex;
 class TModifyBattle;
 class TSelectHxMrk;
+class TAddBase;
+class TAddLocation;
 class TSelectTer;
 class TNewGame;
 class PhotoShow;
@@ -280,6 +282,8 @@ class TOVMain : public QMainWindow {
   TModifyBattle* ModifyBattle = nullptr;
   TSelectHxMrk* SelectHxMrk = nullptr;
   TSOrders* SOrders = nullptr;
+  TAddBase* AddBase = nullptr;
+  TAddLocation* AddLocation = nullptr;
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -326,6 +330,12 @@ class TOVMain : public QMainWindow {
   void EditorMouseUp();
   void PaintHex(int32_t hex, bool remove);
   void FillClick(int32_t hex);
+  // Cities, bridges and map text: their dialogs, and a click of their tools (false when
+  // the click is not theirs).
+  void BuildPlaces();
+  bool PlacesMouseDown(int32_t hex, Qt::MouseButton button);
+  void BaseClick(int32_t hex, int32_t mode);
+  void MapTextClick(int32_t hex);
   void MapSizeClick(ov::MapEdgeOp op);
   void ExportSourceClick();
   void ScenarioSettingsClick();

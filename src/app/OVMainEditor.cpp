@@ -51,6 +51,7 @@ void TOVMain::BuildEditor() {
   SetVicHex = new TSetVicHex(this);
   ModifyBattle = new TModifyBattle(G, Front, this);
   SelectHxMrk = new TSelectHxMrk(G, *Map, this);
+  BuildPlaces();
   connect(SelectTer, &TSelectTer::SymbolChosen, this, [this](int32_t sym) { Battle.View.SelSymbol = sym; });
   connect(SelectTer, &TSelectTer::ClassChosen, this, [this](int32_t sym, int32_t type) {
     EditSteps.Begin(ClassStepName);
@@ -206,6 +207,7 @@ void TOVMain::ChooseEditorTool(Cmd c) {
 }
 
 bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
+  if (PlacesMouseDown(hex, button)) return true;
   const int32_t mode = G.View.EditorMode;
   if (button == Qt::LeftButton && (mode == ov::ModePlacePrimary || mode == ov::ModeAddSecondary)) {
     EditSteps.Begin(std::string(

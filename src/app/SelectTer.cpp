@@ -32,10 +32,10 @@ constexpr int SideCol[6] = {1, 3, 4, 3, 1, 0};
 
 }  // namespace
 
-QImage TerrainPreview(const ov::Game& g, const MapRenderer& map, int32_t sym, int zoom) {
+QImage TerrainPreview(const ov::Game& g, const MapRenderer& map, int32_t sym, int zoom, QColor background) {
   const int cell = std::max(g.View.SymCell[static_cast<size_t>(zoom)], 1);
   QImage out(cell, cell, QImage::Format_RGB32);
-  out.fill(QColor(192, 192, 192));
+  out.fill(background);
   const ov::SymbolSet& set = g.Sym;
   if (sym < 0 || sym >= set.TerSymInSet()) return out;
   const ov::SymbolRec& s = set.TerSymbols[static_cast<size_t>(sym)];
@@ -50,7 +50,7 @@ QImage TerrainPreview(const ov::Game& g, const MapRenderer& map, int32_t sym, in
       if (!sheet.valid(from)) continue;
       if (mask != nullptr) {
         const QPoint m(mask->SymLeft[zoom] + x, mask->SymTop[zoom] + y);
-        if (masks.valid(m) && qGray(masks.pixel(m)) > 127) continue;  // white: the silver shows through
+        if (masks.valid(m) && qGray(masks.pixel(m)) > 127) continue;  // white: the background shows through
       }
       out.setPixel(x, y, sheet.pixel(from));
     }

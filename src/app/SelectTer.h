@@ -3,6 +3,7 @@
 // shows and changes the chosen symbol's class and hexsides. It stays open beside the map
 // while primary or secondary terrain is placed, and is asked modally before a fill.
 
+#include <QColor>
 #include <QDialog>
 #include <array>
 
@@ -66,7 +67,9 @@ class TSelectTer : public QDialog {
   bool Filling = false;  // the controls are being filled: their changes are not the designer's
 };
 
-// The symbol over its mask on a silver square of the symbol cell at zoom level zoom.
-QImage TerrainPreview(const ov::Game& g, const MapRenderer& map, int32_t sym, int zoom);
+// The symbol over its mask on a square of the symbol cell at zoom level zoom, silver unless
+// another background is asked for.
+QImage TerrainPreview(const ov::Game& g, const MapRenderer& map, int32_t sym, int zoom,
+                      QColor background = QColor(192, 192, 192));
 
 }  // namespace app

@@ -75,6 +75,18 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          w.RunCommand(ov::Cmd::SetHexValue);
          w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
        }},
+      {"TAddBase",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::AddCities);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
+      {"TAddLocation",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::MapTextEdit);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
       {"TMapInfo",
        [](TOVMain& w) {
          OpenFixtureMapInEditor(w);

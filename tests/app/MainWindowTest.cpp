@@ -115,7 +115,7 @@ const StateCase StateCases[] = {
     {Cmd::CreateScenario, true, true, true},      {Cmd::EditScenario, true, true, true},
     {Cmd::EditorUndo, false, false, false},       {Cmd::ProEditor, true, true, true},
     {Cmd::CheckScenario, false, true, false},     {Cmd::ImportSource, false, true, false},    {Cmd::EditorArmy, false, false, false},
-    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, false, false},
+    {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, true, false},
     {Cmd::ModifyUnits, false, false, false},      {Cmd::MoveUnits, false, false, false},
     {Cmd::RemoveUnits, false, false, false},      {Cmd::ResolveAttacks, false, false, true},
     {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},
@@ -141,6 +141,8 @@ const StateCase StateCases[] = {
     {Cmd::LoadGame, true, true, true},            {Cmd::Exit, true, true, true},
     {Cmd::ActionLog, true, true, true},           {Cmd::Sound, true, true, true},
     {Cmd::About, true, true, true},               {Cmd::LoadPBEMGame, true, true, true},
+    {Cmd::AddCities, false, true, false},         {Cmd::AddBridges, false, true, false},
+    {Cmd::AddRailBridges, false, true, false},
 };
 
 void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {

@@ -64,6 +64,9 @@ constexpr StateRow Rows[] = {
     {Cmd::CheckScenario, Off, On, Off},
     {Cmd::ExportSource, Off, On, Off},
     {Cmd::ImportSource, Off, On, Off},
+    {Cmd::AddCities, Off, On, Off},
+    {Cmd::AddBridges, Off, On, Off},
+    {Cmd::AddRailBridges, Off, On, Off},
     // Play only.
     {Cmd::ResolveAttacks, Off, Off, On},
     {Cmd::BoardRail, Off, Off, On},
@@ -137,6 +140,7 @@ constexpr Cmd Built[] = {
     Cmd::PlacePrimaryTerrain, Cmd::FillPrimaryTerrain, Cmd::PlaceSecondaryTerrain, Cmd::AdjustMapSize, Cmd::ClearMode,
     Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
+    Cmd::AddCities, Cmd::AddBridges, Cmd::AddRailBridges, Cmd::MapTextEdit,
     Cmd::Help, Cmd::About,
     Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
 };

@@ -86,6 +86,11 @@ void EditHistory::NoteTerrainClasses(const Game& g) {
   Current->TerrainClasses.emplace(g.TerSymTable, g.TerSymCount);
 }
 
+void EditHistory::NotePlaces(const Game& g) {
+  if (!Current || Current->Tables || Current->PlaceTables) return;
+  Current->PlaceTables.emplace(Places{g.CityTable, g.CityCount, g.MapTextTable, g.MapTextCount});
+}
+
 void EditHistory::NoteTables(const Game& g) {
   if (!Current || Current->Tables) return;
   // The whole scenario holds every hex and class noted so far as they were at the start.
@@ -96,8 +101,15 @@ void EditHistory::NoteTables(const Game& g) {
     s.Tables->TerSymTable = s.TerrainClasses->first;
     s.Tables->TerSymCount = s.TerrainClasses->second;
   }
+  if (s.PlaceTables) {
+    s.Tables->CityTable = s.PlaceTables->CityTable;
+    s.Tables->CityCount = s.PlaceTables->CityCount;
+    s.Tables->MapTextTable = s.PlaceTables->MapTextTable;
+    s.Tables->MapTextCount = s.PlaceTables->MapTextCount;
+  }
   s.Hexes.clear();
   s.TerrainClasses.reset();
+  s.PlaceTables.reset();
 }
 
 bool EditHistory::End(const Game& g) {
@@ -109,8 +121,12 @@ bool EditHistory::End(const Game& g) {
       SameRecords(s.TerrainClasses->first, g.TerSymTable)) {
     s.TerrainClasses.reset();
   }
+  if (s.PlaceTables && s.PlaceTables->CityCount == g.CityCount && s.PlaceTables->MapTextCount == g.MapTextCount &&
+      SameRecords(s.PlaceTables->CityTable, g.CityTable) && SameRecords(s.PlaceTables->MapTextTable, g.MapTextTable)) {
+    s.PlaceTables.reset();
+  }
   if (s.Tables && SameTables(*s.Tables, TablesOf(g))) s.Tables.reset();
-  if (s.Hexes.empty() && !s.TerrainClasses && !s.Tables) return false;
+  if (s.Hexes.empty() && !s.TerrainClasses && !s.PlaceTables && !s.Tables) return false;
   if (SavedAt && *SavedAt > Done.size()) SavedAt.reset();  // the saved state lay among the undone steps
   Undone.clear();
   Done.push_back(std::move(s));
@@ -131,6 +147,13 @@ EditRedraw EditHistory::Swap(Game& g, Step& s) {
     std::swap(g.TerSymTable, s.TerrainClasses->first);
     std::swap(g.TerSymCount, s.TerrainClasses->second);
     r.WholeMap = true;
+  }
+  if (s.PlaceTables) {
+    std::swap(g.CityTable, s.PlaceTables->CityTable);
+    std::swap(g.CityCount, s.PlaceTables->CityCount);
+    std::swap(g.MapTextTable, s.PlaceTables->MapTextTable);
+    std::swap(g.MapTextCount, s.PlaceTables->MapTextCount);
+    r.WholeMap = true;  // labels reach beyond their hexes
   }
   if (s.Tables) {
     PutTables(g, *s.Tables);

@@ -51,6 +51,9 @@ class EditHistory {
   void NoteHex(const Game& g, int32_t hex);
   // Before the terrain classification is changed within the open step.
   void NoteTerrainClasses(const Game& g);
+  // Before cities, bridges or labels are changed within the open step (the hexes that
+  // link them are noted on their own).
+  void NotePlaces(const Game& g);
   // Before anything else is changed within the open step: the whole scenario.
   void NoteTables(const Game& g);
   // Closes the open step; dropped when it changed nothing. True when it was kept.
@@ -73,10 +76,17 @@ class EditHistory {
   size_t Steps() const { return Done.size(); }
 
  private:
+  struct Places {
+    std::vector<CityRec> CityTable;
+    int32_t CityCount = 0;
+    std::vector<MapTextRec> MapTextTable;
+    int32_t MapTextCount = 0;
+  };
   struct Step {
     std::string Name;
     std::vector<std::pair<int32_t, HexRec>> Hexes;
     std::optional<std::pair<std::vector<TerSymRec>, int32_t>> TerrainClasses;
+    std::optional<Places> PlaceTables;
     std::unique_ptr<ScenarioTables> Tables;
   };
   static EditRedraw Swap(Game& g, Step& s);

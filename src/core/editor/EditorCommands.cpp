@@ -24,6 +24,14 @@ std::optional<EditorTool> ToolOf(Cmd c) {
       return EditorTool{ModeBombDamage, "Add/Remove Bomb/Demolitions Damage"};
     case Cmd::SetHexValue:
       return EditorTool{ModeHexValue, "Set/Remove Hex Value"};
+    case Cmd::MapTextEdit:
+      return EditorTool{ModeMapText, "Add/Modify Map Text"};
+    case Cmd::AddCities:
+      return EditorTool{ModeCities, "Cities"};
+    case Cmd::AddBridges:
+      return EditorTool{ModeBridges, "Add/Modify Bridges"};
+    case Cmd::AddRailBridges:
+      return EditorTool{ModeRailBridges, "Add/Modify Rail Bridges"};
     default:
       return std::nullopt;
   }
