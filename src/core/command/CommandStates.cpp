@@ -64,6 +64,11 @@ constexpr StateRow Rows[] = {
     {Cmd::CheckScenario, Off, On, Off},
     {Cmd::ExportSource, Off, On, Off},
     {Cmd::ImportSource, Off, On, Off},
+    {Cmd::AddUnits, Off, On, Off},
+    {Cmd::AddReinforcements, Off, On, Off},
+    {Cmd::PlaceUnits, Off, On, Off},
+    {Cmd::DeactivateUnits, Off, On, Off},
+    {Cmd::SetOrganization, Off, On, Off},
     // Play only.
     {Cmd::ResolveAttacks, Off, Off, On},
     {Cmd::BoardRail, Off, Off, On},
@@ -137,6 +142,8 @@ constexpr Cmd Built[] = {
     Cmd::PlacePrimaryTerrain, Cmd::FillPrimaryTerrain, Cmd::PlaceSecondaryTerrain, Cmd::AdjustMapSize, Cmd::ClearMode,
     Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
+    Cmd::AddUnits, Cmd::AddReinforcements, Cmd::PlaceUnits, Cmd::DeactivateUnits, Cmd::SetOrganization,
+    Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits, Cmd::EditorArmy,
     Cmd::Help, Cmd::About,
 };
 
