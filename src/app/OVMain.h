@@ -62,6 +62,9 @@ class TPBEMRpt;
 class THandOverWarning;
 class TVictory;
 class TUntInHex;
+class TAddUnit;
+class TEdtUnt;
+class TArmyGroups;
 
 inline constexpr int CommandPanelWidth = 156;
 inline constexpr int MinWindowWidth = 420;
@@ -265,6 +268,14 @@ class TOVMain : public QMainWindow {
   TSetVicHex* SetVicHex = nullptr;
   TModifyBattle* ModifyBattle = nullptr;
   TSelectHxMrk* SelectHxMrk = nullptr;
+  TAddUnit* AddUnit = nullptr;
+  TEdtUnt* EdtUnt = nullptr;
+  TArmyGroups* ArmyGroups = nullptr;
+
+  // The editor's units: the unit editor of the Pro Editor setting opened on hex in mode 5 or
+  // 8 (one undo step), and both sides' unit orders rebuilt after a change.
+  void OpenUnitEditor(int32_t mode, int32_t hex);
+  void RebuildUnitCycles();
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -316,6 +327,11 @@ class TOVMain : public QMainWindow {
   void ScenarioSettingsClick();
   void SpecialMarkersClick();
   void ImportSourceClick();
+  // The editor's unit commands and map clicks; false when c or the click is not theirs.
+  void BuildUnitEditors();
+  bool UnitCommand(ov::Cmd c);
+  bool UnitMouseDown(int32_t hex, Qt::MouseButton button);
+  void SetOrganizationClick();
   // Closes the open editor step; a kept step marks the scenario changed.
   void EndEditStep();
   void ShowEditRedraw(const ov::EditRedraw& r);
