@@ -212,6 +212,7 @@ TAddUnit::~TAddUnit() = default;
 
 int TAddUnit::Edit(int32_t mode, int32_t hex) {
   Ed = std::make_unique<ov::UnitEditor>(G, mode, hex);
+  ShownUnit = -1;
   setWindowTitle(mode == ov::ModeAddReinforcements ? "Editor: Reinforcements" : "Editor: Units");
   HexLbl->setText("Hex:" + QString::fromStdString(ov::HexLabel(G, hex)));
   ASideBtn->setText(Side(G, 1));
@@ -296,9 +297,14 @@ void TAddUnit::ShowUnit() {
   UntClsBox->setCurrentIndex(std::max(0, u.UnitClass - 1));
   UntTypBox->setCurrentIndex(std::max(0, UntTypBox->findData(u.UnitType)));
   UntSzeBox->setCurrentIndex(std::max(0, u.UnitSize - 1));
+  // A new group's name being typed for the unit shown stays while its other fields change.
+  const QString typed = UnitGroup->currentText();
+  const bool keepTyped = n == ShownUnit && UnitGroup->findText(typed, Qt::MatchExactly) < 0;
   UnitGroup->clear();
   for (const std::string& item : ov::GroupListItems(G)) UnitGroup->addItem(Latin1(item));
   UnitGroup->setCurrentIndex(unit ? u.Group : 0);
+  if (keepTyped) UnitGroup->setEditText(typed);
+  ShownUnit = n;
   int row = 0;
   for (size_t i = 0; i < G.Sym.UnitSymOrder.size(); ++i) {
     if (G.Sym.UnitSymOrder[i] == u.Symbol + 1) {

@@ -90,6 +90,7 @@ class TAddUnit : public QDialog {
   std::unique_ptr<ov::UnitEditor> Ed;
   std::array<QGroupBox*, 8> Groups{};
   bool Loading = false;  // the controls are being filled from the record
+  int32_t ShownUnit = -1;  // the unit the controls were last filled from
 };
 
 }  // namespace app

@@ -91,8 +91,9 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
   connect(EdtBox, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (CurView != ov::AllGroupsView || AddWaiting || Selected == 0) return;
     ov::RenameGroup(G, Selected, Bytes(text));
-    const int row = OBSrcGrd->currentRow();
-    if (row >= 0) OBSrcGrd->item(row, 0)->setText(text);
+    for (size_t r = 0; r < Shown.Rows.size(); ++r) {
+      if (Shown.Rows[r].Id == Selected) OBSrcGrd->item(static_cast<int>(r), 0)->setText(text);
+    }
   });
 }
 

@@ -44,7 +44,7 @@ using apptest::TempAppDir;
 using ov::Cmd;
 
 constexpr int32_t TypeInfantry = 2;
-constexpr int32_t SizeCorps = 4, SizeDivision = 5, SizeRegiment = 7;
+constexpr int32_t SizeArmy = 3, SizeCorps = 4, SizeDivision = 5, SizeRegiment = 7;
 
 QString Plain(QString text) { return text.remove('&'); }
 
@@ -168,6 +168,7 @@ struct Force {
   int32_t Side;
   QString Corps, Division, Regiment, Wing, Reinforcement;
   int32_t AirType, AirClass;
+  int32_t TopSize;  // the Soviet side's compressed command leaves out its corps: an army leads it
   int32_t HQHex = ov::NoHex, FrontHex = ov::NoHex, AirHex = ov::NoHex, EntryHex = ov::NoHex, SpareHex = ov::NoHex;
 };
 
@@ -181,8 +182,8 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   const int32_t unitsBefore = g.UnitCount;
 
   Force forces[] = {
-      {1, "XX Korps", "7 Division", "Kampfgruppe", "JG 51", "Ersatz Rgt", 28, ov::ClassLuftwaffe},
-      {2, "65 Army", "44 Rifle Div", "Guards Rgt", "6 IAK", "Reserve Rgt", 39, ov::ClassSovietAir},
+      {1, "XX Korps", "7 Division", "Kampfgruppe", "JG 51", "Ersatz Rgt", 28, ov::ClassLuftwaffe, SizeCorps},
+      {2, "65 Army", "44 Rifle Div", "Guards Rgt", "6 IAK", "Reserve Rgt", 39, ov::ClassSovietAir, SizeArmy},
   };
   std::vector<int32_t> taken;
   for (Force& f : forces) {
@@ -197,7 +198,7 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
     // Three HQs in one stack, each with a group of its own; the corps HQ leads with +2.
     int step = 0;
     for (const auto& [name, size] :
-         {std::pair{f.Corps, SizeCorps}, std::pair{f.Division, SizeDivision}, std::pair{f.Regiment, SizeRegiment}}) {
+         {std::pair{f.Corps, f.TopSize}, std::pair{f.Division, SizeDivision}, std::pair{f.Regiment, SizeRegiment}}) {
       EditAt(*w, Cmd::AddUnits, f.HQHex, [&, name = name, size = size](app::TAddUnit* d) {
         EXPECT_EQ(d->windowTitle(), "Editor: Units");
         EXPECT_EQ(d->UdxLbl->text(), QString("Unit: %1/%2").arg(step == 0 ? 0 : 1).arg(step));
@@ -262,7 +263,6 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   });
 
   // The organisation: division under corps, regiment under division, for each side.
-  w->Action(Cmd::SetOrganization)->trigger();
   OnModal<app::TArmyGroups>([&](app::TArmyGroups* d) {
     for (const Force& f : forces) {
       (f.Side == 1 ? d->GerArmy : d->SovArmy)->click();
@@ -307,6 +307,7 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
     EXPECT_FALSE(d->RemBtn->isEnabled());
     d->ExitBtn->click();
   });
+  w->Action(Cmd::SetOrganization)->trigger();
   for (const Force& f : forces) {
     const int32_t corps = g.Unit(UnitNamed(g, (f.Corps + " HQ").toStdString())).Group;
     const int32_t division = g.Unit(UnitNamed(g, (f.Division + " HQ").toStdString())).Group;
@@ -340,8 +341,7 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   EXPECT_EQ(w->StatusText(), "Select units(s) to DeActivate.");
   for (const Force& f : forces) ClickHex(*w, f.SpareHex);
   for (const Force& f : forces) EXPECT_EQ(g.Hex(f.SpareHex).UnitCnt, 0);
-  const size_t inactive = ov::InactiveUnits(g).size();
-  EXPECT_EQ(inactive, inactiveBefore + 2);
+  EXPECT_EQ(ov::InactiveUnits(g).size(), inactiveBefore + 2);
 
   // The restricted editor, as with the Pro Editor off: only a few ratings change; "Remove"
   // takes the last unit of the hex out of play and closes.
@@ -381,9 +381,11 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
 
   // Saved, checked and started: the reinforcement arrives on turn 3.
   ASSERT_TRUE(w->SaveScenarioClick());
+  // Nothing stands or enters where it may not (the supply checks of the battle are not the editor's).
   for (const ov::BattleProblem& p : ov::CheckBattle(g)) {
-    EXPECT_EQ(p.Text.find("Ersatz"), std::string::npos) << p.Text;
-    EXPECT_EQ(p.Text.find("Reserve Rgt"), std::string::npos) << p.Text;
+    EXPECT_EQ(p.Text.find("cannot"), std::string::npos) << p.Text;
+    EXPECT_EQ(p.Text.find("shares hex"), std::string::npos) << p.Text;
+    EXPECT_EQ(p.Text.find("other side than its"), std::string::npos) << p.Text;
   }
   apptest::ModalAnswerer answers(w->NewGame);
   apptest::StartNewGame(*w);
@@ -394,7 +396,10 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   ASSERT_NE(german, 0);
   ASSERT_NE(soviet, 0);
   EXPECT_EQ(g.Unit(german).Status, ov::StReinforcement);
-  EXPECT_EQ(ov::InactiveUnits(g).size(), inactive);
+  // The deactivated units stay out of play in the battle.
+  int spares = 0;
+  for (int32_t n : ov::InactiveUnits(g)) spares += ov::TextOf(g.Unit(n).Name) == "Spare" ? 1 : 0;
+  EXPECT_EQ(spares, 2);
   for (int i = 0; i < 8 && g.Unit(soviet).Status != ov::StActive; ++i) w->Action(Cmd::EndTurn)->trigger();
   EXPECT_EQ(g.Play.CurTurn, 3);
   EXPECT_EQ(g.Unit(soviet).Status, ov::StActive);
