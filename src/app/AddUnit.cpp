@@ -59,6 +59,7 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   SymNamPan = named(new QLabel(this), "SymNamPan");
   MsgLbl = named(new QLabel(this), "MsgLbl");
   MsgLbl->setWordWrap(true);
+  MsgLbl->setMinimumHeight(2 * MsgLbl->fontMetrics().height());
   MsgLbl->setStyleSheet("color: #ff6060;");
   TerList = named(new QListWidget(this), "TerList");
   TerList->setMinimumHeight(120);
@@ -273,7 +274,8 @@ void TAddUnit::ShowUnit() {
     const ov::FieldBounds b = ov::BoundsOf(G, Ed->Mode(), u, f);
     s->setPrefix(QString::fromStdString(ov::FieldPrefix(f, air)));
     s->setRange(b.Lo, b.Hi);
-    s->setSpecialValueText(f == UnitField::ActTurn || f == UnitField::DeactTurn
+    // An HQ's turns; "-" for any other unit, whose turns are 0.
+    s->setSpecialValueText((f == UnitField::ActTurn || f == UnitField::DeactTurn) && u.IsHQ == 0
                                ? QString::fromStdString(ov::FieldPrefix(f, air)) + "-"
                                : QString());
     s->setValue(ov::FieldValue(u, f));

@@ -38,6 +38,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
   InfoPnl = new QLabel(this);
   InfoPnl->setObjectName("InfoPnl");
   InfoPnl->setWordWrap(true);
+  InfoPnl->setMinimumHeight(3 * InfoPnl->fontMetrics().height());
   auto button = [this](const char* caption, const char* name) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);

@@ -47,6 +47,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
   UdxLbl = label("UdxLbl");
   MsgLbl = label("MsgLbl");
   MsgLbl->setWordWrap(true);
+  MsgLbl->setMinimumHeight(2 * MsgLbl->fontMetrics().height());
   MsgLbl->setStyleSheet("color: #ff6060;");
   const char* names[] = {"ATKUD", "DefUD", "AtrnUD", "LdrUD", "HQActUD", "HQXActUD"};
   for (size_t i = 0; i < Spins.size(); ++i) {
