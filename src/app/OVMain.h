@@ -65,6 +65,9 @@ class THandOverWarning;
 class TVictory;
 class TUntInHex;
 class TSOrders;
+class TAddUnit;
+class TEdtUnt;
+class TArmyGroups;
 
 inline constexpr int CommandPanelWidth = 156;
 inline constexpr int MinWindowWidth = 420;
@@ -284,6 +287,14 @@ class TOVMain : public QMainWindow {
   TSOrders* SOrders = nullptr;
   TAddBase* AddBase = nullptr;
   TAddLocation* AddLocation = nullptr;
+  TAddUnit* AddUnit = nullptr;
+  TEdtUnt* EdtUnt = nullptr;
+  TArmyGroups* ArmyGroups = nullptr;
+
+  // The editor's units: the unit editor of the Pro Editor setting opened on hex in mode 5 or
+  // 8 (one undo step), and both sides' unit orders rebuilt after a change.
+  void OpenUnitEditor(int32_t mode, int32_t hex);
+  void RebuildUnitCycles();
 
   // The map's mouse in game mode: the hex bar, the unit panel and the odds as it moves;
   // select, move, attack or the units-in-hex list as it clicks.
@@ -341,6 +352,11 @@ class TOVMain : public QMainWindow {
   void ScenarioSettingsClick();
   void SpecialMarkersClick();
   void ImportSourceClick();
+  // The editor's unit commands and map clicks; false when c or the click is not theirs.
+  void BuildUnitEditors();
+  bool UnitCommand(ov::Cmd c);
+  bool UnitMouseDown(int32_t hex, Qt::MouseButton button);
+  void SetOrganizationClick();
   // Closes the open editor step; a kept step marks the scenario changed.
   void EndEditStep();
   void ShowEditRedraw(const ov::EditRedraw& r);

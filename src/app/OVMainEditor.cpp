@@ -72,6 +72,7 @@ void TOVMain::BuildEditor() {
   });
   connect(MapWin, &MapWindow::DraggedTo, this, &TOVMain::EditorDrag);
   connect(MapWin, &MapWindow::MouseReleased, this, &TOVMain::EditorMouseUp);
+  BuildUnitEditors();
   auto* redo = new QShortcut(RedoKey, this);
   redo->setContext(Qt::ApplicationShortcut);
   connect(redo, &QShortcut::activated, this, [this] {
@@ -86,6 +87,7 @@ bool TOVMain::OfferToSaveWork() {
 }
 
 void TOVMain::EditorCommand(Cmd c) {
+  if (UnitCommand(c)) return;
   if (ov::ToolOf(c)) {
     ChooseEditorTool(c);
     return;
@@ -208,6 +210,7 @@ void TOVMain::ChooseEditorTool(Cmd c) {
 
 bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
   if (PlacesMouseDown(hex, button)) return true;
+  if (UnitMouseDown(hex, button)) return true;
   const int32_t mode = G.View.EditorMode;
   if (button == Qt::LeftButton && (mode == ov::ModePlacePrimary || mode == ov::ModeAddSecondary)) {
     EditSteps.Begin(std::string(
@@ -364,6 +367,7 @@ void TOVMain::EditorUndoRedo(bool redo) {
   }
   DragHex = ov::NoHex;
   ShowEditRedraw(redo ? EditSteps.Redo(Battle) : EditSteps.Undo(Battle));
+  RebuildUnitCycles();
   SelectTer->Reload();
   if (MapInfo->isVisible()) MapInfo->ShowFigures();
   RefreshEditorCommands();

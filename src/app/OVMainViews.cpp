@@ -4,6 +4,7 @@
 #include "FactionOB.h"
 #include "OVMain.h"
 #include "VicHexes.h"
+#include "editor/UnitEdit.h"
 #include "views/Objectives.h"
 #include "views/OrderOfBattle.h"
 
@@ -29,6 +30,11 @@ void TOVMain::OrderOfBattleClick(int32_t side) {
   if (!G.ValidUnit(unit)) return;
   const int32_t hex = G.Unit(unit).Hex;
   if (G.ValidHex(hex)) Battle.View.SelHex = hex;
+  // In the editor the unit is opened in the unit editor, as a reinforcement when it is one.
+  if (CurState == ov::WindowState::Editor && G.ValidHex(hex)) {
+    OpenUnitEditor(G.Unit(unit).Status == ov::StReinforcement ? ov::ModeAddReinforcements : ov::ModeAddUnits, hex);
+    return;
+  }
   // In play the side to move's own unit is selected; anything else is shown where it stands.
   if (CurState == ov::WindowState::Game && G.Play.CurSide == side && G.Unit(unit).Status > 0 && G.ValidHex(hex)) {
     ApplyOrder({ov::OrderKind::SelectUnit, unit, 0, 1});

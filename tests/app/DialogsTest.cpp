@@ -97,6 +97,25 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          OpenFixtureMapInEditor(w);
          w.RunCommand(ov::Cmd::FillPrimaryTerrain);
        }},
+      {"TAddUnit",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.SetProEditor(true);
+         w.RunCommand(ov::Cmd::AddUnits);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
+      {"TEdtUnt",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.SetProEditor(false);
+         w.RunCommand(ov::Cmd::AddReinforcements);
+         w.MapMouseDown(QPoint(30, 30), Qt::LeftButton);
+       }},
+      {"TArmyGroups",
+       [](TOVMain& w) {
+         OpenFixtureMapInEditor(w);
+         w.RunCommand(ov::Cmd::SetOrganization);
+       }},
   };
 }
 // Windows that are not modal: shown and hidden by their command.

@@ -67,6 +67,11 @@ constexpr StateRow Rows[] = {
     {Cmd::AddCities, Off, On, Off},
     {Cmd::AddBridges, Off, On, Off},
     {Cmd::AddRailBridges, Off, On, Off},
+    {Cmd::AddUnits, Off, On, Off},
+    {Cmd::AddReinforcements, Off, On, Off},
+    {Cmd::PlaceUnits, Off, On, Off},
+    {Cmd::DeactivateUnits, Off, On, Off},
+    {Cmd::SetOrganization, Off, On, Off},
     // Play only.
     {Cmd::ResolveAttacks, Off, Off, On},
     {Cmd::BoardRail, Off, Off, On},
@@ -141,6 +146,8 @@ constexpr Cmd Built[] = {
     Cmd::AddAirFields, Cmd::AddFortifications, Cmd::AddBombDamage, Cmd::SetHexValue, Cmd::ScenarioSettings, Cmd::SpecialHexMarkers,
     Cmd::EditorUndo, Cmd::EditorRedo, Cmd::CheckScenario, Cmd::ExportSource, Cmd::ImportSource,
     Cmd::AddCities, Cmd::AddBridges, Cmd::AddRailBridges, Cmd::MapTextEdit,
+    Cmd::AddUnits, Cmd::AddReinforcements, Cmd::PlaceUnits, Cmd::DeactivateUnits, Cmd::SetOrganization,
+    Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits, Cmd::EditorArmy,
     Cmd::Help, Cmd::About,
     Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
 };

@@ -81,6 +81,13 @@ void EditHistory::NoteHex(const Game& g, int32_t hex) {
   if (!noted) hexes.emplace_back(hex, g.Hex(hex));
 }
 
+void EditHistory::NoteUnit(const Game& g, int32_t unit) {
+  if (!Current || Current->Tables || unit < 1 || unit > MaxUnits) return;
+  auto& units = Current->Units;
+  const bool noted = std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.first == unit; });
+  if (!noted) units.emplace_back(unit, g.Unit(unit));
+}
+
 void EditHistory::NoteTerrainClasses(const Game& g) {
   if (!Current || Current->Tables || Current->TerrainClasses) return;
   Current->TerrainClasses.emplace(g.TerSymTable, g.TerSymCount);
@@ -97,6 +104,7 @@ void EditHistory::NoteTables(const Game& g) {
   Step& s = *Current;
   s.Tables = std::make_unique<ScenarioTables>(TablesOf(g));
   for (const auto& [hex, before] : s.Hexes) s.Tables->HexTable[static_cast<size_t>(hex)] = before;
+  for (const auto& [unit, before] : s.Units) s.Tables->UnitTable[static_cast<size_t>(unit)] = before;
   if (s.TerrainClasses) {
     s.Tables->TerSymTable = s.TerrainClasses->first;
     s.Tables->TerSymCount = s.TerrainClasses->second;
@@ -108,6 +116,7 @@ void EditHistory::NoteTables(const Game& g) {
     s.Tables->MapTextCount = s.PlaceTables->MapTextCount;
   }
   s.Hexes.clear();
+  s.Units.clear();
   s.TerrainClasses.reset();
   s.PlaceTables.reset();
 }
@@ -117,6 +126,7 @@ bool EditHistory::End(const Game& g) {
   Step s = std::move(*Current);
   Current.reset();
   std::erase_if(s.Hexes, [&g](const auto& e) { return SameBytes(e.second, g.Hex(e.first)); });
+  std::erase_if(s.Units, [&g](const auto& e) { return SameBytes(e.second, g.Unit(e.first)); });
   if (s.TerrainClasses && s.TerrainClasses->second == g.TerSymCount &&
       SameRecords(s.TerrainClasses->first, g.TerSymTable)) {
     s.TerrainClasses.reset();
@@ -126,7 +136,7 @@ bool EditHistory::End(const Game& g) {
     s.PlaceTables.reset();
   }
   if (s.Tables && SameTables(*s.Tables, TablesOf(g))) s.Tables.reset();
-  if (s.Hexes.empty() && !s.TerrainClasses && !s.PlaceTables && !s.Tables) return false;
+  if (s.Hexes.empty() && s.Units.empty() && !s.TerrainClasses && !s.PlaceTables && !s.Tables) return false;
   if (SavedAt && *SavedAt > Done.size()) SavedAt.reset();  // the saved state lay among the undone steps
   Undone.clear();
   Done.push_back(std::move(s));
@@ -143,6 +153,7 @@ EditRedraw EditHistory::Swap(Game& g, Step& s) {
     std::swap(g.Hex(hex), other);
     r.Hexes.push_back(hex);
   }
+  for (auto& [unit, other] : s.Units) std::swap(g.Unit(unit), other);
   if (s.TerrainClasses) {
     std::swap(g.TerSymTable, s.TerrainClasses->first);
     std::swap(g.TerSymCount, s.TerrainClasses->second);

@@ -49,6 +49,8 @@ class EditHistory {
   void Begin(std::string name);
   // Before hex is changed within the open step (once per hex is enough).
   void NoteHex(const Game& g, int32_t hex);
+  // Before unit's record is changed within the open step (once per unit is enough).
+  void NoteUnit(const Game& g, int32_t unit);
   // Before the terrain classification is changed within the open step.
   void NoteTerrainClasses(const Game& g);
   // Before cities, bridges or labels are changed within the open step (the hexes that
@@ -85,6 +87,7 @@ class EditHistory {
   struct Step {
     std::string Name;
     std::vector<std::pair<int32_t, HexRec>> Hexes;
+    std::vector<std::pair<int32_t, UnitRec>> Units;
     std::optional<std::pair<std::vector<TerSymRec>, int32_t>> TerrainClasses;
     std::optional<Places> PlaceTables;
     std::unique_ptr<ScenarioTables> Tables;
