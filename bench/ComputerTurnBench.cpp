@@ -13,6 +13,7 @@
 #include "StressGame.h"
 #include "ai/HexScores.h"
 #include "ai/Objectives.h"
+#include "rules/UnitKinds.h"
 
 #include "battles/BattleSource.h"
 #include "battles/StressBattle.h"

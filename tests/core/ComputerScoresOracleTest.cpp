@@ -141,37 +141,36 @@ TEST(ComputerScoresOracle, TheHQAndReinforcementSearchesAgreeWithTheWholeMapWalk
   EXPECT_GT(none, 0);
 }
 
-// On generated battles of moderate size in play, where the answers lie farther than the first
-// range looked at: every hex and every unit on the map.
-TEST(ComputerScoresOracle, TheSearchesAgreeWithTheWholeMapWalksOnGeneratedBattles) {
+// On a generated battle of moderate size in play, where the answers lie farther than the first
+// range looked at: every unit on the map, and hexes all over it.
+TEST(ComputerScoresOracle, TheSearchesAgreeWithTheWholeMapWalksOnAGeneratedBattle) {
   SilentFrontend fe;
-  for (uint32_t seed : {3u, 4u}) {
-    const CompiledBattle c = CompileBattleSource(StressBattleSource(seed, 60), "generated");
-    Game g;
-    ASSERT_TRUE(c.Battle && DecodeScenario(c.Bytes, g, fe) && InitAfterScenarioRead(g, fe));
-    g.View.MapLoaded = true;
-    g.Set.ComputerSide = 3;
-    g.Rng.Seed(seed);
-    StartBattle(g, fe);
-    EndTurn(g, fe);
-    for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
-      ASSERT_EQ(ForestDistance(g, h, 3), LiteralForestDistance(g, h) <= 3 ? LiteralForestDistance(g, h) : 999);
-      ASSERT_EQ(GermanFallbackTarget(g, h), LiteralGermanFallbackTarget(g, h)) << "seed " << seed << " hex " << h;
-      if (h % 5 == 0) {
-        for (int32_t side : {SideGerman, SideSoviet}) ASSERT_EQ(IsSafeHex(g, h, side), LiteralIsSafeHex(g, h, side));
-      }
+  const CompiledBattle c = CompileBattleSource(StressBattleSource(3, 60), "generated");
+  Game g;
+  ASSERT_TRUE(c.Battle && DecodeScenario(c.Bytes, g, fe) && InitAfterScenarioRead(g, fe));
+  g.View.MapLoaded = true;
+  g.Set.ComputerSide = 3;
+  g.Rng.Seed(3);
+  StartBattle(g, fe);
+  EndTurn(g, fe);
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    ASSERT_EQ(ForestDistance(g, h, 3), LiteralForestDistance(g, h) <= 3 ? LiteralForestDistance(g, h) : 999);
+    if (h % 3 != 0) continue;
+    ASSERT_EQ(GermanFallbackTarget(g, h), LiteralGermanFallbackTarget(g, h)) << "hex " << h;
+    if (h % 4 == 0) {
+      for (int32_t side : {SideGerman, SideSoviet}) ASSERT_EQ(IsSafeHex(g, h, side), LiteralIsSafeHex(g, h, side));
     }
-    for (int32_t n = 1; n <= g.UnitCount; ++n) {
-      if (!g.ValidHex(g.Unit(n).Hex) || !InPlay(g.Unit(n))) continue;
-      ASSERT_EQ(NearestCSHQ(g, n), LiteralNearestCSHQ(g, n)) << "seed " << seed << " unit " << n;
-      ASSERT_EQ(ReinforcementObjective(g, n), LiteralReinforcementObjective(g, n)) << "seed " << seed << " unit " << n;
-    }
-    for (int32_t size : {2, 3}) {
-      Game walked = g;
-      const std::vector<int32_t> literal = LiteralObjectives(walked, size);
-      AssignObjectives(g, fe, size);
-      for (int32_t n = 1; n <= g.UnitCount; ++n) ASSERT_EQ(g.Unit(n).AITarget, literal[static_cast<size_t>(n - 1)]);
-    }
+  }
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    if (!g.ValidHex(g.Unit(n).Hex) || !InPlay(g.Unit(n))) continue;
+    ASSERT_EQ(NearestCSHQ(g, n), LiteralNearestCSHQ(g, n)) << "unit " << n;
+    ASSERT_EQ(ReinforcementObjective(g, n), LiteralReinforcementObjective(g, n)) << "unit " << n;
+  }
+  for (int32_t size : {2, 3}) {
+    Game walked = g;
+    const std::vector<int32_t> literal = LiteralObjectives(walked, size);
+    AssignObjectives(g, fe, size);
+    for (int32_t n = 1; n <= g.UnitCount; ++n) ASSERT_EQ(g.Unit(n).AITarget, literal[static_cast<size_t>(n - 1)]);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/NearestHex.h"
 #include "rules/CombatOdds.h"
 #include "rules/CombatStrength.h"
 #include "rules/Engineers.h"
@@ -112,29 +113,9 @@ bool FortExposed(const Game& g, int32_t hex) {
 
 int32_t GermanFallbackTarget(const Game& g, int32_t hex) {
   const int32_t col = HexRowCol(g, hex).Col;
-  const int32_t whole = g.Hdr.MapRows + g.Hdr.MapCols + 2;
-  // Growing ranges around hex, as NearestHexWhere looks, for both answers at once.
-  for (int32_t range = 8;; range *= 2) {
-    int32_t west = -1;
-    int32_t westDist = 0;
-    int32_t any = -1;
-    int32_t anyDist = 0;
-    for (int32_t h : HexesInRange(g, hex, range)) {
-      const HexRec& r = g.Hex(h);
-      if (r.HexVP == 0 || r.UnitCnt == 0) continue;
-      const int32_t d = HexDistance(g, hex, h);
-      if (any < 0 || d < anyDist) {
-        any = h;
-        anyDist = d;
-      }
-      if (HexRowCol(g, h).Col < col && (west < 0 || d < westDist)) {
-        west = h;
-        westDist = d;
-      }
-    }
-    if (west >= 0) return west;
-    if (range > whole) return any;
-  }
+  auto held = [&](int32_t h) { return g.Hex(h).HexVP != 0 && g.Hex(h).UnitCnt != 0; };
+  const int32_t west = NearestHexWhere(g, hex, held, col - 1);
+  return west >= 0 ? west : NearestHexWhere(g, hex, held);
 }
 
 }  // namespace ov
