@@ -134,9 +134,9 @@ void TOVMain::BuildPanels() {
             {Cmd::OperationalBombing, "SB_OpBomb", "Op Bombing"},
             {Cmd::AirRecon, "SB_AirRecon", "Recon"}});
   grid->addWidget(GroupLabel("Adjutants", buttons), row++, 0, 1, 2);
-  addPairs({{Cmd::AirAdjutant, "SB_AirAdj", "Air"},
-            {Cmd::GroundAdjutant, "SB_GrndAdj", "Ground"},
-            {Cmd::HoldUnits, "SB_HldAdj", "Hold"}});
+  addPairs({{Cmd::AirAdjutant, "SB_AirAdj", "Air Force"},
+            {Cmd::GroundAdjutant, "SB_GrndAdj", "Ground Force"},
+            {Cmd::HoldUnits, "SB_HldAdj", "Hold "}});
   grid->setRowStretch(row++, 1);
   AddButton(Cmd::EndTurn, "SB_XTurn", "END TURN", buttons);
   Button(Cmd::EndTurn)->setMinimumHeight(34);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -58,7 +59,9 @@ TEST(ViewsWindow, OrderOfBattleSelectsTheChosenUnitOfTheSideToMove) {
         EXPECT_LE(value, top) << r;
       }
     }
-    ob->OBGrd->selectRow(0);
+    // Not selectRow: it reads the keyboard's modifiers, which an earlier test's Ctrl+Shift key may leave behind.
+    ob->OBGrd->selectionModel()->select(ob->OBGrd->model()->index(0, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ob->OBGrd->CopySelection();
     chosen = ob->OBGrd->KeyAt(0);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(

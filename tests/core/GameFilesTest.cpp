@@ -110,7 +110,6 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   ASSERT_FALSE(g.Play.MovingList.empty());
   EXPECT_EQ(lfe.UnitPanels.back().Unit, g.Play.MovingList.front());
   for (Cmd c : {Cmd::SaveGame, Cmd::SaveGameAs, Cmd::AirAdjutant}) EXPECT_EQ(lfe.EnabledState(c), 1) << int(c);
-  // What the saved game's format has no place for travels in the log beside it.
   EXPECT_EQ(g.Play.GrndAdjUsed, 1);
   EXPECT_EQ(lfe.EnabledState(Cmd::GroundAdjutant), 0) << "the ground adjutant has run this side-turn";
   EXPECT_EQ(lfe.EnabledState(Cmd::HoldUnits), 0);
@@ -122,14 +121,15 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   EXPECT_EQ(g.Rng.Next(), s.G.Rng.Next());
   EXPECT_FALSE(lfe.Busy);
 
-  // Without its log the saved game alone frees the adjutants again.
+  // Without its log the saved game alone still knows the ground adjutant has acted.
   std::filesystem::remove(s.App.Dir / "Games/first.ovl");
   Game bare;
   bare.AppDir = s.G.AppDir;
   RecordingFrontend bfe;
   ASSERT_TRUE(LoadGameFile(bare, bfe, s.G.SavedGamePath));
-  EXPECT_EQ(bare.Play.GrndAdjUsed, 0);
-  EXPECT_EQ(bfe.EnabledState(Cmd::GroundAdjutant), 1);
+  EXPECT_EQ(bare.Play.GrndAdjUsed, 1);
+  EXPECT_EQ(bfe.EnabledState(Cmd::GroundAdjutant), 0);
+  EXPECT_EQ(bare.Play.AirAdjUsed, 0);
 
   // A log written with another saved game lends it nothing.
   s.G.Play.AirAdjUsed = 1;
@@ -140,8 +140,8 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   Game other;
   other.AppDir = s.G.AppDir;
   ASSERT_TRUE(LoadGameFile(other, bfe, s.App.Dir / "Games/first.ovg"));
-  EXPECT_EQ(other.Play.AirAdjUsed, 0);
-  EXPECT_EQ(other.Play.GrndAdjUsed, 0);
+  EXPECT_EQ(other.Play.AirAdjUsed, 0) << "the first saved game's own flags";
+  EXPECT_EQ(other.Play.GrndAdjUsed, 1);
 }
 
 TEST(GameFiles, AGameThatCannotBeLoadedLeavesTheGameAndTheWindowAsTheyWere) {

@@ -41,8 +41,8 @@ struct GameInProgress {
     s.WeatherOn = 0;
     s.CSRadius = {0, 9, 7, 5, 0};
     s.RuleValues = {1, 2, 3};
-    s.RuleFlags[RuleAirAdjutant] = 1;
     PlayState& p = G.Play;
+    p.AirAdjUsed = 1;
     p.Weather = WxRain;
     p.CurTurn = 4;
     p.CurSide = 1;
@@ -117,6 +117,9 @@ TEST(SavedGame, WriteReadWriteGivesIdenticalBytes) {
   EXPECT_EQ(g.ScnUnitCount, U::Count);
   EXPECT_EQ(TextOf(g.Unit(U::Count + Created).Name), "*Remnant 5");
   EXPECT_EQ(g.Unit(U::Partisan).Status, StDestroyed);
+  EXPECT_EQ(g.Play.AirAdjUsed, 1) << "the air adjutant has acted this side-turn";
+  EXPECT_EQ(g.Play.GrndAdjUsed, 0);
+  EXPECT_EQ(g.Set.RuleFlags[RuleAirAdjutant], 0) << "the flag lives in the play state";
   EXPECT_EQ(g.Unit(U::SovCorpsHQ).Status, StOutOfPlay);
   EXPECT_EQ(g.Unit(U::Partisan).LdrRtg, -3);
   EXPECT_EQ(g.Play.ScoreTable[2], -200);

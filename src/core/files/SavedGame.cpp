@@ -148,6 +148,14 @@ bool DecodeSavedValues(ItemReader& r, std::span<const uint8_t> bytes, Game& n, F
   return true;
 }
 
+// The rule flags as saved: entries 10 and 11 hold whether the adjutants have acted this side-turn.
+std::array<int32_t, 20> SavedRuleFlags(const Game& g) {
+  std::array<int32_t, 20> flags = g.Set.RuleFlags;
+  flags[RuleAirAdjutant] = g.Play.AirAdjUsed;
+  flags[RuleGroundAdjutant] = g.Play.GrndAdjUsed;
+  return flags;
+}
+
 // Takes the loaded game's tables, settings and play values into g.
 void AdoptSavedGame(Game& g, Game&& loaded) {
   const GameSettings s = loaded.Set;
@@ -162,6 +170,10 @@ void AdoptSavedGame(Game& g, Game&& loaded) {
   g.Set.CSRadius = s.CSRadius;
   g.Set.RuleValues = s.RuleValues;
   g.Set.RuleFlags = s.RuleFlags;
+  // The adjutants' use of this side-turn travels in two of the rule-flag entries.
+  g.Play.AirAdjUsed = s.RuleFlags[RuleAirAdjutant] != 0 ? 1 : 0;
+  g.Play.GrndAdjUsed = s.RuleFlags[RuleGroundAdjutant] != 0 ? 1 : 0;
+  g.Set.RuleFlags[RuleAirAdjutant] = g.Set.RuleFlags[RuleGroundAdjutant] = 0;
   g.Play.Weather = p.Weather;
   g.Play.CurTurn = p.CurTurn;
   g.Play.CurSide = p.CurSide;
@@ -204,7 +216,7 @@ std::vector<uint8_t> EncodeSavedGame(const Game& g) {
   }
   for (int32_t v : g.Set.CSRadius) w.WriteFileInt(v);
   for (int32_t v : g.Set.RuleValues) w.WriteFileInt(v);
-  for (int32_t v : g.Set.RuleFlags) w.WriteFileInt(v);
+  for (int32_t v : SavedRuleFlags(g)) w.WriteFileInt(v);
   for (int32_t v : g.Play.ScoreTable) w.WriteFileInt(v);
   for (int32_t v : g.Play.SavedExtra) w.WriteFileInt(v);
   w.WriteFileInt(EndMarker);
