@@ -28,6 +28,7 @@
 #include "AddBase.h"
 #include "AddLocation.h"
 #include "AppFixture.h"
+#include "MapMouse.h"
 #include "BattleGen.h"
 #include "MapWindow.h"
 #include "ModifyBattle.h"
@@ -44,6 +45,11 @@
 namespace {
 
 using apptest::MakeWindow;
+using apptest::AddDefaultSet;
+using apptest::ClickHex;
+using apptest::DragOver;
+using apptest::Plain;
+using apptest::RowNamed;
 using apptest::OnNextModal;
 using apptest::TempAppDir;
 using ov::Cmd;
@@ -60,39 +66,6 @@ constexpr int32_t EastTown = HexAt(RoadRow, 10);
 constexpr int32_t BridgeWest = HexAt(RoadRow, RiverCol);
 constexpr int32_t BridgeEast = HexAt(RoadRow, RiverCol + 1);
 constexpr int32_t Airfield = HexAt(2, 2);
-
-QString Plain(QString text) { return text.remove('&'); }
-
-void AddDefaultSet(const TempAppDir& dir) {
-  apptest::CopyTrainingBattle(dir);
-  QFile::copy(QStringLiteral(ORDAVIN_RUN_DIR "/OVTERRAIN.DEF"), dir.Path() + "/OVTERRAIN.DEF");
-}
-
-QPoint HexCentre(app::TOVMain& w, int32_t hex) {
-  const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
-  return w.HexWindowPos(hex) + QPoint(cell / 2, cell / 2);
-}
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent e(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &e);
-}
-
-void ClickHex(app::TOVMain& w, int32_t hex) {
-  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hex), Qt::LeftButton, Qt::LeftButton);
-  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hex), Qt::LeftButton, Qt::NoButton);
-}
-
-void DragOver(app::TOVMain& w, const std::vector<int32_t>& hexes) {
-  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hexes.front()), Qt::LeftButton, Qt::LeftButton);
-  for (int32_t hex : hexes) Send(w.MapWin, QEvent::MouseMove, HexCentre(w, hex), Qt::NoButton, Qt::LeftButton);
-  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hexes.back()), Qt::LeftButton, Qt::NoButton);
-}
-
-int RowNamed(QListWidget* list, const QString& name) {
-  const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-  return found.isEmpty() ? -1 : list->row(found.front());
-}
 
 // Chooses the palette's symbol named name.
 void Choose(app::TSelectTer* palette, const QString& name) {

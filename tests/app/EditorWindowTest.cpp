@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "MapMouse.h"
 #include "CheckScenario.h"
 #include "MapInfo.h"
 #include "MapWindow.h"
@@ -37,45 +38,14 @@
 namespace {
 
 using apptest::MakeWindow;
+using apptest::AddDefaultSet;
+using apptest::ClickHex;
+using apptest::DragOver;
+using apptest::Plain;
+using apptest::RowNamed;
 using apptest::OnNextModal;
 using apptest::TempAppDir;
 using ov::Cmd;
-
-QString Plain(QString text) { return text.remove('&'); }
-
-// A program folder with the default symbol set and its terrain classification.
-void AddDefaultSet(const TempAppDir& dir) {
-  apptest::CopyTrainingBattle(dir);
-  QFile::copy(QStringLiteral(ORDAVIN_RUN_DIR "/OVTERRAIN.DEF"), dir.Path() + "/OVTERRAIN.DEF");
-}
-
-QPoint HexCentre(app::TOVMain& w, int32_t hex) {
-  const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
-  return w.HexWindowPos(hex) + QPoint(cell / 2, cell / 2);
-}
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent e(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &e);
-}
-
-void ClickHex(app::TOVMain& w, int32_t hex, Qt::MouseButton button = Qt::LeftButton) {
-  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hex), button, button);
-  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hex), button, Qt::NoButton);
-}
-
-// Presses on the first hex, drags over the others with the button held and lets go on the last.
-void DragOver(app::TOVMain& w, const std::vector<int32_t>& hexes) {
-  Send(w.MapWin, QEvent::MouseButtonPress, HexCentre(w, hexes.front()), Qt::LeftButton, Qt::LeftButton);
-  for (int32_t hex : hexes) Send(w.MapWin, QEvent::MouseMove, HexCentre(w, hex), Qt::NoButton, Qt::LeftButton);
-  Send(w.MapWin, QEvent::MouseButtonRelease, HexCentre(w, hexes.back()), Qt::LeftButton, Qt::NoButton);
-}
-
-// The palette row of the symbol named name.
-int RowNamed(app::TSelectTer* palette, const QString& name) {
-  const QList<QListWidgetItem*> found = palette->TerList->findItems(name, Qt::MatchExactly);
-  return found.isEmpty() ? -1 : palette->TerList->row(found.front());
-}
 
 void AnswerFileDialog(const QString& path) {
   OnNextModal([path](QWidget* modal) {
@@ -158,7 +128,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(w->SelectTer->windowTitle(), "Editor: Primary Terrain");
   EXPECT_FALSE(w->SelectTer->Button1->isVisible());
   EXPECT_TRUE(w->Action(Cmd::ClearMode)->isEnabled());
-  const int rough = RowNamed(w->SelectTer, "Rough");
+  const int rough = RowNamed(w->SelectTer->TerList, "Rough");
   ASSERT_GE(rough, 0);
   w->SelectTer->TerList->setCurrentRow(rough);
   EXPECT_EQ(g.View.SelSymbol, ov::defsym::SymRough);
@@ -193,7 +163,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->windowTitle(), "Editor: Primary Terrain Fill");
     EXPECT_TRUE(palette->Button3->isVisible());
-    palette->TerList->setCurrentRow(RowNamed(palette, "Marsh"));
+    palette->TerList->setCurrentRow(RowNamed(palette->TerList, "Marsh"));
     apptest::Screenshot(palette, "editor-fill-palette");
     palette->Button1->click();
   });
@@ -219,7 +189,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(w->SelectTer->windowTitle(), "Editor: Secondary Terrain");
   EXPECT_TRUE(w->SelectTer->TPBtn->isVisible());
   EXPECT_EQ(w->SelectTer->TPBtn->text(), "Add Terrain Mode");
-  const int road = RowNamed(w->SelectTer, "Major Road 3-6");
+  const int road = RowNamed(w->SelectTer->TerList, "Major Road 3-6");
   ASSERT_GE(road, 0);
   w->SelectTer->TerList->setCurrentRow(road);
   EXPECT_EQ(w->SelectTer->TerClass->currentText(), "Major Road");
@@ -229,7 +199,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   apptest::Screenshot(w->SelectTer, "editor-secondary-palette");
   DragOver(*w, {57, 58, 59});
   EXPECT_NE(g.Hex(58).TerLayer[0], ov::NoHex);
-  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer, "Light Forest Overlay"));
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer->TerList, "Light Forest Overlay"));
   ClickHex(*w, 58);
   EXPECT_NE(g.Hex(58).TerLayer[1], ov::NoHex);
   ClickHex(*w, 58, Qt::RightButton);
@@ -381,7 +351,7 @@ TEST(EditorWindow, EditScenarioOpensABattleAndAsksBeforeLeavingChanges) {
   EXPECT_FALSE(w->Game().View.ScenarioDirty);
 
   w->Action(Cmd::PlacePrimaryTerrain)->trigger();
-  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer, "Lake"));
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer->TerList, "Lake"));
   ClickHex(*w, 5);
   ASSERT_TRUE(w->Game().View.ScenarioDirty);
   // Leaving the changed battle asks first; "No" keeps the file as it was.

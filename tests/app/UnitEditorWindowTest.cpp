@@ -23,6 +23,7 @@
 
 #include "AddUnit.h"
 #include "AppFixture.h"
+#include "MapMouse.h"
 #include "ArmyGroups.h"
 #include "EdtUnt.h"
 #include "FactionOB.h"
@@ -40,13 +41,12 @@
 namespace {
 
 using apptest::MakeWindow;
+using apptest::Plain;
 using apptest::TempAppDir;
 using ov::Cmd;
 
 constexpr int32_t TypeInfantry = 2;
 constexpr int32_t SizeArmy = 3, SizeCorps = 4, SizeDivision = 5, SizeRegiment = 7;
-
-QString Plain(QString text) { return text.remove('&'); }
 
 // Runs action on the next modal dialog of type T, from inside its event loop.
 template <typename T>
