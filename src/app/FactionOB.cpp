@@ -18,6 +18,9 @@ namespace app {
 namespace {
 
 constexpr int SoundAccepted = 1;
+// The lists' heights on a screen with room, and the least they shrink to on a short one.
+constexpr int TallGround = 260, ShortGround = 120;
+constexpr int TallOther = 110, ShortOther = 60;
 
 }  // namespace
 
@@ -45,11 +48,13 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   OBGrd->SetRows(ob.Ground);
   AFGrd->SetRows(ob.Air);
   RFGrd->SetRows(ob.Reinforcements);
-  // As wide as the columns, as long as the screen allows; beyond that the list scrolls.
-  const int room = screen()->availableGeometry().width() * 9 / 10 - 40;
-  OBGrd->setMinimumSize(std::min({OBGrd->FullWidth(), 1000, room}), 260);
-  AFGrd->setMinimumHeight(110);
-  RFGrd->setMinimumHeight(110);
+  // As wide as the columns and as tall as the lists want, as far as the screen allows; beyond
+  // that the lists scroll.
+  const QRect screenRoom = screen()->availableGeometry();
+  const int room = screenRoom.width() * 9 / 10 - 40;
+  OBGrd->setMinimumSize(std::min({OBGrd->FullWidth(), 1000, room}), ShortGround);
+  AFGrd->setMinimumHeight(ShortOther);
+  RFGrd->setMinimumHeight(ShortOther);
 
   const ListButtons buttons = MakeListButtons(this);
   ExitBtn = buttons.Exit;
@@ -65,6 +70,9 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   layout->addWidget(new QLabel("Reinforcements, Replacements, Reorganizations", this));
   layout->addWidget(RFGrd, 1);
   layout->addLayout(buttons.Row);
+  const QSize least = minimumSizeHint();
+  const int wanted = least.height() + (TallGround - ShortGround) + 2 * (TallOther - ShortOther);
+  resize(least.width(), std::min(wanted, screenRoom.height() * 9 / 10 - 40));
 
   for (ov::ObGrid grid : {ov::ObGrid::Ground, ov::ObGrid::Air, ov::ObGrid::Reinforcements}) {
     connect(Grid(grid), &QTableWidget::cellClicked, this, [this, grid] {
