@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORDAVIN_SANITIZE=ON -DORDAVIN_WERROR=ON >/dev/null
+# A developer's machine with ccache rebuilds only what changed; a fresh machine builds everything.
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORDAVIN_SANITIZE=ON -DORDAVIN_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build-test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1
