@@ -248,7 +248,7 @@ void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
   const auto& special = G.Hdr.SpecSym;
   if (p.x() >= 0 && p.y() >= 0) {
     const int32_t sel = G.Play.SelUnit;
-    if (hex == G.Play.SelUnitHex && G.ValidUnit(sel) && G.Unit(sel).VisFlag != 0) {
+    if (hex == G.Play.SelUnitHex && G.ValidUnit(sel) && ov::ShownSighting(G.Unit(sel), G.View.ViewerSide) != 0) {
       DrawSymbol(special[HotHex], p);
     } else if (hex == v.AtkMarkHex) {
       DrawSymbol(special[HotHex], p);
@@ -290,9 +290,8 @@ void MapRenderer::DrawStack(const ov::HexRec& h, QPoint p) {
   const int32_t top = h.StackUnit[1];
   if (!G.ValidUnit(top)) return;
   const ov::UnitRec& topUnit = G.Unit(top);
-  if (topUnit.VisFlag == 0) return;
-  if (G.View.ViewerSide != 0 && !ov::SeenBySide(topUnit, G.View.ViewerSide)) return;
-  const int32_t vis = topUnit.VisFlag == 100 ? 1 : topUnit.VisLevel;
+  const int32_t vis = ov::ShownSighting(topUnit, G.View.ViewerSide);
+  if (vis == 0) return;
   int n = std::clamp(h.UnitCnt, 0, 3);
   if (z == 0 || vis >= 3) n = std::min(n, 1);
   auto symbolOf = [&](const ov::UnitRec& u) -> int32_t {

@@ -9,6 +9,7 @@
 
 #include "OVMain.h"
 #include "files/GameFiles.h"
+#include "files/HandOverIntake.h"
 #include "files/UnsavedGame.h"
 #include "orders/HandOver.h"
 #include "orders/OrderCommands.h"
@@ -126,6 +127,11 @@ void TOVMain::EndTurnClick() {
 }
 
 void TOVMain::LoadGame(const std::string& path) {
+  // A hand-over file is received, with its replay, whichever command opens it.
+  if (ov::IsHandOverFileAt(path)) {
+    LoadPBEMGame(path);
+    return;
+  }
   EndPhotoShow();
   if (!ov::LoadGameFile(Battle, Front, path)) ov::RefreshRecentGames(Battle, Front);
 }

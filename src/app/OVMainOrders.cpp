@@ -141,6 +141,8 @@ void TOVMain::EndReplay() {
     SetCommandEnabled(static_cast<ov::Cmd>(i), EnabledBeforeReplay[static_cast<size_t>(i)]);
   }
   RefreshPlayCommands();
+  // The replayed orders showed the replayed battle's turn, score and weather.
+  RefreshStatusPanels();
   DisplayMap();
   if (G.ValidUnit(G.Play.SelUnit) && G.ValidHex(G.Play.SelUnitHex)) ShowUnitPanel(G.Play.SelUnitHex, 0);
   SetStatus("The replay has ended.", 0);

@@ -92,7 +92,7 @@ void QtFrontend::CenterOnHex(int32_t hex) {
   // A replay shows the other side's units only where the watching side has sighted them.
   const ov::Game& g = W.Game();
   if (W.Replaying() && g.ValidHex(hex) && g.ValidUnit(g.Hex(hex).StackUnit[1]) &&
-      !ov::SeenBySide(g.Unit(g.Hex(hex).StackUnit[1]), g.View.ViewerSide)) {
+      ov::ShownSighting(g.Unit(g.Hex(hex).StackUnit[1]), g.View.ViewerSide) == 0) {
     return;
   }
   W.CenterOnHex(hex);

@@ -126,6 +126,50 @@ TEST(MapView, HalfSeenStackShowsOneUnknownCounterWithoutDigits) {
   EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(0)), 0);
 }
 
+// Watching the other side's side-turn again: the battle's marks are that side's, yet the
+// watching side's own units show in full, and the other side's only as far as it sighted them.
+TEST(MapView, AWatchingSideSeesAllItsOwnUnitsAndTheOthersAsSighted) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 20, 20);
+  ov::Game& g = w->Game();
+  struct Case {
+    const char* What;
+    int Side;
+    int32_t VisFlag;
+    int32_t VisLevel;
+    int Symbol;
+    int Shown;  // the colour expected at the counter's centre: its symbol, the unknown counter, or -1 for none
+  };
+  const Case cases[] = {
+      {"own unit the mover never sighted", 1, 0, 99, 40, 40},
+      {"own unit the mover saw from afar", 1, 1, 3, 41, 41},
+      {"mover's unit nobody sighted", 2, 100, 99, 42, -1},
+      {"mover's unit sighted from afar", 2, 100, 3, 43, 0},
+      {"mover's unit sighted close", 2, 100, 1, 44, 44},
+  };
+  std::vector<int32_t> hexes;
+  for (const Case& c : cases) {
+    const int32_t hex = (2 + 2 * static_cast<int32_t>(hexes.size())) * 20 + 3;
+    apptest::StackUnits(g, hex, c.Side, 1, c.Symbol);
+    ov::UnitRec& u = g.Unit(g.UnitCount);
+    u.VisFlag = c.VisFlag;
+    u.VisLevel = c.VisLevel;
+    hexes.push_back(hex);
+  }
+  g.Play.CurSide = 2;
+  g.View.ViewerSide = 1;
+  w->DisplayMap();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    if (c.Shown < 0) {
+      EXPECT_EQ(CountColour(w->Renderer().Buffer(), UnitColour(c.Symbol)), 0) << c.What;
+      EXPECT_NE(At(*w, hexes[i], 10, 10), UnitColour(0)) << c.What;
+    } else {
+      EXPECT_EQ(At(*w, hexes[i], 10, 10), UnitColour(c.Shown)) << c.What;
+    }
+  }
+}
+
 TEST(MapView, LabelNeedsSizeSixAtTheZoomLevel) {
   TempAppDir dir;
   auto w = MapWindowOf(dir, 20, 20);

@@ -3,17 +3,25 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 
 #include "AppFixture.h"
+#include "HandOverWarningDlg.h"
+#include "OVMsgBox.h"
 #include "PBEMRpt.h"
 #include "files/DiskFiles.h"
+#include "files/HandOverIntake.h"
 #include "files/OpenScenario.h"
+#include "files/SavedGame.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
+#include "reports/Messages.h"
 #include "reports/PlayByEmail.h"
+#include "reports/StatusPanels.h"
 #include "rules/MoveRange.h"
 #include "state/Game.h"
 
@@ -53,7 +61,7 @@ std::string SovietHandOver(const TempAppDir& folder) {
     ADD_FAILURE() << "the hand-over file cannot be written to " << ov::PBEMFilePath(a);
     return {};
   }
-  return ov::PBEMFilePath(a);
+  return a.SavedGamePath;
 }
 
 TEST(PBEMWindow, TheReportThenTheOtherSidesReplayThenEndTurnHandsOver) {
@@ -86,13 +94,151 @@ TEST(PBEMWindow, TheReportThenTheOtherSidesReplayThenEndTurnHandsOver) {
   EXPECT_EQ(w->Game().Play.GameActive, 1);
   ASSERT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
 
-  // The German side-turn ends in a new hand-over file and a stopped game.
-  QFile::remove(inbox);
+  // The German side-turn ends in a new hand-over file of its own name and a stopped game.
   w->Action(ov::Cmd::EndTurn)->trigger();
-  EXPECT_TRUE(QFile::exists(inbox));
+  EXPECT_TRUE(QFile::exists(dir.Path() + "/Games/Training-T01-German.pbm"));
   EXPECT_TRUE(answers.Titles.contains("PBEM")) << answers.Titles.join(", ").toStdString();
   EXPECT_EQ(w->Game().Play.GameActive, 0);
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::EndTurn));
+}
+
+// One player's program: its own folder and window.
+struct Player {
+  TempAppDir Dir;
+  std::unique_ptr<app::TOVMain> W;
+  Player() {
+    apptest::CopyTrainingBattle(Dir);
+    W = MakeWindow(Dir);
+    W->Game().Set.MsgDelay = 0;
+  }
+  QString Games() const { return Dir.Path() + "/Games"; }
+};
+
+// The side to move moves one unit and presses END TURN; the file it wrote.
+QString PlayAndSend(Player& p) {
+  const int32_t to = apptest::SelectMovableUnit(*p.W);
+  EXPECT_NE(to, ov::NoHex);
+  if (to != ov::NoHex) {
+    EXPECT_TRUE(p.W->ApplyOrder({ov::OrderKind::Move, p.W->Game().Play.SelUnit, to}));
+  }
+  p.W->Action(ov::Cmd::EndTurn)->trigger();
+  return QString::fromStdString(p.W->Game().SavedGamePath);
+}
+
+// The turn, score and weather panels show the battle in play.
+void ExpectPanelsShowTheBattle(app::TOVMain& w, const char* when) {
+  const ov::Game& g = w.Game();
+  EXPECT_EQ(w.TrnPnl->text().toStdString(), ov::TurnPanelText(g)) << when;
+  EXPECT_EQ(w.ScrPnl->text().toStdString(), ov::ScorePanel(g).Text) << when;
+  EXPECT_EQ(w.WthPnl->text().toStdString(), ov::WeatherPanel(g).Text) << when;
+}
+
+TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarned) {
+  Player a, b;
+  apptest::ModalAnswerer answers(nullptr);
+  {
+    const std::string scenario = a.Dir.PathStd() + "/Battles/Training.scn";
+    ASSERT_TRUE(ov::OpenScenario(a.W->Game(), a.W->Fe(), scenario, true));
+    ov::BattleChoice c;
+    c.PBEMGame = 1;
+    c.WeatherOn = 1;
+    c.Seed = 4242;
+    ov::StartNewBattle(a.W->Game(), a.W->Fe(), c);
+    a.W->RefreshPlayCommands();
+  }
+  struct Step {
+    Player* From;
+    Player* To;
+    bool ThroughLoadGame;
+    const char* File;
+    int32_t SideAfter;
+    int32_t TurnAfter;
+  };
+  const Step steps[] = {
+      {&a, &b, false, "Training-T01-Soviet.pbm", 1, 1},
+      {&b, &a, true, "Training-T01-German.pbm", 2, 2},
+      {&a, &b, false, "Training-T02-Soviet.pbm", 1, 2},
+  };
+  for (const Step& s : steps) {
+    const QString sent = PlayAndSend(*s.From);
+    EXPECT_EQ(QFileInfo(sent).fileName().toStdString(), s.File);
+    EXPECT_EQ(s.From->W->MsgBox->Label1->text().toStdString(), ov::PBEMGeneratedText(sent.toStdString()))
+        << "the message says where the file is";
+    const QString inbox = s.To->Games() + "/" + QFileInfo(sent).fileName();
+    QDir().mkpath(s.To->Games());
+    ASSERT_TRUE(QFile::copy(sent, inbox)) << s.File;
+    if (s.ThroughLoadGame) {
+      s.To->W->LoadGame(inbox.toStdString());
+    } else {
+      s.To->W->LoadPBEMGame(inbox.toStdString());
+    }
+    EXPECT_TRUE(s.To->W->Replaying()) << s.File << ": the other side's side-turn is shown";
+    QTRY_VERIFY_WITH_TIMEOUT(!s.To->W->Replaying(), 20000);
+    const ov::Game& g = s.To->W->Game();
+    EXPECT_EQ(g.Play.CurSide, s.SideAfter) << s.File << ": the move passed on";
+    EXPECT_EQ(g.Play.CurTurn, s.TurnAfter) << s.File;
+    EXPECT_EQ(g.HandOverWarnings, 0) << s.File;
+    ExpectPanelsShowTheBattle(*s.To->W, s.File);
+  }
+  EXPECT_FALSE(answers.Titles.contains("PBEM Warning")) << answers.Titles.join(", ").toStdString();
+  EXPECT_FALSE(answers.Titles.contains("Warning")) << answers.Titles.join(", ").toStdString();
+}
+
+// The file one sent oneself, a saved game taken for a hand-over file and another game's file
+// are each named for what they are, and the battle waiting for its answer stays as it was.
+TEST(PBEMWindow, OwnFileSavedGameAndAnotherGameAreNamedForWhatTheyAre) {
+  Player a;
+  const std::string scenario = a.Dir.PathStd() + "/Battles/Training.scn";
+  ASSERT_TRUE(ov::OpenScenario(a.W->Game(), a.W->Fe(), scenario, true));
+  ov::BattleChoice c;
+  c.PBEMGame = 1;
+  c.Seed = 5;
+  {
+    const apptest::ModalAnswerer turnMessage(nullptr);
+    ov::StartNewBattle(a.W->Game(), a.W->Fe(), c);
+  }
+  a.W->RefreshPlayCommands();
+  OnNextModal([](QWidget* modal) {
+    apptest::Screenshot(modal, "pbem-generated");
+    static_cast<QDialog*>(modal)->accept();
+  });
+  const QString sent = PlayAndSend(a);
+  const int32_t side = a.W->Game().Play.CurSide;
+  QString said;
+  OnNextModal([&](QWidget* modal) {
+    said = modal->findChild<QLabel*>("qt_msgbox_label")->text();
+    apptest::Screenshot(modal, "pbem-own-file");
+    static_cast<QDialog*>(modal)->accept();
+  });
+  a.W->LoadPBEMGame(sent.toStdString());
+  EXPECT_EQ(said.toStdString(), ov::OwnFileText);
+
+  const QString saved = a.Games() + "/saved.ovg";
+  ASSERT_TRUE(ov::WriteFileAtomic(saved.toStdString(), ov::EncodeSavedGame(a.W->Game())));
+  OnNextModal([&](QWidget* modal) {
+    said = modal->findChild<QLabel*>("qt_msgbox_label")->text();
+    apptest::Screenshot(modal, "pbem-not-a-hand-over-file");
+    static_cast<QDialog*>(modal)->accept();
+  });
+  a.W->LoadPBEMGame(saved.toStdString());
+  EXPECT_EQ(said.toStdString(), ov::NotHandOverText);
+
+  TempAppDir otherFolder;
+  const std::string another = SovietHandOver(otherFolder);
+  ASSERT_FALSE(another.empty());
+  OnNextModal([&](QWidget* modal) {
+    said = a.W->MsgBox->Label1->text();
+    apptest::Screenshot(modal, "pbem-another-game");
+    QTest::mouseClick(a.W->MsgBox->nobtn, Qt::LeftButton);
+  });
+  a.W->LoadPBEMGame(another);
+  EXPECT_NE(said.indexOf("another game"), -1) << said.toStdString();
+  EXPECT_NE(said.indexOf("seed 77"), -1) << said.toStdString();
+
+  EXPECT_FALSE(a.W->Replaying());
+  EXPECT_EQ(a.W->Game().Play.CurSide, side) << "the battle waits for the answer as before";
+  EXPECT_EQ(a.W->Game().Record.Seed, 5u);
+  EXPECT_FALSE(a.W->CommandEnabled(ov::Cmd::EndTurn)) << "nothing to be sent again";
 }
 
 }  // namespace

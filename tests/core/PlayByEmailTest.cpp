@@ -20,6 +20,7 @@
 #include "files/DiskFiles.h"
 #include "files/GameFiles.h"
 #include "files/HandOverFile.h"
+#include "files/HandOverIntake.h"
 #include "files/OpenScenario.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
@@ -31,9 +32,11 @@
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
 #include "reports/PlayByEmail.h"
+#include "reports/Messages.h"
 #include "reports/Victory.h"
 #include "reports/WarRoom.h"
 #include "state/Game.h"
+#include "state/Text.h"
 
 namespace ov {
 namespace {
@@ -54,7 +57,10 @@ struct Machine {
     G.UserDir = Player.Str();
     std::filesystem::create_directories(GamesFolder(G));
   }
-  std::string Inbox() const { return GamesFolder(G) + "/" + PBEMFileName; }
+  // Files arrive under the name all hand-over files once had; they load as any other.
+  std::string Inbox() const { return GamesFolder(G) + "/" + OldPBEMFileName; }
+  // The file the last End Turn wrote.
+  std::string Outbox() const { return G.SavedGamePath; }
 };
 
 // The side to move plays and ends its side-turn; the file is handed over.
@@ -64,13 +70,14 @@ void PlayAndHandOver(Machine& m, std::mt19937& player) {
   ASSERT_TRUE(HandOverDue(m.G));
   ASSERT_TRUE(HandOverSideTurn(m.G, m.Fe));
   ASSERT_FALSE(m.Fe.Boxes.empty());
-  EXPECT_EQ(m.Fe.Boxes.back().Text, "Play by E-Mail File Generated.");
+  EXPECT_EQ(m.Fe.Boxes.back().Text, "Play by E-Mail File Generated.\n" + m.Outbox());
   EXPECT_EQ(m.Fe.Boxes.back().Caption, "PBEM");
+  EXPECT_TRUE(FileExists(m.Outbox()));
 }
 
 // The file travels from one machine to the other's games folder.
 void Send(const Machine& from, const Machine& to) {
-  std::filesystem::copy_file(from.Inbox(), to.Inbox(), std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(from.Outbox(), to.Inbox(), std::filesystem::copy_options::overwrite_existing);
 }
 
 void StartPBEMBattle(Machine& a, uint32_t seed) {
@@ -141,22 +148,25 @@ struct Exchange {
     Send(A, B);
     EXPECT_TRUE(LoadGameFile(B.G, B.Fe, B.Inbox(), true));
     PlayAndHandOver(B, player);
-    OlderFromB = *ReadWholeFile(B.Inbox());
+    OlderFromB = *ReadWholeFile(B.Outbox());
     Send(B, A);
     EXPECT_TRUE(LoadGameFile(A.G, A.Fe, A.Inbox(), true));
     PlayAndHandOver(A, player);
     Send(A, B);
     EXPECT_TRUE(LoadGameFile(B.G, B.Fe, B.Inbox(), true));
     PlayAndHandOver(B, player);
-    Honest = *ReadWholeFile(B.Inbox());
+    Honest = *ReadWholeFile(B.Outbox());
   }
 };
 
 // The file with its saved game replaced by edit of the battle it holds.
 std::vector<uint8_t> EditBattle(const Exchange& x, const std::function<void(Game&)>& edit) {
+  // The saved game with its log beside it: a plain saved game that resumes exactly.
   TempDir dir;
-  const std::string path = dir / "honest.pbm";
-  EXPECT_TRUE(WriteFileAtomic(path, x.Honest));
+  const std::string path = dir / "honest.ovg";
+  const HandOverParts honest = SplitHandOverFile(x.Honest);
+  EXPECT_TRUE(WriteFileAtomic(path, honest.SavedGame));
+  EXPECT_TRUE(WriteFileAtomic(BattleLogPath(path), honest.Log));
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
   RecordingFrontend fe;
@@ -304,23 +314,126 @@ TEST(PlayByEmail, AFileThatCannotBeWrittenLeavesTheSideTurnEndedForEndTurnToTryA
   std::filesystem::remove(a.Player / "Games");
   std::filesystem::create_directories(a.Player / "Games");
   EXPECT_TRUE(HandOverSideTurn(a.G, a.Fe));
-  EXPECT_TRUE(FileExists(a.Inbox()));
+  EXPECT_TRUE(FileExists(a.Outbox()));
   EXPECT_EQ(a.G.Play.GameActive, 0);
 }
 
-TEST(PlayByEmail, AHandOverFileIsAlsoASavedGame) {
+TEST(PlayByEmail, LoadGameReceivesAHandOverFileAsLoadPBEMGameDoes) {
   Machine a;
   StartPBEMBattle(a, 8);
   std::mt19937 player(2);
   PlayAndHandOver(a, player);
-  const std::vector<uint8_t> file = *ReadWholeFile(a.Inbox());
+  const std::vector<uint8_t> file = *ReadWholeFile(a.Outbox());
   EXPECT_GT(file.size(), SplitHandOverFile(file).SavedGame.size()) << "the log follows the saved game";
   Machine b;
   Send(a, b);
   ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox())) << testing::PrintToString(b.Fe.BoxTexts());
-  EXPECT_EQ(b.G.Play.CurSide, 2) << "as it was written, the move not yet passed";
-  EXPECT_TRUE(b.G.Record.FromStart);
-  EXPECT_TRUE(b.Fe.HandOverReports.empty());
+  EXPECT_EQ(b.Fe.HandOverReports.size(), 1u);
+  EXPECT_EQ(b.G.Play.CurSide, 1) << "the move passed to the receiver, never left with the sender";
+  EXPECT_FALSE(HandOverDue(b.G)) << "End Turn cannot send the sender's side-turn again";
+  // b plays and answers; a takes the answer through Load Game as well, without a word.
+  PlayAndHandOver(b, player);
+  Send(b, a);
+  ASSERT_TRUE(LoadGameFile(a.G, a.Fe, a.Inbox()));
+  EXPECT_TRUE(a.Fe.HandOverWarnings.empty()) << a.Fe.HandOverWarnings.front().Title;
+  EXPECT_EQ(a.G.Play.CurSide, 2);
+
+  // The saved-game part alone is a plain saved game, and Load PBEM Game says it is none.
+  Machine c;
+  const std::string plain = GamesFolder(c.G) + "/plain.ovg";
+  ASSERT_TRUE(WriteFileAtomic(plain, SplitHandOverFile(file).SavedGame));
+  ASSERT_TRUE(LoadGameFile(c.G, c.Fe, plain));
+  EXPECT_EQ(c.G.Play.CurSide, 2) << "as it was written, the move not yet passed";
+  EXPECT_TRUE(c.Fe.HandOverReports.empty());
+  const std::vector<uint8_t> before = GameSnapshot(c.G);
+  EXPECT_FALSE(LoadGameFile(c.G, c.Fe, plain, true));
+  EXPECT_EQ(c.Fe.BoxTexts().back(), NotHandOverText);
+  EXPECT_EQ(GameSnapshot(c.G), before);
+}
+
+// A machine that opens a file it sent itself is told so, whether the file opened its battle
+// or answered one, and through either command; its battle waits on.
+TEST(PlayByEmail, OpeningTheFileYouSentSaysSoAndChangesNothing) {
+  Exchange x;
+  const std::string firstFromA = SentFolder(x.A.G, x.A.G.Record.HandOvers.front().Digest) + "/sent-0001.pbm";
+  struct Case {
+    const char* What;
+    Machine& M;
+    std::string Path;
+    bool ThroughPBEM;
+  };
+  const Case cases[] = {
+      {"the battle's first file", x.A, firstFromA, true},
+      {"the last file sent, through Load Game", x.B, x.B.Outbox(), false},
+      {"the last file sent, through Load PBEM Game", x.B, x.B.Outbox(), true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> before = GameSnapshot(c.M.G);
+    c.M.Fe.HandOverWarnings.clear();
+    EXPECT_FALSE(LoadGameFile(c.M.G, c.M.Fe, c.Path, c.ThroughPBEM)) << c.What;
+    EXPECT_EQ(c.M.Fe.BoxTexts().back(), OwnFileText) << c.What;
+    EXPECT_TRUE(c.M.Fe.HandOverWarnings.empty()) << c.What << ": not taken for the opponent's cheat";
+    EXPECT_EQ(GameSnapshot(c.M.G), before) << c.What;
+  }
+  // The other machine takes the same file as its answer.
+  Send(x.B, x.A);
+  EXPECT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_TRUE(x.A.Fe.HandOverWarnings.empty());
+}
+
+// A file of another game asks, naming it; "No" keeps the battle in play, "Yes" takes the file.
+TEST(PlayByEmail, AnotherGamesFileAsksBeforeReplacingTheBattleInPlay) {
+  Exchange x;
+  Machine other;
+  StartPBEMBattle(other, 99);
+  std::mt19937 player(5);
+  PlayAndHandOver(other, player);
+  ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), *ReadWholeFile(other.Outbox())));
+  const std::vector<uint8_t> before = GameSnapshot(x.A.G);
+  const size_t boxes = x.A.Fe.Boxes.size();
+  x.A.Fe.Answers = {MsgResult::No};
+  EXPECT_FALSE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  ASSERT_EQ(x.A.Fe.Boxes.size(), boxes + 1);
+  const RecordingFrontend::Box& asked = x.A.Fe.Boxes.back();
+  EXPECT_EQ(asked.Mode, MsgModeYesNo);
+  for (const char* named : {"another game", "seed 99", "turn 1 of", "Replace the battle in play"}) {
+    EXPECT_NE(asked.Text.find(named), std::string::npos) << asked.Text;
+  }
+  EXPECT_NE(asked.Text.find(TextOf(other.G.Hdr.ScenarioName)), std::string::npos) << asked.Text;
+  EXPECT_EQ(GameSnapshot(x.A.G), before) << "No keeps the battle";
+
+  x.A.Fe.Answers = {MsgResult::Ok};
+  EXPECT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_EQ(x.A.G.Record.Seed, 99u);
+  EXPECT_EQ(x.A.G.Play.CurSide, 1);
+
+  // The files of one game never ask.
+  for (const RecordingFrontend::Box& b : x.B.Fe.Boxes) EXPECT_NE(b.Mode, MsgModeYesNo) << b.Text;
+}
+
+TEST(PlayByEmail, AHandOverFileIsNamedByItsBattleTurnAndSide) {
+  struct Case {
+    const char* Scenario;
+    const char* Side1;
+    const char* Side2;
+    int32_t Side;
+    int32_t Turn;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {"/x/Battles/Vistula.scn", "German", "Soviet", 1, 3, "Vistula-T03-German.pbm"},
+      {"/x/Battles/Vistula.scn", "German", "Soviet", 2, 12, "Vistula-T12-Soviet.pbm"},
+      {"/x/Battles/Bug crossing.v2.scn", "Army Group/North", "Soviet", 1, 1, "Bug_crossing_v2-T01-Army_Group_North.pbm"},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.ScnPath = c.Scenario;
+    SetText(g.Hdr.Side1Name, c.Side1);
+    SetText(g.Hdr.Side2Name, c.Side2);
+    g.Play.CurSide = c.Side;
+    g.Play.CurTurn = c.Turn;
+    EXPECT_EQ(PBEMFileName(g), c.Name);
+  }
 }
 
 TEST(PlayByEmail, TheBattleEndsAtTheLastSideTurnAndTheTurnAdvancesOnlyAfterTheGermans) {

@@ -5,11 +5,13 @@
 #include "command/Selection.h"
 #include "files/DiskFiles.h"
 #include "files/HandOverFile.h"
+#include "files/HandOverIntake.h"
 #include "files/RecentGames.h"
 #include "files/SavedGame.h"
 #include "files/UnsavedGame.h"
 #include "orders/BattleLog.h"
 #include "orders/HandOverCheck.h"
+#include "reports/Messages.h"
 #include "reports/PlayByEmail.h"
 #include "rules/HexStacks.h"
 #include "rules/ZonesOfControl.h"
@@ -60,20 +62,45 @@ bool SaveGame(Game& g, Frontend& fe) {
 }
 
 bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver) {
+  const auto file = ReadWholeFile(path);
+  if (!file) {
+    fe.MessageBox("Warning", "Could not open selected file.");
+    return false;
+  }
+  const HandOverParts parts = SplitHandOverFile(*file);
+  if (handOver && !IsHandOverFile(*file)) {
+    fe.MessageBox("PBEM", NotHandOverText);
+    return false;
+  }
+  // Opened as a plain game, a hand-over file would leave the sender's side-turn to be ended
+  // and sent again: whichever command opens it, it is received.
+  handOver = IsHandOverFile(*file);
+  if (handOver && SentFromHere(g, *file)) {
+    fe.MessageBox("PBEM", OwnFileText);
+    return false;
+  }
   const std::string previous = g.SavedGamePath;
   // A refused hand-over file leaves the battle as it was.
   std::unique_ptr<Game> before = handOver ? std::make_unique<Game>(g) : nullptr;
   g.SavedGamePath = path;
   fe.SetBusy(true);
-  const auto file = ReadWholeFile(path);
-  if (!file || !ReadSavedGame(g, fe)) {
-    if (!file) fe.MessageBox("Warning", "Could not open selected file.");
+  if (!ReadSavedGame(g, fe)) {
     g.SavedGamePath = previous;
     fe.SetBusy(false);
     return false;
   }
-  const HandOverParts parts = SplitHandOverFile(*file);
   if (handOver) {
+    const std::optional<BattleLog> log = LogIn(parts, path);
+    const uint32_t seed = log ? log->Seed : 0;
+    if (AnotherGame(*before, g, seed)) {
+      fe.SetBusy(false);
+      if (fe.ShowMsgBox(MsgModeYesNo, 0, "PBEM", AnotherGameQuestion(g, seed)) != MsgResult::Ok) {
+        g = std::move(*before);
+        fe.ShowStatus(AnotherGameRefusedText, 0, false, 0);
+        return false;
+      }
+      fe.SetBusy(true);
+    }
     const HandOverCheck check = CheckHandOver(g, *file);
     if (!check.Honest()) {
       fe.SetBusy(false);

@@ -46,4 +46,16 @@ std::optional<std::vector<uint8_t>> LastSentFile(const Game& g, const Digest& fi
   return ReadWholeFile(SentFolder(g, first) + "/" + last);
 }
 
+bool KeptAsSent(const Game& g, const Digest& first, const Digest& sent) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(SentFolder(g, first), ec);
+  if (ec) return false;
+  for (const auto& entry : it) {
+    if (!entry.is_regular_file(ec)) continue;
+    const auto bytes = ReadWholeFile(entry.path().string());
+    if (bytes && Sha256(*bytes) == sent) return true;
+  }
+  return false;
+}
+
 }  // namespace ov

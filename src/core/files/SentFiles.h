@@ -20,5 +20,7 @@ std::string SentFolder(const Game& g, const Digest& first);
 bool KeepSentFile(const Game& g, const Digest& first, int32_t number, std::span<const uint8_t> bytes);
 // The last file kept in the battle's folder, or nothing when none was sent.
 std::optional<std::vector<uint8_t>> LastSentFile(const Game& g, const Digest& first);
+// Whether a file of digest sent is among those kept in the battle's folder.
+bool KeptAsSent(const Game& g, const Digest& first, const Digest& sent);
 
 }  // namespace ov

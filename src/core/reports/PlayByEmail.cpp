@@ -1,5 +1,7 @@
 #include "reports/PlayByEmail.h"
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +18,7 @@
 #include "reports/Victory.h"
 #include "rules/LossStats.h"
 #include "state/Game.h"
+#include "state/Text.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {
@@ -33,7 +36,27 @@ HandOverReport HandOverReportOf(const Game& g) {
   return r;
 }
 
-std::string PBEMFilePath(const Game& g) { return GamesFolder(g) + "/" + PBEMFileName; }
+std::string PBEMFileName(const Game& g) {
+  std::string battle = FileNamePart(g.ScnPath);
+  if (const size_t dot = battle.find_last_of('.'); dot != std::string::npos && dot > 0) battle.erase(dot);
+  const bool german = g.Play.CurSide == 1;
+  std::string side(german ? TextOf(g.Hdr.Side1Name) : TextOf(g.Hdr.Side2Name));
+  // Names travel by e-mail between systems: only letters, digits, '-' and '_' go into them.
+  for (std::string* part : {&battle, &side}) {
+    for (char& c : *part) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    }
+  }
+  char turn[16];
+  std::snprintf(turn, sizeof turn, "T%02d", static_cast<int>(g.Play.CurTurn));
+  return battle + "-" + turn + "-" + side + ".pbm";
+}
+
+std::string PBEMFilePath(const Game& g) { return GamesFolder(g) + "/" + PBEMFileName(g); }
+
+std::string PBEMGeneratedText(const std::string& path) {
+  return MsgBoxFor(MsgModeOk, MsgPBEMGenerated, "").Text + "\n" + path;
+}
 
 bool PBEMBattleOver(const Game& g) { return g.Play.CurSide == 1 && g.Play.CurTurn + 1 > g.Hdr.MaxTurns; }
 
@@ -63,7 +86,8 @@ bool HandOverSideTurn(Game& g, Frontend& fe) {
     fe.SetBusy(false);
     return false;
   }
-  ShowGameMsgBox(fe, MsgModeOk, MsgPBEMGenerated, "");
+  const MsgBoxContent box = MsgBoxFor(MsgModeOk, MsgPBEMGenerated, "");
+  fe.ShowMsgBox(MsgModeOk, MsgPBEMGenerated, box.Caption, PBEMGeneratedText(g.SavedGamePath));
   if (PBEMBattleOver(g)) {
     ShowVictory(g, fe);
     StopGame(g, fe, 0);

@@ -31,9 +31,16 @@ struct HandOverWarning {
   std::vector<std::string> Lines;  // what differs, one line each
 };
 
-// The hand-over file: "OV PBEM.pbm" in the player's games folder.
+// The hand-over file of the side-turn being ended, in the player's games folder, named by
+// the battle, the turn and the side that played it ("Vistula-T03-German.pbm"), so that the
+// file sent and the file received never share a name.
+std::string PBEMFileName(const Game& g);
 std::string PBEMFilePath(const Game& g);
-inline constexpr const char* PBEMFileName = "OV PBEM.pbm";
+// The one name every hand-over file had before; such files load as any other.
+inline constexpr const char* OldPBEMFileName = "OV PBEM.pbm";
+
+// The message once the file is written: "Play by E-Mail File Generated." and where it is.
+std::string PBEMGeneratedText(const std::string& path);
 
 // The side to move next would open a game turn past the last.
 bool PBEMBattleOver(const Game& g);

@@ -120,4 +120,14 @@ bool SeenBySide(const UnitRec& u, int32_t side) {
   return u.VisFlag != 0 && u.VisLevel < VisNotSighted;
 }
 
+int32_t ShownSighting(const UnitRec& u, int32_t viewer) {
+  if (viewer != 0 && u.Side == viewer) return 1;
+  if (viewer == 0) {
+    if (u.VisFlag == 0) return 0;
+    if (u.VisFlag == VisAlwaysSeen) return 1;
+  }
+  // Sighting is mutual: the distance to the nearest enemy is how near the viewer saw it.
+  return u.VisLevel < VisNotSighted ? std::max(u.VisLevel, 1) : 0;
+}
+
 }  // namespace ov

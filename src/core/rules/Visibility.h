@@ -31,4 +31,9 @@ bool AreaContact(Game& g, int32_t unit);
 // Whether side can see u now: its own units, and the other side's once sighted.
 bool SeenBySide(const UnitRec& u, int32_t side);
 
+// How the map shows u to viewer: 0 not at all, else the sighting level 1..3 (1 in full).
+// Viewer 0 is the side the battle's marks were made for; another viewer (one watching the
+// other side's side-turn) sees its own units in full and the other side's as far as sighted.
+int32_t ShownSighting(const UnitRec& u, int32_t viewer);
+
 }  // namespace ov
