@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   for (size_t i = 0; i < spins.size(); ++i) spins[i] = named(new QSpinBox(this), spinNames[i]);
   ATKUD = spins[0], DefUD = spins[1], MvpUD = spins[2], VpUD = spins[3], AtrnUD = spins[4];
   RFDUD = spins[5], LdrUD = spins[6], HQActUD = spins[7], HQXActUD = spins[8];
+  MvpUD->setToolTip(QString::fromLatin1(ov::MovementNote));
   XActiveBox = named(new QComboBox(this), "XActiveBox");
   AddBtn = named(new QPushButton("Add", this), "AddBtn");
   NxtBtn = named(new QPushButton("Next", this), "NxtBtn");
@@ -167,6 +169,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   connect(UntClsBox, &QComboBox::activated, this, [this](int pos) { Change(UnitField::UnitClass, pos + 1); });
   connect(UntSzeBox, &QComboBox::activated, this, [this](int pos) { Change(UnitField::UnitSize, pos + 1); });
   connect(UnitGroup, &QComboBox::activated, this, [this](int pos) { Change(UnitField::Group, pos); });
+  UnitGroup->installEventFilter(this);
+  UnitGroup->lineEdit()->installEventFilter(this);
   connect(ASideBtn, &QRadioButton::clicked, this, [this] { Change(UnitField::Side, 1); });
   connect(BSideBtn, &QRadioButton::clicked, this, [this] { Change(UnitField::Side, 2); });
   const std::array<std::pair<QCheckBox*, UnitField>, 4> flags = {
@@ -301,7 +305,9 @@ void TAddUnit::ShowUnit() {
   UntSzeBox->setCurrentIndex(std::max(0, u.UnitSize - 1));
   // A new group's name being typed for the unit shown stays while its other fields change.
   const QString typed = UnitGroup->currentText();
-  const bool keepTyped = n == ShownUnit && UnitGroup->findText(typed, Qt::MatchExactly) < 0;
+  const bool keepTyped = n == ShownUnit && UnitGroup->findText(typed, Qt::MatchExactly) < 0 &&
+                         !(unit && u.Group > 0 && u.Group <= G.GroupCount &&
+                           typed == Latin1(ov::TextOf(G.Group(u.Group).Name)));
   UnitGroup->clear();
   for (const std::string& item : ov::GroupListItems(G)) UnitGroup->addItem(Latin1(item));
   UnitGroup->setCurrentIndex(unit ? u.Group : 0);
@@ -332,19 +338,36 @@ void TAddUnit::FillInactive() {
   Activate->setEnabled(XActiveBox->count() > 0);
 }
 
-void TAddUnit::ExitClick() {
-  // A group name typed into the group box makes a new group for the unit shown.
-  if (Ed->Current() != 0) {
-    const QString text = UnitGroup->currentText();
-    if (UnitGroup->findText(text, Qt::MatchExactly) < 0) {
-      const std::string refusal = Ed->SetGroupText(Bytes(text));
-      if (refusal == ov::GroupMaximumText) Fe.MessageBox("Warning", refusal);
-      if (!refusal.empty()) {
-        Outcome(refusal);
-        return;
-      }
+bool TAddUnit::TakeTypedGroup() {
+  if (Loading || Ed->Current() == 0) return true;
+  const QString text = UnitGroup->currentText();
+  if (text.isEmpty() || UnitGroup->findText(text, Qt::MatchExactly) >= 0) return true;
+  const std::string refusal = Ed->SetGroupText(Bytes(text));
+  if (refusal == ov::GroupMaximumText) Fe.MessageBox("Warning", refusal);
+  Outcome(refusal);
+  return refusal.empty();
+}
+
+bool TAddUnit::eventFilter(QObject* watched, QEvent* event) {
+  const bool box = watched == UnitGroup || watched == UnitGroup->lineEdit();
+  if (box && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      TakeTypedGroup();
+      return true;
     }
   }
+  // The box's own list popping up is no leaving of the box.
+  if (watched == UnitGroup && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    TakeTypedGroup();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TAddUnit::ExitClick() {
+  // A group name still being typed counts as if the box had been left.
+  if (!TakeTypedGroup()) return;
   Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
   accept();
 }

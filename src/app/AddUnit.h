@@ -83,6 +83,12 @@ class TAddUnit : public QDialog {
   void ShowUnit();
   void FillInactive();
   void ExitClick();
+  // A name typed into the group box that no item has makes a new group for the unit shown,
+  // when the box is left or Return is pressed in it. False when the change was refused.
+  bool TakeTypedGroup();
+  // Return in the group box takes the typed group and goes no further (to "Add"); leaving
+  // the box takes it too.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   ov::Game& G;
   ov::Frontend& Fe;

@@ -63,7 +63,7 @@ void TMapInfo::showEvent(QShowEvent* event) {
 
 void TMapInfo::ShowFigures() {
   const ov::MapInfoText t = ov::MapInfoOf(G);
-  const std::string* texts[] = {&t.SymbolSet, &t.TotalHexes, &t.MaxRows, &t.MaxCols, &t.TotalUnits, &t.MapTexts};
+  const std::string* texts[] = {&t.SymbolSet, &t.TotalHexes, &t.Rows, &t.Cols, &t.TotalUnits, &t.MapTexts};
   for (size_t i = 0; i < Labels.size(); ++i) Labels[i]->setText(Latin1(*texts[i]));
 }
 

@@ -11,6 +11,7 @@
 
 #include "Latin1.h"
 #include "editor/NewMap.h"
+#include "editor/ScenarioSettings.h"
 #include "reports/Messages.h"
 
 namespace app {
@@ -105,6 +106,8 @@ void TModifyBattle::OkClick() {
     ov::ShowGameMsgBox(Fe, ov::MsgModeOk, kind, "");
     return;
   }
+  // "No" keeps the dialog open with what was typed.
+  if (!ov::LateReinforcementsAccepted(G, Fe, TrnUpDn->value())) return;
   accept();
 }
 

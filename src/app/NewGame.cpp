@@ -124,6 +124,7 @@ TNewGame::TNewGame(ov::Game& g, ov::Frontend& fe, QWidget* parent)
   connect(CmpNone, &QRadioButton::clicked, this, [this] { ComputerChosen(3); });
   connect(FogOn, &QRadioButton::clicked, this, click);
   connect(FogOff, &QRadioButton::clicked, this, click);
+  connect(FogOn, &QRadioButton::toggled, this, &TNewGame::FogChosen);
   connect(AdvBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(1, ov::SoundMode::Async);
     ov::SetFogOfWar(Advanced, FogOn->isChecked());
@@ -165,6 +166,7 @@ void TNewGame::Fill(bool battleShown) {
   }
   PBEMBox->setEnabled(CmpNone->isChecked());
   if (!CmpNone->isChecked()) PBEMBox->setChecked(false);
+  FogChosen();
   Entries = ov::ListScenarios(Folder);
   BtlGrid->setRowCount(static_cast<int>(Entries.size()));
   for (size_t i = 0; i < Entries.size(); ++i) {
@@ -209,6 +211,13 @@ void TNewGame::ComputerChosen(int side) {
   (side == 1 ? AIBal : AIAgr)->setChecked(true);
   PBEMBox->setChecked(false);
   PBEMBox->setEnabled(false);
+}
+
+void TNewGame::FogChosen() {
+  const bool fog = FogOn->isChecked();
+  if (!fog) VisA->setChecked(true);
+  VisA->setEnabled(fog);
+  VisD->setEnabled(fog);
 }
 
 void TNewGame::Start() {

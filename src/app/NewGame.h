@@ -63,6 +63,8 @@ class TNewGame : public QDialog {
   void Fill(bool battleShown);
   void Preview(int row);
   void ComputerChosen(int side);
+  // Visibility is a choice only under fog of war: without it every unit is seen ("Always").
+  void FogChosen();
   void Start();
 
   ov::Game& G;

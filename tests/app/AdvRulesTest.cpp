@@ -44,4 +44,26 @@ TEST(AdvRules, OpeningLeavesTheBoxesAndTheArrowsStepWithinTheirBounds) {
   EXPECT_EQ(n->Advanced.VarFogOfWar, 0);
 }
 
+TEST(AdvRules, WithoutFogOfWarTheVisibilityIsAlwaysAndCannotBeChanged) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  app::TNewGame* n = w->NewGame;
+  OnNextModal([&](QWidget*) {
+    EXPECT_TRUE(n->FogOn->isChecked());
+    EXPECT_TRUE(n->VisD->isEnabled());
+    n->VisD->click();
+    n->FogOff->click();
+    EXPECT_TRUE(n->VisA->isChecked());
+    EXPECT_FALSE(n->VisA->isEnabled());
+    EXPECT_FALSE(n->VisD->isEnabled());
+    apptest::Screenshot(n, "new-game-fog-off");
+    n->FogOn->click();
+    EXPECT_TRUE(n->VisD->isEnabled());
+    n->VisD->click();
+    EXPECT_TRUE(n->VisD->isChecked());
+    n->reject();
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+}
+
 }  // namespace

@@ -296,7 +296,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Editor:Adjust Map Size");
     d->EdgeButton(ov::MapEdgeOp::AddTopRows)->click();
-    EXPECT_EQ(d->Labels[2]->text(), "Max Rows: 14");
+    EXPECT_EQ(d->Labels[2]->text(), "Rows: 14 (10 to 150)");
     apptest::Screenshot(d, "editor-map-size");
     d->Button1->click();
   });

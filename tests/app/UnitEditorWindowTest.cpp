@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -407,6 +408,50 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   w->Action(Cmd::EndTurn)->trigger();
   EXPECT_EQ(g.Unit(german).Status, ov::StActive);
   apptest::Screenshot(w.get(), "reinforcement-arrived");
+}
+
+TEST(UnitEditorWindow, AGroupTypedIntoTheBoxIsMadeOnReturnOrWhenTheBoxIsLeft) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir, QSize(1100, 760));
+  w->SetProEditor(true);
+  ASSERT_TRUE(w->EditScenario(path));
+  const ov::Game& g = w->Game();
+  std::vector<int32_t> taken;
+  const int32_t hex = FreeHex(g, ov::SideGerman, taken);
+  auto groupOfShown = [&g](app::TAddUnit* d) {
+    return std::string(ov::TextOf(g.Group(g.Unit(d->Editor().Current()).Group).Name));
+  };
+  EditAt(*w, Cmd::AddUnits, hex, [&](app::TAddUnit* d) {
+    d->AddBtn->click();
+    ASSERT_EQ(d->MsgLbl->text(), "");
+    const int32_t units = g.UnitCount;
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QLineEdit* box = d->UnitGroup->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "LVI Korps");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g.UnitCount, units) << "Return in the group box added a unit";
+    EXPECT_EQ(groupOfShown(d), "LVI Korps");
+    // The box shows the new group's item, as the list names it.
+    EXPECT_EQ(d->UnitGroup->currentIndex(), g.Unit(d->Editor().Current()).Group);
+    EXPECT_TRUE(d->UnitGroup->currentText().endsWith(" LVI Korps")) << d->UnitGroup->currentText().toStdString();
+
+    // Leaving the box by Tab or by a click elsewhere takes the name typed. (The offscreen
+    // window keeps no focus after the first change, so the box is told it lost it.)
+    for (const auto& [name, reason] : {std::pair{"LVII Korps", Qt::TabFocusReason},
+                                        std::pair{"LVIII Korps", Qt::MouseFocusReason}}) {
+      box->selectAll();
+      QTest::keyClicks(box, name);
+      QFocusEvent left(QEvent::FocusOut, reason);
+      QApplication::sendEvent(d->UnitGroup, &left);
+      EXPECT_EQ(groupOfShown(d), name);
+    }
+    EXPECT_EQ(g.UnitCount, units);
+    apptest::Screenshot(d, "unit-editor-typed-group");
+  });
 }
 
 }  // namespace

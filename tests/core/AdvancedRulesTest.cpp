@@ -3,6 +3,8 @@
 #include "RecordingFrontend.h"
 #include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
+#include "rules/UnitKinds.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 #include "views/AdvancedRules.h"
 
@@ -57,6 +59,30 @@ TEST(AdvancedRules, ANewBattleTakesTheChosenRules) {
   EXPECT_EQ(g.Set.VarFogOfWar, 4);
   EXPECT_EQ(g.Set.RuleFlags[RuleHQReplacement], 0);
   EXPECT_EQ(g.Set.RuleFlags[RuleCompressSovCmd], 1);
+}
+
+TEST(AdvancedRules, WithoutFogOfWarEveryUnitIsSeenWhateverTheVisibility) {
+  struct Case {
+    int32_t Fog, VisAlways;
+    bool AllSeen;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{2, 0, false}, Case{2, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "fog " << c.Fog << ", always " << c.VisAlways);
+    RecordingFrontend fe;
+    Game g;
+    g.AppDir = ORDAVIN_RUN_DIR;
+    ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn", true));
+    BattleChoice choice;
+    choice.VarFogOfWar = c.Fog;
+    choice.VisAlways = c.VisAlways;
+    StartNewBattle(g, fe, choice);
+    bool allSeen = true;
+    for (int32_t n = 1; n <= g.UnitCount; ++n) {
+      const UnitRec& u = g.Unit(n);
+      if (InPlay(u)) allSeen = allSeen && SeenBySide(u, OtherSide(u.Side)) && u.VisLevel == 1;
+    }
+    EXPECT_EQ(allSeen, c.AllSeen);
+  }
 }
 
 }  // namespace

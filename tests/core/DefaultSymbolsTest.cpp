@@ -130,6 +130,18 @@ TEST(DefaultSymbols, EveryPictureExistsForBothSidesOnce) {
   EXPECT_EQ(used.size(), static_cast<std::size_t>(UnitSymbolCount));
 }
 
+TEST(DefaultSymbols, AnHQsSizeIsNamedAsItsCounter) {
+  constexpr int32_t TypeHQ = 1;
+  for (const int32_t side : {1, 2}) {
+    const std::string prefix = side == 1 ? "German HQ " : "Soviet HQ ";
+    // Below the front: army, corps, division; the Soviet front is named so too.
+    for (int32_t size = side == 1 ? 3 : 2; size <= 5; ++size) {
+      const UnitSymbolInfo info = DescribeUnitSymbol(UnitSymbol(side, DefaultLookOfType(TypeHQ, size)));
+      EXPECT_EQ(info.Name, prefix + std::string(SizeName(size))) << "size " << size;
+    }
+  }
+}
+
 TEST(DefaultSymbols, EveryUnitTypeHasAFittingPicture) {
   for (int32_t type = 1; type <= 48; ++type) {
     const UnitLook look = DefaultLookOfType(type, 5);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "RecordingFrontend.h"
@@ -225,8 +226,8 @@ TEST(MapSize, TheDialogsFigures) {
   const MapInfoText t = MapInfoOf(g);
   EXPECT_EQ(t.SymbolSet, "Symbol Set: ov");
   EXPECT_EQ(t.TotalHexes, "Total Hexes: 2275");
-  EXPECT_EQ(t.MaxRows, "Max Rows: 35");
-  EXPECT_EQ(t.MaxCols, "Max Cols: 65");
+  EXPECT_EQ(t.Rows, "Rows: 35 (10 to 150)");
+  EXPECT_EQ(t.Cols, "Columns: 65 (10 to 150)");
   EXPECT_EQ(t.TotalUnits, "Total Units: 4");
   EXPECT_EQ(t.MapTexts, "Map Text Entries: 0");
 }
@@ -372,6 +373,42 @@ TEST(ScenarioSettings, TakesNamesDescriptionAndLengthOrNothing) {
     EXPECT_EQ(seen.BoxTexts().size(), 1u);
     EXPECT_EQ(TextOf(g.Hdr.History[0]), "June 1944.");  // nothing was taken
     EXPECT_EQ(g.Hdr.MaxTurns, 24);
+  }
+}
+
+TEST(ScenarioSettings, ABattleShortenedBelowAReinforcementsTurnAsksFirst) {
+  Game g = FixtureScenario();  // 10 turns; "Late Arrival" comes on turn 12, "Never Comes" never
+  g.Unit(FixtureUnits::Reinforcement).EntryTurn = 7;
+  struct Case {
+    int32_t Turns;
+    std::deque<MsgResult> Answers;
+    bool Accepted;
+    const char* Asked;  // empty: nothing asked
+  };
+  const std::string twoLate =
+      "2 reinforcements arrive after turn 6 (the first: \"Hermann Goering\" on turn 7) and would never enter the "
+      "battle. Shorten the battle to 6 turns?";
+  const Case cases[] = {
+      {10, {}, true, ""},
+      {11, {}, true, ""},  // only a shorter battle leaves anyone out
+      {6, {MsgResult::No}, false, twoLate.c_str()},
+      {6, {MsgResult::Ok}, true, twoLate.c_str()},
+      {8, {MsgResult::No}, false,
+       "1 reinforcement arrives after turn 8 (the first: \"Late Arrival\" on turn 12) and would never enter the "
+       "battle. Shorten the battle to 8 turns?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Turns);
+    RecordingFrontend fe;
+    fe.Answers = c.Answers;
+    EXPECT_EQ(LateReinforcementsAccepted(g, fe, c.Turns), c.Accepted);
+    if (std::string(c.Asked).empty()) {
+      EXPECT_TRUE(fe.Boxes.empty());
+    } else {
+      ASSERT_EQ(fe.Boxes.size(), 1u);
+      EXPECT_EQ(fe.Boxes.front().Caption, "Battle Length");
+      EXPECT_EQ(fe.Boxes.front().Text, c.Asked);
+    }
   }
 }
 

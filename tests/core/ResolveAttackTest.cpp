@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+#include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
 #include "turn/ResolveAttack.h"
@@ -210,6 +213,50 @@ TEST(ResolveAttack, AttackersThatFallBackKeepTheSelectionButNoReach) {
   const int32_t other = to == b.At(0, 0) ? b.At(1, 0) : b.At(0, 0);
   EXPECT_EQ(g.Hex(other).FloodCost, 0);
   EXPECT_EQ(g.View.OddsHex, 0);
+}
+
+TEST(ResolveAttack, TheLogSaysWhichUnitsARetreatOrAnAdvanceMoved) {
+  // The HQs H and K go with their stack: back with A's retreat (1/1, modified row 3 is
+  // 11/0), and they stay behind when only A advances into the hex x left (3/1, row 11).
+  struct Case {
+    const char* Picture;
+    int32_t Attack;
+    std::vector<int32_t> Rolls;
+    const char* Verb;
+    const char* Movers;
+  };
+  const Case cases[] = {
+      {".   .AHK  .x  .   .   .\n  .   .   .y  .   .   .", 3, {1, 0, 0, 0, 0, 0}, "retreat", "AHK"},
+      {".AHK  .x  .   .", 9, {11, 5, 5, 5, 5, 5}, "advance", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Verb);
+    MapBuilder b(c.Picture);
+    Strengths(b, 'A', c.Attack, 3);
+    for (char hq : {'H', 'K'}) {
+      b.Kind(hq, TypeHQ).Set(hq, [](UnitRec& u) {
+        u.AtkStr = 0;
+        u.CSWarn = 9;  // no HQ is keen to advance
+      });
+    }
+    Spent(b, 'x');
+    Game g = Ready(b);
+    g.Set.AdvanceAfterCombat = {0, 1, 1};
+    RecordingFrontend fe;
+    const int32_t from = b.HexOf('A');
+    g.Rng.Script(c.Rolls);
+    Attack(g, fe, b, 'A', 'x');
+    const int32_t to = g.Unit(b.UnitNo('A')).Hex;
+    ASSERT_NE(to, from) << ::testing::PrintToString(fe.Log);
+    std::string names;
+    for (const char* m = c.Movers; *m != '\0'; ++m) {
+      EXPECT_EQ(g.Unit(b.UnitNo(*m)).Hex, to) << *m;
+      names += std::string(names.empty() ? "" : ", ") + *m;
+    }
+    EXPECT_TRUE(Logged(fe, std::string("German units ") + c.Verb + " from hex " + HexLabel(g, from) + " to hex " +
+                               HexLabel(g, to) + ": " + names + "."))
+        << ::testing::PrintToString(fe.Log);
+  }
 }
 
 TEST(ResolveAttack, ARetreatOfThreeHexesTakesAwayTheZoneOfControl) {

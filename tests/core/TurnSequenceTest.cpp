@@ -376,6 +376,40 @@ TEST(TurnSequence, RabbleRunsToTheNearestHQ) {
   EXPECT_TRUE(ShownStatus(fe, "Checking for Rabble..."));
 }
 
+TEST(TurnSequence, TheLogSaysWhichUnitsEndTurnMovedAndWhy) {
+  // H, an HQ out of command and supply, falls back west; R, Rabble, runs to the HQ G.
+  MapBuilder b(R"(
+    .G  .   .   .   .R  .   .   .a
+    .   .   .H  .   .   .   .   .
+  )");
+  b.Kind('G', 1).Kind('H', 1);
+  b.Set('R', [](UnitRec& u) {
+    u.Status = StRabble;
+    u.CSSrc = 0;
+    u.MPLeft = 4;
+  });
+  Game g = Battle(b);
+  g.Play.CurTurn = 3;
+  g.Play.CurSide = 1;
+  g.Unit(b.UnitNo('H')).CSSrc = 0;
+  g.Unit(b.UnitNo('H')).MPLeft = 3;
+  g.Rng.Script({0, 0, 0});
+  const int32_t hqFrom = b.HexOf('H');
+  const int32_t rabbleFrom = b.HexOf('R');
+  RecordingFrontend fe;
+  EndTurn(g, fe);
+  const int32_t hqTo = g.Unit(b.UnitNo('H')).Hex;
+  const int32_t rabbleTo = g.Unit(b.UnitNo('R')).Hex;
+  ASSERT_NE(hqTo, hqFrom);
+  ASSERT_NE(rabbleTo, rabbleFrom);
+  EXPECT_TRUE(Logged(fe, "H falls back out of command and supply from hex " + HexLabel(g, hqFrom) + " to hex " +
+                             HexLabel(g, hqTo) + "."))
+      << ::testing::PrintToString(fe.Log);
+  EXPECT_TRUE(Logged(fe, "R runs as Rabble from hex " + HexLabel(g, rabbleFrom) + " to hex " + HexLabel(g, rabbleTo) +
+                             "."))
+      << ::testing::PrintToString(fe.Log);
+}
+
 TEST(TurnSequence, AnHQFormsOneNewUnitFromThreeAbsorbedRabble) {
   MapBuilder b(R"(
     .=  .=H .RST  .   .   .   .   .   .a

@@ -9,10 +9,14 @@
 #include <string>
 
 #include "MapBuilder.h"
+#include "RecordingFrontend.h"
+#include "ScenarioFixture.h"
 #include "editor/ArmyGroups.h"
 #include "editor/EditHistory.h"
 #include "editor/UnitEdit.h"
 #include "editor/UnitPlacement.h"
+#include "files/ScenarioFile.h"
+#include "files/ScenarioInit.h"
 #include "rules/HexContents.h"
 #include "rules/UnitKinds.h"
 #include "state/Text.h"
@@ -150,6 +154,10 @@ TEST(UnitEdit, NewUnitsCopyTheLastUnitOfTheTable) {
   EXPECT_EQ(u.EntryTurn, 1);
   EXPECT_EQ(Letters(b.G, b.Empty()), "*");
   EXPECT_EQ(e.UnitLabel(), "Unit: 1/1");
+  // A copy of a copy keeps the one mark.
+  UnitEditor again(b.G, ModeAddUnits, b.B.At(1, 1));
+  ASSERT_EQ(again.Add(), "");
+  EXPECT_EQ(TextOf(b.G.Unit(again.Current()).Name), "*I");
 
   // A reinforcement enters in the middle of the battle, never on the first turn.
   UnitEditor r(b.G, ModeAddReinforcements, b.Empty());
@@ -183,7 +191,7 @@ TEST(UnitEdit, TheFirstUnitOfAScenarioGetsTheDefaults) {
   EXPECT_EQ(u.IsHQ, 1);  // an HQ by type and by flag
   EXPECT_EQ(u.UnitSize, 7);
   EXPECT_EQ(u.AtkStr, 5);
-  EXPECT_EQ(u.BaseMP, 6);
+  EXPECT_EQ(u.BaseMP, 9);  // an HQ's, as it moves in play
   EXPECT_EQ(u.DeactTurn, 9);
 }
 
@@ -194,8 +202,38 @@ TEST(UnitEdit, ClassChangesCapTheMovementAllowance) {
   EXPECT_EQ(BoundsOf(b.G, ModeAddUnits, b.G.Unit(n), UnitField::BaseMP).Hi, 99);
   ASSERT_EQ(SetUnitField(b.G, ModeAddUnits, n, UnitField::BaseMP, 40), "");
   ASSERT_EQ(SetUnitField(b.G, ModeAddUnits, n, UnitField::UnitClass, 1), "");
-  EXPECT_EQ(b.G.Unit(n).BaseMP, 9);
-  EXPECT_EQ(b.G.Unit(n).MPLeft, 9);
+  EXPECT_EQ(b.G.Unit(n).BaseMP, 6);  // infantry again: it marches 6
+  EXPECT_EQ(b.G.Unit(n).MPLeft, 6);
+}
+
+TEST(UnitEdit, TheMovementTheEditorShowsIsTheMovementPlayed) {
+  // Whatever the designer types, the editor keeps (and the counter shows) what a load gives.
+  for (const int32_t typed : {0, 4, 8, 40}) {
+    SCOPED_TRACE(typed);
+    RecordingFrontend fe;
+    Game g;  // the fixture as the editor holds it once loaded
+    ASSERT_TRUE(DecodeScenario(EncodeScenario(FixtureScenario()), g, fe) && InitAfterScenarioRead(g, fe));
+    int accepted = 0;  // the fixture's partisans stand where the editor refuses any change
+    for (int32_t n = 1; n <= g.UnitCount; ++n) {
+      accepted += SetUnitField(g, ModeAddUnits, n, UnitField::BaseMP, typed).empty() ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, g.UnitCount - 1);
+    Game played;
+    ASSERT_TRUE(DecodeScenario(EncodeScenario(g), played, fe) && InitAfterScenarioRead(played, fe));
+    for (int32_t n = 1; n <= g.UnitCount; ++n) {
+      EXPECT_EQ(g.Unit(n).BaseMP, played.Unit(n).BaseMP) << TextOf(g.Unit(n).Name);
+    }
+  }
+  // A foot unit stands or marches: a step down from 6 stands it, a step up from 0 marches it.
+  Board b;
+  const int32_t foot = b.U('I');
+  struct Step {
+    int32_t Typed, Kept;
+  };
+  for (const Step s : {Step{5, 0}, Step{1, 6}, Step{9, 6}, Step{0, 0}}) {
+    ASSERT_EQ(SetUnitField(b.G, ModeAddUnits, foot, UnitField::BaseMP, s.Typed), "");
+    EXPECT_EQ(b.G.Unit(foot).BaseMP, s.Kept) << s.Typed;
+  }
 }
 
 TEST(UnitEdit, RemovingARecordRenumbersTheStacks) {

@@ -68,6 +68,9 @@ std::optional<int32_t> UnitSizeByName(std::string_view name) {
   for (int32_t s = 1; s <= UnitSizeCount; ++s) {
     if (SameName(SizeName(s), name)) return s;
   }
+  // The army's size was once called so; sources written then still compile.
+  constexpr int32_t SizeArmy = 3;
+  if (SameName(name, "Army Group")) return SizeArmy;
   return std::nullopt;
 }
 

@@ -13,7 +13,12 @@ bool OpenScenarioForEditing(Game& g, Frontend& fe, const std::string& path) {
   SilentFrontend quiet;
   Game stored;
   // The file was read a moment ago; should it have changed since, the derived values stay.
-  if (!bytes || !DecodeScenario(*bytes, stored, quiet) || stored.UnitCount != g.UnitCount) return true;
+  if (bytes && DecodeScenario(*bytes, stored, quiet)) KeepStoredUnitValues(g, stored);
+  return true;
+}
+
+void KeepStoredUnitValues(Game& g, const Game& stored) {
+  if (stored.UnitCount != g.UnitCount) return;
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     UnitRec& u = g.Unit(n);
     const UnitRec& s = stored.Unit(n);
@@ -21,9 +26,9 @@ bool OpenScenarioForEditing(Game& g, Frontend& fe, const std::string& path) {
     u.DeactTurn = s.DeactTurn;
     u.Dmo = s.Dmo;
     u.BaseMP = s.BaseMP;
+    u.MPAllow = u.MPLeft = s.BaseMP;
     u.UnitVP = s.UnitVP;
   }
-  return true;
 }
 
 }  // namespace ov

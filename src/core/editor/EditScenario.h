@@ -14,4 +14,8 @@ namespace ov {
 // a game derives them again when it loads the file.
 bool OpenScenarioForEditing(Game& g, Frontend& fe, const std::string& path);
 
+// Puts back into g, loaded from a file, the unit values that stored (the same file decoded
+// without the load's derivations) holds. Nothing when the two hold different unit counts.
+void KeepStoredUnitValues(Game& g, const Game& stored);
+
 }  // namespace ov

@@ -129,10 +129,12 @@ bool ChangeMapSize(Game& g, Frontend& fe, MapEdgeOp op) {
 }
 
 MapInfoText MapInfoOf(const Game& g) {
+  // The size now and the size the map may take, which the buttons are bound by.
+  const std::string limits = " (" + std::to_string(MinMapSide) + " to " + std::to_string(MaxMapSide) + ")";
   return {"Symbol Set: " + std::string(TextOf(g.Hdr.SymSetName)),
           "Total Hexes: " + std::to_string(g.Hdr.HexCount),
-          "Max Rows: " + std::to_string(g.Hdr.MapRows),
-          "Max Cols: " + std::to_string(g.Hdr.MapCols),
+          "Rows: " + std::to_string(g.Hdr.MapRows) + limits,
+          "Columns: " + std::to_string(g.Hdr.MapCols) + limits,
           "Total Units: " + std::to_string(g.UnitCount),
           "Map Text Entries: " + std::to_string(std::max(g.MapTextCount, 0))};
 }

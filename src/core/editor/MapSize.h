@@ -29,9 +29,9 @@ std::string MapSizeWhyNot(const Game& g, MapEdgeOp op);
 // change is refused; the map is then as it was.
 bool ChangeMapSize(Game& g, Frontend& fe, MapEdgeOp op);
 
-// The labels of the map-size dialog.
+// The labels of the map-size dialog; rows and columns with the limits of the map's size.
 struct MapInfoText {
-  std::string SymbolSet, TotalHexes, MaxRows, MaxCols, TotalUnits, MapTexts;
+  std::string SymbolSet, TotalHexes, Rows, Cols, TotalUnits, MapTexts;
 };
 MapInfoText MapInfoOf(const Game& g);
 

@@ -6,6 +6,34 @@
 
 namespace ov {
 
+namespace {
+
+// The reinforcements a battle of turns turns would never see arrive, in table order.
+std::vector<int32_t> ReinforcementsAfter(const Game& g, int32_t turns) {
+  std::vector<int32_t> late;
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& u = g.Unit(n);
+    if (u.EntryTurn > turns && u.EntryTurn != NeverTurn) late.push_back(n);
+  }
+  return late;
+}
+
+}  // namespace
+
+bool LateReinforcementsAccepted(const Game& g, Frontend& fe, int32_t turns) {
+  if (turns >= g.Hdr.MaxTurns) return true;
+  const std::vector<int32_t> late = ReinforcementsAfter(g, turns);
+  if (late.empty()) return true;
+  const UnitRec& first = g.Unit(late.front());
+  const std::string count = late.size() == 1 ? "1 reinforcement arrives" : std::to_string(late.size()) +
+                                                                               " reinforcements arrive";
+  const std::string text = count + " after turn " + std::to_string(turns) + " (the first: \"" +
+                           std::string(TextOf(first.Name)) + "\" on turn " + std::to_string(first.EntryTurn) +
+                           ") and would never enter the battle. Shorten the battle to " + std::to_string(turns) +
+                           " turns?";
+  return fe.ShowMsgBox(MsgModeYesNo, 0, "Battle Length", text) == MsgResult::Ok;
+}
+
 ScenarioSettings SettingsOf(const Game& g) {
   ScenarioSettings s;
   s.Name = std::string(TextOf(g.Hdr.ScenarioName));

@@ -26,4 +26,9 @@ ScenarioSettings SettingsOf(const Game& g);
 // changed.
 bool ApplySettings(Game& g, Frontend& fe, const ScenarioSettings& s);
 
+// Whether the battle may become turns long: a length that leaves reinforcements still to come
+// out of the battle is asked about first ("Battle Length", Yes and No, naming how many arrive
+// too late and the first of them); true at once when no reinforcement is left out.
+bool LateReinforcementsAccepted(const Game& g, Frontend& fe, int32_t turns);
+
 }  // namespace ov

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "battles/BattleSource.h"
+#include "editor/EditScenario.h"
 #include "files/DiskFiles.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
+#include "frontend/SilentFrontend.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -62,9 +64,16 @@ bool ImportSource(Game& g, Frontend& fe, const std::string& path) {
                                  std::string(TextOf(g.Hdr.SymSetName)) + "\".");
     return false;
   }
-  // Loaded as a file load would, so that the battle in the editor is what the file will hold.
+  // Loaded as Edit Scenario loads a file: the stacks built as for play, the unit values as the
+  // source gives them, so that exporting again writes the same source.
   auto fresh = std::make_unique<Game>();
-  if (!DecodeScenario(compiled.Bytes, *fresh, fe) || !InitAfterScenarioRead(*fresh, fe)) return false;
+  auto stored = std::make_unique<Game>();
+  SilentFrontend quiet;
+  if (!DecodeScenario(compiled.Bytes, *fresh, fe) || !DecodeScenario(compiled.Bytes, *stored, quiet) ||
+      !InitAfterScenarioRead(*fresh, fe)) {
+    return false;
+  }
+  KeepStoredUnitValues(*fresh, *stored);
   AdoptScenario(g, std::move(*fresh));
   g.View.SelHex = NoHex;
   g.Play.SelUnit = 0;

@@ -4,6 +4,7 @@
 
 #include "battles/BattleCheck.h"
 #include "editor/UnitPlacement.h"
+#include "files/ScenarioInit.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/StackOrder.h"
@@ -19,6 +20,7 @@ constexpr int32_t MaxEditorTurns = 300;
 constexpr int32_t FirstUnitSize = 7;  // Regiment
 constexpr int32_t FirstUnitStrength = 5;
 constexpr int32_t FirstUnitMP = 6;
+constexpr int32_t LegMovement = 6;
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -39,6 +41,12 @@ std::string GroupSideProblem(const Game& g, const UnitRec& cand) {
 }
 
 }  // namespace
+
+int32_t MovementInPlay(const Game& g, int32_t mode, const UnitRec& u) {
+  if (!IsAirUnit(u)) return LoadedBaseMP(u);
+  const FieldBounds mp = BoundsOf(g, mode, u, UnitField::BaseMP);
+  return std::clamp(u.BaseMP, mp.Lo, mp.Hi);
+}
 
 bool EditorAirUnit(const UnitRec& u) { return HasAirClass(u); }
 
@@ -75,7 +83,14 @@ FieldBounds BoundsOf(const Game& g, int32_t mode, const UnitRec& u, UnitField f)
     case UnitField::Dmo: return {0, 1};
     case UnitField::AtkStr:
     case UnitField::DefStr: return {0, 9};
-    case UnitField::BaseMP: return {0, EditorAirUnit(u) ? 99 : 9};
+    case UnitField::BaseMP: {
+      if (EditorAirUnit(u)) return {0, 99};
+      // A ground unit moves in play as its kind does, whatever its file says.
+      UnitRec still = u, moving = u;
+      still.BaseMP = 0;
+      moving.BaseMP = 9;
+      return {LoadedBaseMP(still), LoadedBaseMP(moving)};
+    }
     case UnitField::LdrRtg: return {-5, 5};
     case UnitField::UnitVP: return {0, 25};
     case UnitField::Group: return {0, g.GroupCount};
@@ -169,11 +184,7 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
       cand.ActTurn = cand.IsHQ != 0 ? cand.EntryTurn : 0;
       cand.DeactTurn = cand.IsHQ != 0 ? (cand.DeactTurn > 0 ? cand.DeactTurn : g.Hdr.MaxTurns + 1) : 0;
       break;
-    case UnitField::UnitClass:
-      cand.UnitClass = value;
-      cand.BaseMP = std::min(cand.BaseMP, BoundsOf(g, mode, cand, UnitField::BaseMP).Hi);
-      cand.MPLeft = cand.BaseMP;
-      break;
+    case UnitField::UnitClass: cand.UnitClass = value; break;
     case UnitField::UnitSize: cand.UnitSize = value; break;
     case UnitField::Spr: cand.Spr = value; break;
     case UnitField::AR: cand.AR = value; break;
@@ -182,13 +193,20 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
     case UnitField::AtkStr: cand.AtkStr = value; break;
     case UnitField::DefStr: cand.DefStr = value; break;
     case UnitField::BaseMP:
-      cand.BaseMP = value;
-      cand.MPLeft = value;
+      // A foot unit either stands (0) or marches (6): a step down from 6 is a step to 0.
+      cand.BaseMP = b.Lo == 0 && b.Hi == LegMovement && value > 0 && value < LegMovement &&
+                            g.Unit(unit).BaseMP == LegMovement
+                        ? 0
+                        : value;
       break;
     case UnitField::LdrRtg: cand.LdrRtg = value; break;
     case UnitField::UnitVP: cand.UnitVP = value; break;
     case UnitField::Group: cand.Group = value; break;
     case UnitField::RF: cand.RF = value; break;
+  }
+  if (f == UnitField::UnitType || f == UnitField::UnitClass || f == UnitField::BaseMP) {
+    cand.BaseMP = MovementInPlay(g, mode, cand);
+    cand.MPAllow = cand.MPLeft = cand.BaseMP;
   }
   if (std::string p = UnitEditProblem(g, unit, cand); !p.empty()) return p;
   g.Unit(unit) = cand;
@@ -328,7 +346,9 @@ std::string UnitEditor::Add() {
       r.BaseMP = FirstUnitMP;
       r.UnitVP = 1;
     } else {
-      SetText(r.Name, "*" + std::string(TextOf(model->Name)));
+      // One mark tells a copy; a copy of a copy does not pile them up.
+      const std::string_view name = TextOf(model->Name);
+      SetText(r.Name, name.starts_with('*') ? std::string(name) : "*" + std::string(name));
       r.Side = model->Side;
       r.Symbol = model->Symbol;
       r.Group = model->Group;
@@ -352,6 +372,7 @@ std::string UnitEditor::Add() {
     r.DeactTurn = r.IsHQ != 0 ? G.Hdr.MaxTurns + 1 : 0;
     r.Status = reinf ? StReinforcement : StActive;
     r.Hex = AtHex;
+    r.BaseMP = MovementInPlay(G, EditMode, r);
     r.MPAllow = r.MPLeft = r.BaseMP;
     r.VisLevel = r.VisFlag = 1;
     r.AirTarget = NoHex;

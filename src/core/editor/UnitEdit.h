@@ -42,6 +42,13 @@ struct FieldBounds {
 FieldBounds BoundsOf(const Game& g, int32_t mode, const UnitRec& u, UnitField f);
 int32_t FieldValue(const UnitRec& u, UnitField f);
 
+// The movement allowance u has in play, which the editor stores: a ground unit moves as its
+// kind does (a foot unit 6, or 0 when it stands), an air unit keeps the range it is given.
+int32_t MovementInPlay(const Game& g, int32_t mode, const UnitRec& u);
+inline constexpr const char* MovementNote =
+    "A ground unit moves as its kind does: 9 an HQ or a motorised unit, 6 a foot unit (0 when it stands) or a naval "
+    "unit, 4 a support unit. An air unit's value is its range.";
+
 // Air units by class, as the editor's labels and movement range see them.
 bool EditorAirUnit(const UnitRec& u);
 // The label before a field's value: "Atk: " or, for an air unit, "AtA: ", and the like.

@@ -16,30 +16,13 @@ bool NotRemoved(int32_t status) {
          status != StDestroyed;
 }
 
-int32_t NormalBaseMP(const UnitRec& u) {
-  const int32_t category = UnitCategory(u);
-  if (u.IsHQ != 0) return category == CatNaval ? 6 : 9;
-  switch (category) {
-    case CatMotorised:
-      return 9;
-    case CatLeg:
-      return u.BaseMP != 0 ? 6 : 0;
-    case CatSupport:
-      return 4;
-    case CatNaval:
-      return 6;
-    default:
-      return u.BaseMP;  // air units keep their range
-  }
-}
-
 void InitUnit(UnitRec& u) {
   // Demolition charges belong to German Wehrmacht infantry and to partisans only.
   u.Dmo = ((u.Side == 1 && u.UnitClass == 1 && u.UnitType == 2) || IsPartisan(u)) ? 1 : 0;
   if (u.Group == 0) u.NoGroup = 1;
   u.Reserved40 = 0;
   u.UnitVP = 1;  // every unit is worth 1 after a load, whatever the file holds
-  u.BaseMP = NormalBaseMP(u);
+  u.BaseMP = LoadedBaseMP(u);
   u.MPAllow = u.BaseMP;
   u.MPLeft = u.MPAllow;
   u.Fatigue = u.EffLossTurn = u.CombatsTurn = u.CombatsTotal = u.Absorbed = 0;
@@ -68,6 +51,23 @@ void InitUnit(UnitRec& u) {
 }
 
 }  // namespace
+
+int32_t LoadedBaseMP(const UnitRec& u) {
+  const int32_t category = UnitCategory(u);
+  if (u.IsHQ != 0) return category == CatNaval ? 6 : 9;
+  switch (category) {
+    case CatMotorised:
+      return 9;
+    case CatLeg:
+      return u.BaseMP != 0 ? 6 : 0;
+    case CatSupport:
+      return 4;
+    case CatNaval:
+      return 6;
+    default:
+      return u.BaseMP;  // air units keep their range
+  }
+}
 
 bool RebuildHexStacks(Game& g, Frontend& fe, bool addToCycle) {
   for (HexRec& h : g.HexTable) {

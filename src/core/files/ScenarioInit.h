@@ -23,6 +23,11 @@ bool CheckHexStack(const Game& g, Frontend& fe, int32_t hex);
 enum class Propagate { Activation, Deactivation };
 void PropagateToFormation(Game& g, int32_t hq, Propagate what);
 
+// The movement allowance a load gives u, the one play uses: 9 for HQs (6 naval) and
+// motorised units, 6 for foot units (0 stays 0) and naval units, 4 for support units; an
+// air unit keeps its range.
+int32_t LoadedBaseMP(const UnitRec& u);
+
 // The initialisation after the scenario file was read into g (a fresh game). False when
 // the stacks cannot be built.
 bool InitAfterScenarioRead(Game& g, Frontend& fe);

@@ -11,7 +11,8 @@ void StartNewBattle(Game& g, Frontend& fe, const BattleChoice& c) {
   s.ComputerSide = c.ComputerSide;
   s.AIStyle = c.AIStyle;
   s.VarFogOfWar = c.VarFogOfWar;
-  s.VisAlways = c.VisAlways;
+  // Without fog of war nothing is hidden: "Upon Detection" applies only under fog.
+  s.VisAlways = c.VarFogOfWar == 0 ? 1 : c.VisAlways;
   s.WeatherOn = c.WeatherOn;
   s.PBEMGame = c.PBEMGame;
   for (size_t i = 1; i < c.CSRadius.size(); ++i) s.CSRadius[i] = c.CSRadius[i];

@@ -13,7 +13,7 @@ struct BattleChoice {
   int32_t ComputerSide = 3;  // 1 or 2 the computer plays that side, 3 neither
   int32_t AIStyle = 1;
   int32_t VarFogOfWar = 2;
-  int32_t VisAlways = 0;
+  int32_t VisAlways = 0;     // taken as 1 when fog of war is off
   int32_t WeatherOn = 1;
   int32_t PBEMGame = 0;
   uint32_t Seed = 0;

@@ -126,7 +126,8 @@ StaticTables Build() {
                   "Luftwaffe Ground", "Waffen SS", "SS Polizei", "SS Death Head", "Marine",
                   "Hungarian", "Foreign", "Soviet Infantry", "Soviet Armor", "Soviet Guards",
                   "Guards Armor", "NKVD", "Partisans", "Polish Reds", "Riverine", "Soviet Air"};
-  t.SizeNames = {"",        "Theatre",  "Front",     "Army Group", "Corps",   "Division", "Brigade",
+  // Size 3 is the army: the Soviet Army HQs of the command rules and the "HQ Army" counters.
+  t.SizeNames = {"",        "Theatre",  "Front",     "Army",       "Corps",   "Division", "Brigade",
                  "Regiment", "Gruppe",  "Battalion", "Company",    "Platoon", "Squad"};
 
   for (int r = 0; r < CombatRows; ++r)

@@ -4,6 +4,8 @@
 #include "rules/MoveRange.h"
 #include "rules/Moving.h"
 #include "rules/Retreat.h"
+#include "state/Text.h"
+#include "turn/CombatReport.h"
 
 namespace ov {
 
@@ -19,13 +21,26 @@ bool MoveListAsOne(Game& g, Frontend& fe, const std::vector<int32_t>& list, int3
   return moved;
 }
 
+// Combat moves whole stacks, HQs among them, without a click of the player: the log says
+// which units went where.
+void LogCombatMove(const Game& g, Frontend& fe, const std::vector<int32_t>& list, const char* verb, int32_t from,
+                   int32_t to) {
+  std::string names;
+  for (int32_t unit : list) names += (names.empty() ? "" : ", ") + std::string(TextOf(g.Unit(unit).Name));
+  fe.LogLine(SideAdjective(g.Unit(list.front()).Side) + " units " + verb + " from hex " + HexLabel(g, from) +
+             " to hex " + HexLabel(g, to) + ": " + names + ".");
+}
+
 }  // namespace
 
 bool RetreatList(Game& g, Frontend& fe, const std::vector<int32_t>& list, int32_t distance) {
   if (list.empty()) return false;
   const RetreatResult retreat = RetreatHex(g, list, distance);
   if (retreat.Target < 0) return false;
-  return MoveListAsOne(g, fe, list, retreat.Target);
+  const int32_t from = g.Unit(list.front()).Hex;
+  if (!MoveListAsOne(g, fe, list, retreat.Target)) return false;
+  LogCombatMove(g, fe, list, "retreat", from, retreat.Target);
+  return true;
 }
 
 bool AdvanceList(Game& g, Frontend& fe, const std::vector<int32_t>& list, int32_t hex) {
@@ -41,7 +56,9 @@ bool AdvanceList(Game& g, Frontend& fe, const std::vector<int32_t>& list, int32_
   step.FloodCost = 0;
   for (int32_t& cost : step.ClassCost) cost = 0;
   InvalidateFloodMarks(g);
-  return MoveListAsOne(g, fe, list, hex);
+  if (!MoveListAsOne(g, fe, list, hex)) return false;
+  LogCombatMove(g, fe, list, "advance", from, hex);
+  return true;
 }
 
 }  // namespace ov

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "command/Selection.h"
@@ -9,6 +10,7 @@
 #include "rules/Rail.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "state/Text.h"
 #include "turn/Engineering.h"
 #include "turn/TurnSequence.h"
 #include "turn/WarsawUprising.h"
@@ -24,9 +26,13 @@ std::vector<int32_t> ForcedReach(Game& g, int32_t unit) {
   return ReachedHexes(g);
 }
 
-void MoveForced(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
+// The player gives no order for these moves: the log says what moved, and why.
+void MoveForced(Game& g, Frontend& fe, int32_t unit, int32_t dest, const char* why) {
+  const int32_t from = g.Unit(unit).Hex;
   SelectUnit(g, fe, unit, false, false);
-  MoveStackTo(g, fe, unit, dest);
+  if (!MoveStackTo(g, fe, unit, dest)) return;
+  fe.LogLine(std::string(TextOf(g.Unit(unit).Name)) + " " + why + " from hex " + HexLabel(g, from) + " to hex " +
+             HexLabel(g, g.Unit(unit).Hex) + ".");
 }
 
 // Units cut off from command and supply fall back westwards, unless they hold victory points.
@@ -42,7 +48,8 @@ void RetreatOutOfSupply(Game& g, Frontend& fe) {
       if (HexRowCol(g, h).Col < col) west.push_back(h);
     }
     if (west.empty()) continue;
-    MoveForced(g, fe, n, west[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(west.size())))]);
+    MoveForced(g, fe, n, west[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(west.size())))],
+               "falls back out of command and supply");
   }
 }
 
@@ -68,7 +75,7 @@ void MoveRabble(Game& g, Frontend& fe) {
     } else {
       dest = reach[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(reach.size())))];
     }
-    MoveForced(g, fe, n, dest);
+    MoveForced(g, fe, n, dest, "runs as Rabble");
   }
   fe.ShowStatus("", 0, false, 0);
 }
