@@ -8,6 +8,7 @@
 #include "files/DiskFiles.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
+#include "rules/Visibility.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -66,6 +67,7 @@ bool ImportSource(Game& g, Frontend& fe, const std::string& path) {
   auto fresh = std::make_unique<Game>();
   if (!DecodeScenario(compiled.Bytes, *fresh, fe) || !InitAfterScenarioRead(*fresh, fe)) return false;
   AdoptScenario(g, std::move(*fresh));
+  RevealAllUnits(g);
   g.View.SelHex = NoHex;
   g.Play.SelUnit = 0;
   g.Play.SelUnitHex = NoHex;
