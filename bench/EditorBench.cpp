@@ -1,10 +1,12 @@
 // The editor's map operations on the stress battle (150 x 150 hexes, 900 units): a fill of
-// primary terrain and growing the map by two rows at the top.
+// primary terrain, alone and as the undoable step the window makes of it, and growing the map
+// by two rows at the top.
 
 #include <benchmark/benchmark.h>
 
 #include "battles/BattleSource.h"
 #include "battles/StressBattle.h"
+#include "editor/EditHistory.h"
 #include "editor/MapSize.h"
 #include "editor/TerrainPaint.h"
 #include "frontend/SilentFrontend.h"
@@ -51,6 +53,28 @@ void BM_FillWholeMap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillWholeMap)->Unit(benchmark::kMillisecond);
+
+// The same fill as the window makes it: every hex noted for undo before it changes.
+void BM_FillWholeMapStep(benchmark::State& state) {
+  auto g = StressBattle();
+  if (!g) {
+    state.SkipWithError("the stress battle did not compile");
+    return;
+  }
+  for (ov::HexRec& h : g->HexTable) h.TerPrime = 0;
+  ov::EditHistory steps;
+  int32_t sym = 0;
+  for (auto _ : state) {
+    sym = 1 - sym;
+    const std::vector<int32_t> region = ov::FillRegion(*g, 0);
+    steps.Begin("Fill Primary Terrain");
+    for (int32_t hex : region) steps.NoteHex(*g, hex);
+    ov::FillTerrain(*g, region, sym);
+    benchmark::DoNotOptimize(steps.End(*g));
+    steps.Clear(false);  // the rounds' steps would otherwise pile up
+  }
+}
+BENCHMARK(BM_FillWholeMapStep)->Unit(benchmark::kMillisecond);
 
 void BM_AddTopRows(benchmark::State& state) {
   auto g = StressBattle();

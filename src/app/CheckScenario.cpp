@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Latin1.h"
+#include "TypedKeys.h"
 #include "editor/ScenarioSource.h"
 
 namespace app {
@@ -25,6 +26,7 @@ TCheckScenario::TCheckScenario(const ov::Game& g, QWidget* parent) : QDialog(par
   layout->addWidget(Problems, 1);
   layout->addWidget(CloseBtn, 0, Qt::AlignRight);
   resize(520, 320);
+  KeepTypedKeys(this);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
   connect(Problems, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = Problems->row(item);

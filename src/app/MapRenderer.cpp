@@ -10,6 +10,7 @@
 #include "Latin1.h"
 #include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
+#include "rules/HexGrid.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"
 #include "state/Text.h"
@@ -226,6 +227,8 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
     if (layer != ov::NoHex) DrawSymbol(layer, p);
   }
   const ov::ViewState& v = G.View;
+  // The designer sees where units may not stand: the off-map frame is drawn darker.
+  if (v.EditorOn && ov::IsOffMap(G, hex)) ShadeHex(p);
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
   if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
   // While a target is chosen only its marks show.
@@ -426,6 +429,26 @@ void MapRenderer::CopyMasked(const QImage& sheet, QRect src, const QImage& mask,
     const auto* m = reinterpret_cast<const uint32_t*>(mask.constScanLine(y - maskShift.y())) + (r.left() - maskShift.x());
     auto* d = reinterpret_cast<uint32_t*>(Buf.scanLine(y)) + r.left();
     for (int x = 0; x < w; ++x) d[x] = (d[x] & m[x]) | s[x];
+  }
+}
+
+void MapRenderer::ShadeHex(QPoint dst) {
+  const ov::SymbolSet& set = G.Sym;
+  const int z = G.View.ZoomIdx;
+  const int cell = ov::CurSymCell(G);
+  const bool masked = set.SetMasked != 0 && set.MaskSymInSet() > 0 && !Sheets.Masks[static_cast<size_t>(z)].isNull();
+  const QPoint maskAt = masked ? QPoint(set.MaskSymbols[0].SymLeft[z], set.MaskSymbols[0].SymTop[z]) : QPoint();
+  const QImage& mask = Sheets.Masks[static_cast<size_t>(z)];
+  const QPoint maskShift = dst - maskAt;
+  QRect r = QRect(dst, QSize(cell, cell)) & Clip & Buf.rect();
+  if (masked) r &= mask.rect().translated(maskShift);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* d = reinterpret_cast<uint32_t*>(Buf.scanLine(y));
+    const auto* m = masked ? reinterpret_cast<const uint32_t*>(mask.constScanLine(y - maskShift.y())) : nullptr;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      // Black in the mask is inside the hex.
+      if (m == nullptr || (m[x - maskShift.x()] & 0xFFFFFFu) == 0) d[x] = 0xFF000000u | ((d[x] >> 1) & 0x7F7F7Fu);
+    }
   }
 }
 

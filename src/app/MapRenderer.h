@@ -72,6 +72,8 @@ class MapRenderer {
 
   void Copy(const QImage& sheet, QRect src, QPoint dst);
   void CopyMasked(const QImage& sheet, QRect src, const QImage& mask, QPoint maskAt, QPoint dst);
+  // Darkens the hex whose cell is at dst (its whole cell in a set without masks).
+  void ShadeHex(QPoint dst);
   QRect SymbolRect(const ov::SymbolRec& s) const;
 
   const ov::Game& G;

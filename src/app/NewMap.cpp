@@ -62,6 +62,9 @@ TNewMap::TNewMap(const ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDialog
   SetLbl = new QLabel(this);
   SetLbl->setObjectName("SetLbl");
   HexLbl->setObjectName("HexLbl");
+  PlayLbl = new QLabel(this);
+  PlayLbl->setObjectName("PlayLbl");
+  PlayLbl->setWordWrap(true);
   OKBtn = new QPushButton("OK", this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
@@ -79,9 +82,10 @@ TNewMap::TNewMap(const ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDialog
   grid->addWidget(ColLbl, 1, 0);
   grid->addWidget(ColUpDn, 1, 1);
   grid->addWidget(HexLbl, 2, 0, 1, 2);
-  grid->addWidget(TrnLbl, 3, 0);
-  grid->addWidget(TrnUpDn, 3, 1);
-  grid->addWidget(SetLbl, 4, 0, 1, 2);
+  grid->addWidget(PlayLbl, 3, 0, 1, 2);
+  grid->addWidget(TrnLbl, 4, 0);
+  grid->addWidget(TrnUpDn, 4, 1);
+  grid->addWidget(SetLbl, 5, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(OKBtn);
@@ -116,6 +120,7 @@ void TNewMap::ShowFigures() {
   RowLbl->setText(QString("Rows: %1").arg(RowUpDn->value()));
   ColLbl->setText(QString("Cols: %1").arg(ColUpDn->value()));
   HexLbl->setText(QString("Total Hexes: %1").arg(RowUpDn->value() * ColUpDn->value()));
+  PlayLbl->setText(QString::fromStdString(ov::PlayableAreaText(ColUpDn->value(), RowUpDn->value())));
   TrnLbl->setText(QString("Max Turns: %1").arg(TrnUpDn->value()));
 }
 

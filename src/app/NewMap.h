@@ -37,6 +37,7 @@ class TNewMap : public QDialog {
   QLabel* RowLbl;
   QLabel* ColLbl;
   QLabel* HexLbl;
+  QLabel* PlayLbl;  // the playing area inside the off-map frame
   QLabel* TrnLbl;
   QLabel* SetLbl;
   QPushButton* OKBtn;

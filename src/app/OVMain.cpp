@@ -220,6 +220,7 @@ void TOVMain::EnterNoMapState() {
   }
   if (SelectTer != nullptr) SelectTer->hide();
   RefreshEditorCommands();
+  ShowEditorMenus();
   ScrollHorz->setEnabled(false);
   ScrollVert->setEnabled(false);
   VGmePnl->hide();
@@ -237,6 +238,7 @@ void TOVMain::ApplyModeMenus(bool editor) {
     if (const auto on = ov::StateEnables(c, CurState, untitled)) SetCommandEnabled(c, *on);
   }
   RefreshEditorCommands();
+  ShowEditorMenus();
   VGmePnl->show();
   ScrollHorz->show();
   ScrollVert->show();

@@ -156,6 +156,9 @@ class TOVMain : public QMainWindow {
   const ov::EditHistory& Edits() const { return EditSteps; }
   // The editor's commands that follow the scenario: undo and redo with their captions, "Clear Mode".
   void RefreshEditorCommands();
+  // The Editor and Edit menus show what the editor offers in this state with Pro Editor on or
+  // off; what is not offered is hidden and off.
+  void ShowEditorMenus();
 
   // The command panel on the right: open (156 pixels) or collapsed (1 pixel).
   void SetCommandPanelOpen(bool open);
@@ -357,6 +360,10 @@ class TOVMain : public QMainWindow {
   bool UnitCommand(ov::Cmd c);
   bool UnitMouseDown(int32_t hex, Qt::MouseButton button);
   void SetOrganizationClick();
+  // The stack commands and the tool-less left click in the editor; false when c or the
+  // click is not theirs.
+  bool EditorStackCommand(ov::Cmd c);
+  bool EditorSelectClick(int32_t hex, Qt::MouseButton button);
   // Closes the open editor step; a kept step marks the scenario changed.
   void EndEditStep();
   void ShowEditRedraw(const ov::EditRedraw& r);
@@ -430,6 +437,14 @@ class TOVMain : public QMainWindow {
   bool AbandonAsked = false;    // the window was closed while the work went on
   bool ReplayEndAsked = false;  // the replay was ended while one of its orders was at work
   std::array<bool, ov::CmdCount> EnabledBeforeWork{};
+  // The commands of the Editor and Edit menus, and the state each command was last given
+  // before the menus' offer was applied (a command starts enabled).
+  std::array<bool, ov::CmdCount> InEditorMenus{};
+  std::array<bool, ov::CmdCount> GivenState = [] {
+    std::array<bool, ov::CmdCount> all{};
+    all.fill(true);
+    return all;
+  }();
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QCursor>
 #include <QFileInfo>
 #include <QShortcut>
 
@@ -198,8 +199,8 @@ void TOVMain::ChooseEditorTool(Cmd c) {
       SelectTer->ShowFor(TSelectTer::Use::Secondary, MapAreaOnScreen());
       break;
     case ov::ModeFillPrimary:
-      SelectTer->ExecForFill();
-      break;  // the mode is entered whatever closes it
+      SelectTer->ShowFor(TSelectTer::Use::Fill, MapAreaOnScreen());
+      break;
     default:
       SelectTer->hide();
       break;
@@ -280,6 +281,9 @@ void TOVMain::EditorMouseUp() {
 }
 
 void TOVMain::FillClick(int32_t hex) {
+  // The map has a cursor of its own, which would hide the window's: the map shows the busy one.
+  const QCursor mapCursor = MapWin->cursor();
+  MapWin->setCursor(Qt::WaitCursor);
   const std::vector<int32_t> region = ov::FillRegion(G, hex);
   std::vector<ov::HexRec> before;
   EditSteps.Begin(ov::ToolOf(Cmd::FillPrimaryTerrain)->Status);
@@ -287,10 +291,9 @@ void TOVMain::FillClick(int32_t hex) {
     EditSteps.NoteHex(G, h);
     before.push_back(G.Hex(h));
   }
-  setCursor(Qt::WaitCursor);
   ov::FillTerrain(Battle, region, G.View.SelSymbol);
-  unsetCursor();
   DisplayMap();
+  MapWin->setCursor(mapCursor);
   if (ov::ShowGameMsgBox(Front, ov::MsgModeYesNo, ov::MsgKeepTerrainFill, "") != ov::MsgResult::Ok) {
     for (size_t i = 0; i < region.size(); ++i) Battle.Hex(region[i]) = before[i];
     DisplayMap();

@@ -122,7 +122,9 @@ void TOVMain::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(menuDef.Title);
     menu->setObjectName(menuDef.Name);
     QMenu* target = menu;
+    const bool editorMenus = std::string_view(menuDef.Name) == "EditorMenu" || std::string_view(menuDef.Name) == "EditMenu";
     for (const MenuLine& line : menuDef.Lines) {
+      InEditorMenus[static_cast<size_t>(line.Id)] = editorMenus;
       if (line.Kind == SepBefore) target->addSeparator();
       if (line.Kind == SubMenu) {
         const auto caption = ov::CommandCaption(line.Id);
@@ -144,16 +146,30 @@ void TOVMain::BuildMenus() {
 void TOVMain::SetProEditor(bool on) {
   ProEditorOn = on;
   EditorMenu->setTitle(on ? "&Pro Editor" : "&Editor");
-  EditorMenu->menuAction()->setVisible(on);
-  menuBar()->findChild<QMenu*>("EditMenu")->menuAction()->setVisible(on);
   const auto caption = ov::ToggleCaption(Cmd::ProEditor, on);
   Action(Cmd::ProEditor)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-  for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) Action(c)->setVisible(!on);
+  ShowEditorMenus();
+}
+
+void TOVMain::ShowEditorMenus() {
+  // The editor's menus stay while a battle is in the editor, so that its commands stay in reach.
+  const bool shown = ProEditorOn || CurState == ov::WindowState::Editor;
+  EditorMenu->menuAction()->setVisible(shown);
+  menuBar()->findChild<QMenu*>("EditMenu")->menuAction()->setVisible(shown);
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<Cmd>(i);
+    if (!InEditorMenus[static_cast<size_t>(i)]) continue;
+    Action(c)->setVisible(ov::EditorMenuOffers(c, ProEditorOn, CurState));
+    SetCommandEnabled(c, GivenState[static_cast<size_t>(i)]);
+  }
 }
 
 void TOVMain::SetCommandEnabled(Cmd c, bool on) {
-  // A command whose work is still to come stays off, whatever enables it.
-  on = on && ov::CommandBuilt(c);
+  GivenState[static_cast<size_t>(c)] = on;
+  // A command whose work is still to come stays off, whatever enables it; so does one that
+  // the editor's menus do not offer now.
+  on = on && ov::CommandBuilt(c) &&
+       (!InEditorMenus[static_cast<size_t>(c)] || ov::EditorMenuOffers(c, ProEditorOn, CurState));
   // While work is under way the command keeps the state it is given for afterwards.
   if (WorkLocked) {
     EnabledBeforeWork[static_cast<size_t>(c)] = on;
@@ -187,6 +203,7 @@ void TOVMain::RunCommand(Cmd c) {
   ov::ViewState& v = Battle.View;
   MouseHex = -1;  // a command may change what the mouse points at
   CloseUnitsInHex();
+  if (CurState == ov::WindowState::Editor && EditorStackCommand(c)) return;
   switch (c) {
     case Cmd::Exit:
       Closing = true;

@@ -60,7 +60,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   const bool right = button == Qt::RightButton || button == Qt::MiddleButton;
   CloseUnitsInHexOnClick(hex, right);
   if (CurState == ov::WindowState::Editor) {
-    if (EditorMouseDown(hex, button)) return;
+    if (EditorMouseDown(hex, button) || EditorSelectClick(hex, button)) return;
     // The editor's own right-click tools take the hex; otherwise the list as in play.
     if (button == Qt::RightButton && G.View.EditorMode != EditorLayerTool && G.View.EditorMode != EditorMoveTool) {
       ToggleUnitsInHex(hex);

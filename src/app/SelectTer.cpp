@@ -14,6 +14,7 @@
 
 #include "Latin1.h"
 #include "MapRenderer.h"
+#include "TypedKeys.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -111,6 +112,7 @@ TSelectTer::TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* paren
   layout->addWidget(TerList, 1);
   layout->addLayout(right);
   resize(430, 400);
+  KeepTypedKeys(this);
 
   connect(TerList, &QListWidget::currentRowChanged, this, &TSelectTer::RowClicked);
   connect(TerClass, &QComboBox::currentIndexChanged, this, [this](int type) {
@@ -169,12 +171,6 @@ void TSelectTer::ShowFor(Use use, const QRect& mapArea) {
   }
   show();
   raise();
-}
-
-int TSelectTer::ExecForFill() {
-  hide();
-  Prepare(Use::Fill);
-  return exec();
 }
 
 void TSelectTer::RowClicked(int row) {

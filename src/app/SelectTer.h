@@ -1,7 +1,7 @@
 #pragma once
 // TSelectTer: the terrain palette. It chooses the symbol the terrain tools paint with and
 // shows and changes the chosen symbol's class and hexsides. It stays open beside the map
-// while primary or secondary terrain is placed, and is asked modally before a fill.
+// while primary or secondary terrain is placed or filled, so that the map takes clicks at once.
 
 #include <QColor>
 #include <QDialog>
@@ -28,10 +28,9 @@ class TSelectTer : public QDialog {
 
   TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* parent);
 
-  // Shows the palette for use: beside the map for placing (first at the top right of
-  // mapArea, later where the designer left it), modally for a fill (the result of exec()).
+  // Shows the palette for use beside the map (first at the top right of mapArea, later where
+  // the designer left it). A fill's palette also has OK and Cancel, which close it, and Clear.
   void ShowFor(Use use, const QRect& mapArea);
-  int ExecForFill();
   // Secondary symbols replace one of their type (true) or are added.
   bool ReplaceMode() const { return Replace; }
   // The chosen symbol's class or sides changed elsewhere (an undo): show them again.

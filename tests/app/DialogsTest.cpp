@@ -16,6 +16,7 @@
 #include "MapFixture.h"
 #include "MapRenderer.h"
 #include "OVMsgBox.h"
+#include "SelectTer.h"
 #include "Splash.h"
 #include "Stats.h"
 #include "reports/Messages.h"
@@ -92,11 +93,6 @@ QMap<QString, std::function<void(TOVMain&)>> Openers() {
          OpenFixtureMapInEditor(w);
          w.RunCommand(ov::Cmd::AdjustMapSize);
        }},
-      {"TSelectTer",
-       [](TOVMain& w) {
-         OpenFixtureMapInEditor(w);
-         w.RunCommand(ov::Cmd::FillPrimaryTerrain);
-       }},
       {"TAddUnit",
        [](TOVMain& w) {
          OpenFixtureMapInEditor(w);
@@ -129,6 +125,15 @@ QMap<QString, std::function<void(TOVMain&)>> Toggles() {
              }
              OpenFixtureMapInEditor(w);
              w.RunCommand(ov::Cmd::CheckScenario);
+           }},
+          {"TSelectTer",
+           [](TOVMain& w) {
+             if (w.SelectTer->isVisible()) {
+               w.RunCommand(ov::Cmd::ClearMode);
+               return;
+             }
+             OpenFixtureMapInEditor(w);
+             w.RunCommand(ov::Cmd::FillPrimaryTerrain);
            }},
           {"TUntInHex", [](TOVMain& w) {
              // A right click on a stack of twenty units opens the list, a second one closes it.

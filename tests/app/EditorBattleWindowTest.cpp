@@ -145,13 +145,8 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   ASSERT_EQ(g.Hdr.HexCount, Rows * Cols);
 
   // Ground: farmland filled over the whole map, rough hills dragged and a forest clicked.
-  OnNextModal([&](QWidget* modal) {
-    auto* palette = qobject_cast<app::TSelectTer*>(modal);
-    ASSERT_NE(palette, nullptr);
-    Choose(palette, "Clear (Farmland)");
-    palette->Button1->click();
-  });
   w->Action(Cmd::FillPrimaryTerrain)->trigger();
+  Choose(w->SelectTer, "Clear (Farmland)");
   OnNextModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
   ClickHex(*w, 0);
   for (int32_t hex : {0, 77, Rows * Cols - 1}) EXPECT_EQ(g.Hex(hex).TerPrime, defsym::SymFarmland) << hex;

@@ -157,18 +157,17 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(g.Hex(46).TerPrime, ov::defsym::SymRough);
 
-  // Fill Primary Terrain: the palette asks first; the fill asks whether to keep it.
-  OnNextModal([&](QWidget* modal) {
-    auto* palette = qobject_cast<app::TSelectTer*>(modal);
-    ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->windowTitle(), "Editor: Primary Terrain Fill");
-    EXPECT_TRUE(palette->Button3->isVisible());
-    palette->TerList->setCurrentRow(RowNamed(palette->TerList, "Marsh"));
-    apptest::Screenshot(palette, "editor-fill-palette");
-    palette->Button1->click();
-  });
+  // Fill Primary Terrain: the palette opens beside the map as for placing, and the map takes
+  // the click at once; the fill asks whether to keep it.
   w->Action(Cmd::FillPrimaryTerrain)->trigger();
   EXPECT_EQ(g.View.EditorMode, 3);
+  app::TSelectTer* palette = w->SelectTer;
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_FALSE(palette->isModal());
+  EXPECT_EQ(palette->windowTitle(), "Editor: Primary Terrain Fill");
+  EXPECT_TRUE(palette->Button3->isVisible());
+  palette->TerList->setCurrentRow(RowNamed(palette->TerList, "Marsh"));
+  apptest::Screenshot(palette, "editor-fill-palette");
   QString question;
   OnNextModal([&](QWidget* box) {
     question = box->findChild<QLabel*>("Label1")->text();

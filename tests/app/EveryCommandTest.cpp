@@ -1,15 +1,19 @@
-// Every command the window offers does something: in each window state, each enabled menu
-// item opens a window, sets a mode, or changes the battle or the view.
+// Every command the window offers does something: in each window state, each enabled command
+// is within the user's reach (a visible button, a menu item on a shown menu, or a key), and
+// used that way it opens a window, sets a mode, or changes the battle or the view.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -75,6 +79,59 @@ struct ModalCloser {
 
 std::string Training;
 
+// The shown menu of the menu bar that holds a, with the submenu on the way; nothing when a
+// is on no menu the user can open.
+struct MenuPath {
+  QMenu* Top = nullptr;
+  QMenu* Sub = nullptr;
+};
+std::optional<MenuPath> ShownMenuOf(app::TOVMain& w, QAction* a) {
+  if (!a->isVisible()) return std::nullopt;
+  for (QAction* title : w.menuBar()->actions()) {
+    QMenu* top = title->menu();
+    if (top == nullptr || !title->isVisible() || !title->isEnabled()) continue;
+    if (top->actions().contains(a)) return MenuPath{top, nullptr};
+    for (QAction* item : top->actions()) {
+      QMenu* sub = item->menu();
+      if (sub != nullptr && item->isVisible() && item->isEnabled() && sub->actions().contains(a)) {
+        return MenuPath{top, sub};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void ClickItem(QMenu* menu, QAction* a) {
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+}
+
+// Uses command c as a user can: its button, its menu item, or its key. False when none of
+// them is in reach.
+bool UseAsAUserCan(app::TOVMain& w, Cmd c) {
+  QAction* a = w.Action(c);
+  if (QAbstractButton* b = w.Button(c); b != nullptr && b->isVisible() && b->isEnabled()) {
+    b->click();
+    return true;
+  }
+  if (const auto path = ShownMenuOf(w, a)) {
+    path->Top->popup(w.mapToGlobal(QPoint(0, 0)));
+    if (path->Sub != nullptr) {
+      ClickItem(path->Top, path->Sub->menuAction());
+      if (!path->Sub->isVisible()) path->Sub->popup(path->Top->pos());
+      ClickItem(path->Sub, a);
+    } else {
+      ClickItem(path->Top, a);
+    }
+    return true;
+  }
+  if (!a->shortcut().isEmpty()) {
+    w.activateWindow();
+    QTest::keySequence(&w, a->shortcut());
+    return true;
+  }
+  return false;
+}
+
 void StartTraining(app::TOVMain& w) { apptest::StartBattleAt(w, Training, 19); }
 
 using apptest::SelectMovableUnit;
@@ -88,6 +145,11 @@ TEST(EveryCommand, EachEnabledCommandDoesSomethingInEveryWindowState) {
   const WindowState states[] = {
       {"no map", [](app::TOVMain&) {}},
       {"editor", [](app::TOVMain& w) { ASSERT_TRUE(ov::OpenScenario(w.Game(), w.Fe(), Training, false)); }},
+      {"full editor",
+       [](app::TOVMain& w) {
+         w.SetProEditor(true);
+         ASSERT_TRUE(ov::OpenScenario(w.Game(), w.Fe(), Training, false));
+       }},
       {"battle begun", StartTraining},
       {"unit selected",
        [](app::TOVMain& w) {
@@ -135,8 +197,16 @@ TEST(EveryCommand, EachEnabledCommandDoesSomethingInEveryWindowState) {
       ASSERT_TRUE(w->CommandEnabled(c)) << state.Name << ": " << w->Action(c)->text().toStdString();
       const Fingerprint before = Take(*w);
       closer.Opened = false;
-      w->Action(c)->trigger();
+      if (!UseAsAUserCan(*w, c)) {
+        ADD_FAILURE() << state.Name << ": \"" << w->Action(c)->text().toStdString()
+                      << "\" is enabled and out of the user's reach";
+        continue;
+      }
       QTest::qWait(10);
+      // A menu left open by a click that chose nothing must not count as a window the command opened.
+      for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(t) != nullptr) t->hide();
+      }
       const bool changed = closer.Opened || !(Take(*w) == before);
       EXPECT_TRUE(changed) << state.Name << ": \"" << w->Action(c)->text().toStdString()
                            << "\" is enabled and does nothing";

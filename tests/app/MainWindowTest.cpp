@@ -76,6 +76,8 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   EXPECT_EQ(menu("PreferencesMenu"),
             QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",
                          "Pro Editor is: Off"}));
+  // The editor's menus as the full editor shows them; without it, see TheEditorOffersWhatItsMenusShow.
+  w->SetProEditor(true);
   EXPECT_EQ(menu("EditMenu"), QStringList({"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
   EXPECT_EQ(menu("EditorMenu"),
             QStringList({"Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "-",
@@ -85,8 +87,8 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
                          "> Add/Remove Air Fields", "> Add/Modify Bridges", "> Add/Modify Rail Bridges",
                          "> Add/Remove Fortifications", "> Add Bomb/Demo Damage", "> Adjust Map Size", "Army",
                          "> Add/Modify Units", "> Add/Modify Reinforcements ", "> Move Units", "> Deactivate Units",
-                         "> Set Organization", "-", "Modify Special Hex Markers", "Add/Modify Map Text", "-",
-                         "Modify Units", "Move Units", "Remove Units", "-", "Clear Mode"}));
+                         "> Set Organization", "-", "Modify Special Hex Markers", "Add/Modify Map Text", "-", "-",
+                         "Clear Mode"}));
   EXPECT_EQ(menu("HelpMenu"), QStringList({"Help", "-", "About Ordavin"}));
 }
 
@@ -101,7 +103,8 @@ TEST(MainWindow, EditorMenuIsHiddenUntilTheFullEditorIsSwitchedOn) {
   EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isVisible());
 }
 
-// Every command with its enabled state in the three window states: menu item and button alike.
+// Every command with its enabled state in the three window states, as the table of the mode
+// menus gives them for the full editor: menu item and button alike.
 struct StateCase {
   Cmd Id;
   bool NoMap, Editor, Game;
@@ -116,8 +119,7 @@ const StateCase StateCases[] = {
     {Cmd::EditorUndo, false, false, false},       {Cmd::ProEditor, true, true, true},
     {Cmd::CheckScenario, false, true, false},     {Cmd::ImportSource, false, true, false},    {Cmd::EditorArmy, false, true, false},
     {Cmd::SpecialHexMarkers, false, true, false}, {Cmd::MapTextEdit, false, true, false},
-    {Cmd::ModifyUnits, false, true, false},       {Cmd::MoveUnits, false, true, false},
-    {Cmd::RemoveUnits, false, true, false},      {Cmd::ResolveAttacks, false, false, true},
+    {Cmd::ResolveAttacks, false, false, true},
     {Cmd::BoardRail, false, false, true},         {Cmd::LeaveRail, false, false, true},
     {Cmd::Demolitions, false, false, true},       {Cmd::Engineering, false, false, true},
     {Cmd::EndTurn, false, false, true},           {Cmd::AdjustStandingOrders, false, false, true},
@@ -128,11 +130,13 @@ const StateCase StateCases[] = {
     {Cmd::FormationDisplay, false, false, true},  {Cmd::CSNetDisplay, false, false, true},
     {Cmd::CommandMode, false, true, true},        {Cmd::WarRoom, false, true, true},
     {Cmd::TerrainObjectives, false, true, true},  {Cmd::CityList, false, true, true},
-    {Cmd::BringToTop, false, false, true},        {Cmd::OrderOfBattle1, false, true, true},
-    {Cmd::OrderOfBattle2, false, true, true},     {Cmd::NextUnitInHex, false, false, true},
+    {Cmd::BringToTop, false, true, true},         {Cmd::OrderOfBattle1, false, true, true},
+    {Cmd::LeadersToTop, false, true, true},       {Cmd::HQsToTop, false, true, true},
+    {Cmd::AirToTop, false, true, true},
+    {Cmd::OrderOfBattle2, false, true, true},     {Cmd::NextUnitInHex, false, true, true},
     {Cmd::UnitDisplay, false, true, true},        {Cmd::CityDisplay, false, true, true},
     {Cmd::MapOverlay, false, true, true},         {Cmd::MapText, false, true, true},
-    {Cmd::JumpMap, false, true, true},            {Cmd::CenterUnit, false, false, true},
+    {Cmd::JumpMap, false, true, true},            {Cmd::CenterUnit, false, true, true},
     {Cmd::VicObjDisplay, false, true, true},      {Cmd::AIDisplayLevel, false, false, true},
     {Cmd::DetailMove, true, false, true},         {Cmd::MessageDelay, true, false, true},
     {Cmd::CommandPanel, false, false, true},      {Cmd::AirAdjutant, false, false, false},
@@ -159,6 +163,7 @@ void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {
 TEST(MainWindow, CommandStatesFollowTheWindowState) {
   TempAppDir dir;
   auto w = MakeWindow(dir);
+  w->SetProEditor(true);
   ExpectStates(*w, &StateCase::NoMap, "no map");
   EXPECT_FALSE(w->Action(Cmd::SaveScenario)->isEnabled());
   EXPECT_FALSE(w->VGmePnl->isVisible());
@@ -177,6 +182,42 @@ TEST(MainWindow, CommandStatesFollowTheWindowState) {
 
   w->EnterNoMapState();
   ExpectStates(*w, &StateCase::NoMap, "no map again");
+}
+
+// "Modify Units", "Move Units" and "Remove Units" are the editor's without its full tools: they
+// and the Edit menu stay in reach when Pro Editor is switched off in the editor, and the full
+// tools, hidden then, are off.
+TEST(MainWindow, TheEditorOffersWhatItsMenusShow) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  QMenu* edit = w->menuBar()->findChild<QMenu*>("EditMenu");
+  const Cmd plain[] = {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits, Cmd::SaveScenarioAs};
+  const Cmd full[] = {Cmd::CreateScenario, Cmd::ScenarioSettings, Cmd::EditorTerrain, Cmd::PlacePrimaryTerrain,
+                      Cmd::EditorArmy, Cmd::SpecialHexMarkers, Cmd::MapTextEdit};
+  auto offered = [&](Cmd c) { return w->Action(c)->isVisible() && w->Action(c)->isEnabled(); };
+  auto withheld = [&](Cmd c) { return !w->Action(c)->isVisible() && !w->Action(c)->isEnabled(); };
+
+  w->SetProEditor(true);
+  w->ApplyModeMenus(true);
+  for (Cmd c : full) EXPECT_TRUE(offered(c)) << Plain(w->Action(c)->text()).toStdString();
+  for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) EXPECT_TRUE(withheld(c));
+
+  w->SetProEditor(false);
+  EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
+  EXPECT_EQ(Plain(w->EditorMenu->title()), "Editor");
+  EXPECT_TRUE(edit->menuAction()->isVisible());
+  for (Cmd c : plain) EXPECT_TRUE(offered(c)) << Plain(w->Action(c)->text()).toStdString();
+  for (Cmd c : full) EXPECT_TRUE(withheld(c)) << Plain(w->Action(c)->text()).toStdString();
+
+  // A game hides the editor's menus without the full editor; switching it on brings back the
+  // commands a game leaves on.
+  w->ApplyModeMenus(false);
+  EXPECT_FALSE(w->EditorMenu->menuAction()->isVisible());
+  EXPECT_FALSE(edit->menuAction()->isVisible());
+  EXPECT_TRUE(withheld(Cmd::CreateScenario));
+  w->SetProEditor(true);
+  EXPECT_TRUE(offered(Cmd::CreateScenario));
+  EXPECT_TRUE(offered(Cmd::EditScenario));
 }
 
 TEST(MainWindow, EveryCommandButtonSharesItsMenuCommand) {

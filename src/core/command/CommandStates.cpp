@@ -1,6 +1,8 @@
 #include "command/CommandStates.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace ov {
 
@@ -97,13 +99,13 @@ constexpr StateRow Rows[] = {
     {Cmd::WarRoom, Off, On, On},
     {Cmd::TerrainObjectives, Off, On, On},
     {Cmd::CityList, Off, On, On},
-    {Cmd::BringToTop, Off, Off, On},
-    {Cmd::LeadersToTop, Off, Off, On},
-    {Cmd::HQsToTop, Off, Off, On},
-    {Cmd::AirToTop, Off, Off, On},
+    {Cmd::BringToTop, Off, On, On},
+    {Cmd::LeadersToTop, Off, On, On},
+    {Cmd::HQsToTop, Off, On, On},
+    {Cmd::AirToTop, Off, On, On},
     {Cmd::OrderOfBattle1, Off, On, On},
     {Cmd::OrderOfBattle2, Off, On, On},
-    {Cmd::NextUnitInHex, Off, Off, On},
+    {Cmd::NextUnitInHex, Off, On, On},
     {Cmd::UnitDisplay, Off, On, On},
     {Cmd::CityDisplay, Off, On, On},
     {Cmd::MapOverlay, Off, On, On},
@@ -111,7 +113,7 @@ constexpr StateRow Rows[] = {
     {Cmd::ZoomIn, Off, On, On},
     {Cmd::ZoomOut, Off, On, On},
     {Cmd::JumpMap, Off, On, On},
-    {Cmd::CenterUnit, Off, Off, On},
+    {Cmd::CenterUnit, Off, On, On},
     {Cmd::VicObjDisplay, Off, On, On},
     // Play preferences; the delay, detail and sound switches need no battle.
     {Cmd::AIDisplayLevel, Off, Off, On},
@@ -152,7 +154,21 @@ constexpr Cmd Built[] = {
     Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
 };
 
+// The commands of the Editor and Edit menus that the editor without its full tools offers.
+constexpr Cmd PlainEditor[] = {
+    Cmd::SaveScenario, Cmd::SaveScenarioAs, Cmd::CheckScenario, Cmd::ModifyUnits, Cmd::MoveUnits,
+    Cmd::RemoveUnits,  Cmd::ClearMode,      Cmd::EditorUndo,    Cmd::EditorRedo,
+};
+constexpr Cmd PlainOnly[] = {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits};
+
+bool InList(Cmd c, std::span<const Cmd> list) { return std::find(list.begin(), list.end(), c) != list.end(); }
+
 }  // namespace
+
+bool EditorMenuOffers(Cmd c, bool proEditor, WindowState state) {
+  if (proEditor) return !InList(c, PlainOnly);
+  return state == WindowState::Editor && InList(c, PlainEditor);
+}
 
 bool CommandBuilt(Cmd c) {
   for (Cmd b : Built) {

@@ -27,4 +27,11 @@ bool CommandBuilt(Cmd c);
 // leaves it as it is (nothing). untitled: the scenario has no file yet.
 std::optional<bool> StateEnables(Cmd c, WindowState state, bool untitled);
 
+// Whether command c of the Editor or Edit menu is offered. The full editor (proEditor) offers
+// every one but "Modify Units", "Move Units" and "Remove Units", which its own tools replace;
+// without it, a battle open in the editor offers those three, its saves and checks, "Clear
+// Mode", undo and redo, and no battle offers none. A command not offered is also off, so that
+// no enabled command is out of the user's reach.
+bool EditorMenuOffers(Cmd c, bool proEditor, WindowState state);
+
 }  // namespace ov

@@ -70,22 +70,20 @@ bool SameTables(const ScenarioTables& a, const ScenarioTables& b) {
 
 void EditHistory::Begin(std::string name) {
   Current.reset();
+  NotedHexes.clear();
+  NotedUnits.clear();
   Current.emplace();
   Current->Name = std::move(name);
 }
 
 void EditHistory::NoteHex(const Game& g, int32_t hex) {
   if (!Current || Current->Tables || !g.ValidHex(hex)) return;
-  auto& hexes = Current->Hexes;
-  const bool noted = std::any_of(hexes.begin(), hexes.end(), [hex](const auto& e) { return e.first == hex; });
-  if (!noted) hexes.emplace_back(hex, g.Hex(hex));
+  if (NotedHexes.insert(hex).second) Current->Hexes.emplace_back(hex, g.Hex(hex));
 }
 
 void EditHistory::NoteUnit(const Game& g, int32_t unit) {
   if (!Current || Current->Tables || unit < 1 || unit > MaxUnits) return;
-  auto& units = Current->Units;
-  const bool noted = std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.first == unit; });
-  if (!noted) units.emplace_back(unit, g.Unit(unit));
+  if (NotedUnits.insert(unit).second) Current->Units.emplace_back(unit, g.Unit(unit));
 }
 
 void EditHistory::NoteTerrainClasses(const Game& g) {
@@ -125,6 +123,8 @@ bool EditHistory::End(const Game& g) {
   if (!Current) return false;
   Step s = std::move(*Current);
   Current.reset();
+  NotedHexes.clear();
+  NotedUnits.clear();
   std::erase_if(s.Hexes, [&g](const auto& e) { return SameBytes(e.second, g.Hex(e.first)); });
   std::erase_if(s.Units, [&g](const auto& e) { return SameBytes(e.second, g.Unit(e.first)); });
   if (s.TerrainClasses && s.TerrainClasses->second == g.TerSymCount &&

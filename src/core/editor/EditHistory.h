@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "state/Game.h"
@@ -96,6 +97,10 @@ class EditHistory {
   void FollowDirty(Game& g) const;
 
   std::optional<Step> Current;
+  // The hexes and units the open step has noted, so that noting stays cheap for a fill of the
+  // whole map.
+  std::unordered_set<int32_t> NotedHexes;
+  std::unordered_set<int32_t> NotedUnits;
   std::vector<Step> Done;
   std::vector<Step> Undone;
   // The number of steps done when the scenario was as on disk; none when it never was.

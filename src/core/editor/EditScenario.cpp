@@ -4,11 +4,14 @@
 #include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
+#include "rules/Visibility.h"
 
 namespace ov {
 
 bool OpenScenarioForEditing(Game& g, Frontend& fe, const std::string& path) {
   if (!OpenScenario(g, fe, path, false)) return false;
+  // A file keeps no sightings; the designer sees every unit.
+  RevealAllUnits(g);
   const auto bytes = ReadWholeFile(path);
   SilentFrontend quiet;
   Game stored;

@@ -29,6 +29,12 @@ int32_t TagOf(const std::string& name) {
 
 int32_t NewMapTurns(int32_t maxTurns) { return maxTurns == 0 ? 30 : maxTurns; }
 
+std::string PlayableAreaText(int32_t cols, int32_t rows) {
+  constexpr int32_t Frame = 4;  // two rings on each side
+  return "Playable: " + std::to_string(std::max(cols - Frame, 0)) + " cols x " + std::to_string(std::max(rows - Frame, 0)) +
+         " rows inside the off-map frame";
+}
+
 int NewMapRefusal(const NewMapChoice& c) {
   if (Blank(c.Name)) return MsgScenarioName;
   if (Blank(c.Side1) || Blank(c.Side2)) return MsgFactionNames;

@@ -29,6 +29,10 @@ struct NewMapChoice {
 // The dialog's first turn count for a battle of maxTurns (30 when there is none yet).
 int32_t NewMapTurns(int32_t maxTurns);
 
+// What of a map of cols x rows is played on: the two outer rings are the off-map frame,
+// where no unit may stand. "Playable: 10 cols x 8 rows inside the off-map frame".
+std::string PlayableAreaText(int32_t cols, int32_t rows);
+
 // Why the choice cannot be made: the game message box kind (a missing name or side
 // name), or 0 when it can. Sizes and turns out of range come as the text of a warning.
 int NewMapRefusal(const NewMapChoice& c);

@@ -10,6 +10,7 @@
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
 #include "frontend/SilentFrontend.h"
+#include "rules/Visibility.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -75,6 +76,7 @@ bool ImportSource(Game& g, Frontend& fe, const std::string& path) {
   }
   KeepStoredUnitValues(*fresh, *stored);
   AdoptScenario(g, std::move(*fresh));
+  RevealAllUnits(g);
   g.View.SelHex = NoHex;
   g.Play.SelUnit = 0;
   g.Play.SelUnitHex = NoHex;

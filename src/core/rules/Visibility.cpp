@@ -114,6 +114,14 @@ void RevealSide(Game& g, int32_t side) {
   }
 }
 
+void RevealAllUnits(Game& g) {
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    UnitRec& u = g.Unit(n);
+    u.VisLevel = 1;
+    u.VisFlag = VisAlwaysSeen;
+  }
+}
+
 bool SeenBySide(const UnitRec& u, int32_t side) {
   if (u.Side == side) return true;
   // The side to move sees all of its own units (VisAlwaysSeen); its enemy sees those it sighted.

@@ -25,6 +25,9 @@ void UnitSighting(Game& g, int32_t unit);
 // Every unit of side in play is always seen.
 void RevealSide(Game& g, int32_t side);
 
+// Every unit of the battle, on the map or still to come, is known in full: the designer's view.
+void RevealAllUnits(Game& g);
+
 // Next to a hex marked for the other side an unsighted unit shows as present (level 3).
 bool AreaContact(Game& g, int32_t unit);
 

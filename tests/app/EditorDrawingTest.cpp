@@ -1,0 +1,128 @@
+// What the editor draws of a battle it opened: every unit's counter, whichever way the
+// battle came into the editor, and the off-map frame apart from the ground units stand on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "AppFixture.h"
+#include "MapWindow.h"
+#include "NewMap.h"
+#include "editor/ScenarioSource.h"
+#include "frontend/SilentFrontend.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::OnNextModal;
+using apptest::TempAppDir;
+using ov::Cmd;
+
+void AnswerFileDialog(const QString& path) {
+  OnNextModal([path](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  });
+}
+
+int32_t FirstHexWithUnits(const ov::Game& g) {
+  for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
+    if (g.Hex(hex).UnitCnt > 0) return hex;
+  }
+  return ov::NoHex;
+}
+
+// The map's picture of hex's cell, with the hex in the middle of the window.
+QImage HexPicture(app::TOVMain& w, int32_t hex) {
+  w.CenterOnHex(hex);
+  w.DisplayMap();
+  const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
+  return w.MapWin->Picture().copy(QRect(w.HexWindowPos(hex), QSize(cell, cell)));
+}
+
+// Display › Units must change the picture of a hex that holds units.
+void ExpectCountersDrawn(app::TOVMain& w) {
+  const int32_t hex = FirstHexWithUnits(w.Game());
+  ASSERT_NE(hex, ov::NoHex);
+  ASSERT_EQ(w.Game().View.UnitDisplay, 1);
+  const QImage shown = HexPicture(w, hex);
+  w.Action(Cmd::UnitDisplay)->trigger();
+  ASSERT_EQ(w.Game().View.UnitDisplay, 0);
+  const QImage hidden = HexPicture(w, hex);
+  w.Action(Cmd::UnitDisplay)->trigger();
+  EXPECT_NE(shown, hidden) << "no counter at hex " << hex;
+}
+
+TEST(EditorDrawing, AnOpenedOrImportedBattleShowsItsCounters) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  {
+    SCOPED_TRACE("Edit Scenario");
+    ExpectCountersDrawn(*w);
+  }
+
+  const std::string source = dir.PathStd() + "/Battles/training.battle";
+  ov::SilentFrontend quiet;
+  ASSERT_TRUE(ov::ExportSource(w->Game(), quiet, source));
+  AnswerFileDialog(QString::fromStdString(source));
+  w->Action(Cmd::ImportSource)->trigger();
+  {
+    SCOPED_TRACE("Import Source");
+    ExpectCountersDrawn(*w);
+  }
+}
+
+TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorOnly) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  ov::Game& g = w->Game();
+  const int32_t cols = g.Hdr.MapCols;
+  struct Case {
+    int32_t Row, Col;
+    bool Frame;
+  };
+  const Case cases[] = {{0, 0, true}, {1, 5, true}, {5, cols - 2, true}, {g.Hdr.MapRows - 1, 6, true},
+                        {4, 4, false}, {6, cols - 5, false}};
+  w->CenterOnHex(FirstHexWithUnits(g));
+  apptest::Screenshot(w.get(), "editor-counters");
+  w->CenterOnHex(cols + 1);
+  apptest::Screenshot(w.get(), "editor-off-map-frame");
+  for (const Case& c : cases) {
+    const int32_t hex = c.Row * cols + c.Col;
+    const QImage editing = HexPicture(*w, hex);
+    g.View.EditorOn = false;
+    const QImage playing = HexPicture(*w, hex);
+    g.View.EditorOn = true;
+    EXPECT_EQ(editing != playing, c.Frame) << "row " << c.Row << " col " << c.Col;
+  }
+
+  // Create Scenario says what of the map is played on.
+  QString playable;
+  apptest::OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<app::TNewMap*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->ColUpDn->setValue(14);
+    d->RowUpDn->setValue(12);
+    playable = d->PlayLbl->text();
+    static_cast<QDialog*>(d)->reject();
+  });
+  w->Action(Cmd::CreateScenario)->trigger();
+  EXPECT_EQ(playable, "Playable: 10 cols x 8 rows inside the off-map frame");
+}
+
+}  // namespace
