@@ -31,4 +31,13 @@ bool AreaContact(Game& g, int32_t unit);
 // Whether side can see u now: its own units, and the other side's once sighted.
 bool SeenBySide(const UnitRec& u, int32_t side);
 
+// The side whose view the window shows: against the computer always the player's side, so
+// the computer's side-turn never shows what the player has not sighted; otherwise the side
+// to move.
+int32_t WatchingSide(const Game& g);
+
+// Measures again how well unit is seen where it stands now (a unit always seen stays so and
+// only comes nearer); the enemies it passes learn nothing from it.
+void SightWhereItStands(Game& g, int32_t unit);
+
 }  // namespace ov
