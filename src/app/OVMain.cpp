@@ -291,7 +291,8 @@ void TOVMain::ShowTurnMessage() {
   CloseUnitsInHex();
   const ov::TurnMessage m = ov::TurnMessageFor(G);
   if (m.ResetLog) {
-    ActionLog->Clear();
+    if (m.KeepLog) LogLine(QString());
+    else ActionLog->Clear();
     LogLine(QString::fromStdString(m.SideText));
     LogLine(QString::fromStdString(m.TurnText));
     LogLine(QString());

@@ -89,10 +89,12 @@ void QtFrontend::DisplayMap() { W.DisplayMap(); }
 void QtFrontend::RedrawHex(int32_t hex) { W.RedrawHex(hex); }
 
 void QtFrontend::CenterOnHex(int32_t hex) {
-  // A replay shows the other side's units only where the watching side has sighted them.
+  // The map goes only to the other side's units the watching side has sighted: in a replay,
+  // and while the computer moves.
   const ov::Game& g = W.Game();
-  if (W.Replaying() && g.ValidHex(hex) && g.ValidUnit(g.Hex(hex).StackUnit[1]) &&
-      ov::ShownSighting(g.Unit(g.Hex(hex).StackUnit[1]), g.View.ViewerSide) == 0) {
+  const int32_t watcher = W.Replaying() ? g.View.ViewerSide : ov::WatchingSide(g);
+  if (g.ValidHex(hex) && g.ValidUnit(g.Hex(hex).StackUnit[1]) &&
+      ov::ShownSighting(g.Unit(g.Hex(hex).StackUnit[1]), watcher) == 0) {
     return;
   }
   W.CenterOnHex(hex);

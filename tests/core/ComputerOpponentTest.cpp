@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "MapBuilder.h"
@@ -16,11 +17,15 @@
 #include "ai/TaskUnits.h"
 #include "command/UnitCycle.h"
 #include "orders/BattleStart.h"
+#include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/StateHash.h"
+#include "rules/AttackSearch.h"
 #include "rules/CombatOdds.h"
+#include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
+#include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -215,6 +220,112 @@ TEST(ComputerSovietMoves, ACandidateMustBeatStayingStrictlyAndTheLowestHexWinsAT
   ASSERT_GE(tied.size(), 3u);
   EXPECT_EQ(SovietMoveChoice(g, unit, TaskLine, false), tied.front());
   EXPECT_EQ(tied.front(), b.At(0, 5));
+}
+
+// An Army HQ, a unit alone on the victory hex it has just taken, and an empty victory hex
+// ahead that its HQ makes the next objective: the unit defends better than it attacks, so
+// the empty hex tempts it as much as the one it holds.
+TEST(ComputerSovietMoves, TheLastUnitOnAVictoryHexHoldsItForTheComputerAndTheAdjutant) {
+  MapBuilder b(R"(
+    .   .   .   .   .   .   .   .   .
+      .h  .   .@a .   .@  .   .   .   .
+    .   .   .   .   .   .   .   .   .
+  )");
+  b.Kind('h', TypeHQ);
+  b.Set('h', [](UnitRec& u) { u.UnitSize = 3; });
+  b.Set('a', [](UnitRec& u) { u.AtkStr = 2; });
+  for (const bool adjutant : {false, true}) {
+    Game g = Acting(b, SideSoviet);
+    RecordingFrontend fe;
+    const int32_t unit = b.UnitNo('a');
+    const int32_t won = b.HexOf('a');
+    if (adjutant) {
+      g.Set.ComputerSide = 3;
+      g.Play.AIPlaying = 0;
+      ASSERT_TRUE(Apply(g, fe, Order{OrderKind::GroundAdjutant}));
+    } else {
+      AssignObjectives(g, fe, 3);
+      MoveTask(g, fe, TaskLine);
+    }
+    EXPECT_EQ(g.Unit(b.UnitNo('h')).AITarget, b.At(1, 4)) << adjutant;
+    EXPECT_EQ(g.Unit(unit).Hex, won) << (adjutant ? "the adjutant" : "the computer") << " gave the hex up";
+    EXPECT_EQ(HexOwner(g, won), SideSoviet);
+  }
+}
+
+TEST(ComputerSovietMoves, AStackOnAVictoryHexGoesOnButLeavesItsLastUnit) {
+  MapBuilder b(R"(
+    .   .   .   .   .   .   .   .   .
+      .h  .   .@ab .   .@  .   .   .   .
+    .   .   .   .   .   .   .   .   .
+  )");
+  b.Kind('h', TypeHQ);
+  b.Set('h', [](UnitRec& u) { u.UnitSize = 3; });
+  b.Set('a', [](UnitRec& u) { u.AtkStr = 2; });
+  b.Set('b', [](UnitRec& u) { u.AtkStr = 2; });
+  Game g = Acting(b, SideSoviet);
+  RecordingFrontend fe;
+  AssignObjectives(g, fe, 3);
+  MoveTask(g, fe, TaskLine);
+  const int32_t held = b.HexOf('a');
+  const int32_t objective = b.At(1, 4);
+  std::vector<int32_t> hexes{g.Unit(b.UnitNo('a')).Hex, g.Unit(b.UnitNo('b')).Hex};
+  std::sort(hexes.begin(), hexes.end());
+  // The first to move goes on to the objective, the last holds.
+  EXPECT_EQ(hexes, (std::vector<int32_t>{std::min(held, objective), std::max(held, objective)}));
+}
+
+// The player reads the computer's moves in the action log as far as the player's side saw
+// them: a German unit at the west end watches a Soviet unit move along the row.
+TEST(ComputerMoveLog, TheComputersMovesAreLoggedAsFarAsThePlayerSawThem) {
+  struct Case {
+    int32_t From, To;
+    const char* Line;  // "" nothing; "%from" and "%to" stand for the hexes' labels
+  };
+  const Case cases[] = {
+      {3, 2, "A Soviet unit moved from %from to %to"},
+      {3, 5, "A Soviet unit moved out of sight from %from"},
+      {6, 3, "A Soviet unit came into sight at %to"},
+      {9, 6, ""},
+  };
+  for (const Case& c : cases) {
+    std::string row = ".A";
+    for (int32_t col = 1; col <= 10; ++col) row += col == c.From ? "  .a" : "  .";
+    const MapBuilder b(row);
+    Game g = Acting(b, SideSoviet);
+    ComputeVisibility(g);
+    RevealSide(g, SideGerman);
+    RecordingFrontend fe;
+    const int32_t unit = b.UnitNo('a');
+    Ready(g, fe, unit);
+    ASSERT_TRUE(Apply(g, fe, Order{OrderKind::Move, unit, b.At(0, c.To)})) << c.From << "-" << c.To;
+    std::string expected = c.Line;
+    auto put = [&](const std::string& mark, int32_t col) {
+      if (const size_t at = expected.find(mark); at != std::string::npos) {
+        expected.replace(at, mark.size(), HexLabel(g, b.At(0, col)));
+      }
+    };
+    put("%from", c.From);
+    put("%to", c.To);
+    if (expected.empty()) EXPECT_TRUE(fe.Log.empty()) << c.From << "-" << c.To << ": " << fe.Log.front();
+    else EXPECT_EQ(fe.Log, std::vector<std::string>{expected}) << c.From << "-" << c.To;
+  }
+}
+
+TEST(ComputerMoveLog, AnAdjutantsMovesNameThePlayersUnitsAndThePlayersOwnMovesAreNotLogged) {
+  const MapBuilder b(".A  .  .  .  .  .  .  .  .  .a");
+  Game g = Acting(b, SideGerman);
+  g.Set.ComputerSide = 3;
+  g.Play.AIPlaying = 0;
+  RecordingFrontend fe;
+  const int32_t unit = b.UnitNo('A');
+  ASSERT_TRUE(Apply(g, fe, Order{OrderKind::SelectUnit, unit}));
+  ASSERT_TRUE(Apply(g, fe, Order{OrderKind::Move, unit, b.At(0, 1)}));
+  EXPECT_TRUE(fe.Log.empty()) << fe.Log.front();
+  g.Play.AIPlaying = SideGerman + AdjutantFlag;
+  ASSERT_TRUE(Apply(g, fe, Order{OrderKind::Move, unit, b.At(0, 3)}));
+  EXPECT_EQ(fe.Log, std::vector<std::string>{std::string(TextOf(g.Unit(unit).Name)) + " moved from " +
+                                             HexLabel(g, b.At(0, 1)) + " to " + HexLabel(g, b.At(0, 3))});
 }
 
 TEST(ComputerGermanMoves, UnitsHoldVictoryPointsAndFortificationsThatAreNotExposed) {

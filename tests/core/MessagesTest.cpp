@@ -136,6 +136,28 @@ TEST(Messages, TheTurnMessageCountsThePlayersUnitsOutOfCommandAndSupply) {
   EXPECT_TRUE(m.OutOfSupplyLines.empty());
 }
 
+TEST(Messages, APlayersSideTurnKeepsTheLogOfTheComputersSideTurnBeforeIt) {
+  struct Case {
+    int32_t Computer, Side, Turn;
+    bool Keep;
+  };
+  // The Soviet side moves first in every turn.
+  const Case cases[] = {
+      {3, 1, 2, false}, {3, 2, 2, false}, {1, 2, 1, false}, {1, 2, 2, true},
+      {1, 1, 2, false}, {2, 1, 1, true},  {2, 2, 2, false},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.Hdr.MaxTurns = 12;
+    g.Set.ComputerSide = c.Computer;
+    g.Play.CurSide = c.Side;
+    g.Play.CurTurn = c.Turn;
+    const TurnMessage m = TurnMessageFor(g);
+    EXPECT_TRUE(m.ResetLog);
+    EXPECT_EQ(m.KeepLog, c.Keep) << c.Computer << " " << c.Side << " " << c.Turn;
+  }
+}
+
 TEST(Messages, MessageDelayStaysWithinTenSeconds) {
   Game g;
   EXPECT_EQ(MsgDelayLabel(g), "Seconds: 2");

@@ -6,26 +6,31 @@
 namespace ov {
 namespace {
 
-TEST(StatusPanels, ScoreIsSeenFromTheSideToMove) {
+TEST(StatusPanels, ScoreIsSeenFromTheSideToMoveOrAgainstTheComputerFromThePlayers) {
   struct Case {
-    int32_t Side, German, Soviet;
+    int32_t Side, Computer, German, Soviet;
     const char* Text;
     PanelColour Colour;
   };
   const Case cases[] = {
-      {1, 12, 5, "Score: +7", PanelColour::Lime},
-      {2, 12, 5, "Score: -7", PanelColour::Red},
-      {2, 4, 4, "Score: 0", PanelColour::White},
-      {0, 4, 9, "Score:-", PanelColour::White},
+      {1, 3, 12, 5, "Score: +7", PanelColour::Lime},
+      {2, 3, 12, 5, "Score: -7", PanelColour::Red},
+      {2, 3, 4, 4, "Score: 0", PanelColour::White},
+      {0, 3, 4, 9, "Score:-", PanelColour::White},
+      // The computer's side-turn keeps the player's sign and colour.
+      {1, 1, 12, 5, "Score: -7", PanelColour::Red},
+      {2, 1, 12, 5, "Score: -7", PanelColour::Red},
+      {2, 2, 12, 5, "Score: +7", PanelColour::Lime},
   };
   for (const Case& c : cases) {
     Game g;
     g.Play.CurSide = c.Side;
+    g.Set.ComputerSide = c.Computer;
     g.Play.ScoreTable[1] = c.German;
     g.Play.ScoreTable[2] = c.Soviet;
     const PanelText p = ScorePanel(g);
-    EXPECT_EQ(p.Text, c.Text) << c.Side;
-    EXPECT_EQ(p.Colour, c.Colour) << c.Side;
+    EXPECT_EQ(p.Text, c.Text) << c.Side << " computer " << c.Computer;
+    EXPECT_EQ(p.Colour, c.Colour) << c.Side << " computer " << c.Computer;
   }
 }
 

@@ -87,5 +87,55 @@ TEST(Visibility, AfterAMoveTheStackSharesTheMoversSighting) {
   EXPECT_EQ(g.Unit(b.UnitNo('c')).VisFlag, VisAlwaysSeen);  // the player's own unit stays seen in full
 }
 
+TEST(Visibility, AUnitThatMovesOutOfSightIsLostAgainAndSightedWhereItStands) {
+  MapBuilder b(".A  .  .  .  .  .b");
+  Game g = b.Build();
+  g.Play.Weather = WxClear;
+  const int32_t a = b.UnitNo('A');
+  const int32_t s = b.UnitNo('b');
+  struct Case {
+    int32_t col;    // where A has moved to
+    int32_t level;  // how well it is seen there
+  };
+  const Case cases[] = {{4, 1}, {0, VisNotSighted}, {3, 2}, {1, VisNotSighted}, {2, 3}};
+  // Seen in full at the start; each move measures the sighting where A stands now.
+  g.Unit(a).VisLevel = 1;
+  g.Unit(a).VisFlag = 1;
+  g.Unit(s).VisLevel = VisNotSighted;
+  g.Unit(s).VisFlag = 0;
+  for (const Case& c : cases) {
+    g.Unit(a).Hex = b.At(0, c.col);
+    SightWhereItStands(g, a);
+    EXPECT_EQ(g.Unit(a).VisLevel, c.level) << c.col;
+    EXPECT_EQ(g.Unit(a).VisFlag, c.level == VisNotSighted ? 0 : 1) << c.col;
+  }
+  EXPECT_EQ(g.Unit(s).VisFlag, 0) << "the enemy learns nothing from the steps";
+  // A unit always seen stays so, and only comes nearer.
+  g.Unit(s).VisFlag = VisAlwaysSeen;
+  g.Unit(s).VisLevel = 3;
+  g.Unit(s).Hex = b.At(0, 4);
+  g.Unit(a).Hex = b.At(0, 0);
+  SightWhereItStands(g, s);
+  EXPECT_EQ(g.Unit(s).VisFlag, VisAlwaysSeen);
+  EXPECT_EQ(g.Unit(s).VisLevel, 3);
+  g.Unit(s).Hex = b.At(0, 1);
+  SightWhereItStands(g, s);
+  EXPECT_EQ(g.Unit(s).VisFlag, VisAlwaysSeen);
+  EXPECT_EQ(g.Unit(s).VisLevel, 1);
+}
+
+TEST(Visibility, AgainstTheComputerThePlayersSideWatchesAtAllTimes) {
+  struct Case {
+    int32_t computer, toMove, watching;
+  };
+  const Case cases[] = {{3, 1, 1}, {3, 2, 2}, {1, 1, 2}, {1, 2, 2}, {2, 2, 1}, {2, 1, 1}};
+  for (const Case& c : cases) {
+    Game g;
+    g.Set.ComputerSide = c.computer;
+    g.Play.CurSide = c.toMove;
+    EXPECT_EQ(WatchingSide(g), c.watching) << c.computer << " " << c.toMove;
+  }
+}
+
 }  // namespace
 }  // namespace ov

@@ -122,6 +122,13 @@ int32_t ObjectiveMoveScore(const Game& g, int32_t unit, int32_t task, int32_t he
   return s;
 }
 
+// Victory points count only for a hex that is held: the last unit on one keeps it rather
+// than give its points away for a move, however tempting.
+bool HoldsVictoryHexAlone(const Game& g, int32_t unit, int32_t task) {
+  const HexRec& r = g.Hex(g.Unit(unit).Hex);
+  return (task == TaskLine || task == TaskSupport) && r.HexVP != 0 && r.UnitCnt == 1;
+}
+
 }  // namespace
 
 int32_t StackBonus(const Game& g, int32_t unit, int32_t task, int32_t hex) {
@@ -166,7 +173,7 @@ int32_t SovietMoveChoice(const Game& g, int32_t unit, int32_t task, bool roadPat
   const bool aimed = task == TaskHQ || task == TaskLine || task == TaskSupport;
   if (aimed) {
     target = SovietTarget(g, unit, task);
-    if (target < 0) return -1;
+    if (target < 0 || HoldsVictoryHexAlone(g, unit, task)) return -1;
   }
   const bool atObjective = VPAdjacent(g, u.Hex, VPHeldByEnemy);
   const std::vector<int32_t> candidates = CandidateHexes(g, unit);

@@ -6,8 +6,10 @@
 #include "command/SelectionCommands.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
+#include "orders/WatchedMoves.h"
 #include "rules/AttackSearch.h"
 #include "rules/Moving.h"
+#include "rules/Visibility.h"
 #include "turn/AirMissions.h"
 #include "turn/AttackScan.h"
 #include "turn/Engineering.h"
@@ -60,7 +62,13 @@ Cmd BringToTopCommand(int32_t kind) {
 }
 
 void MoveSelection(Game& g, Frontend& fe, const Order& o) {
+  const int32_t from = g.Unit(o.Unit).Hex;
+  const bool seen = SeenBySide(g.Unit(o.Unit), WatchingSide(g));
   if (!MoveStackTo(g, fe, o.Unit, o.Hex)) return;
+  // The player reads afterwards what the computer or an adjutant did, as far as seen.
+  if (g.Play.AIPlaying != 0) {
+    if (const std::string line = WatchedMoveLine(g, o.Unit, from, seen); !line.empty()) fe.LogLine(line);
+  }
   SelectUnit(g, fe, o.Unit, false, false);
   ShowScore(g, fe);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/HexGrid.h"
+#include "rules/UnitKinds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -112,6 +113,10 @@ TurnMessage TurnMessageFor(const Game& g) {
   const int32_t shown = std::min(g.Play.CurTurn, g.Hdr.MaxTurns);
   m.TurnText = "Turn: " + std::to_string(shown) + " of " + std::to_string(g.Hdr.MaxTurns) + " ";
   m.ResetLog = g.Play.CurTurn <= g.Hdr.MaxTurns;
+  // The Soviet side moves first in every turn.
+  const bool afterGerman = g.Set.ComputerSide == SideGerman && g.Play.CurSide == SideSoviet && g.Play.CurTurn > 1;
+  const bool afterSoviet = g.Set.ComputerSide == SideSoviet && g.Play.CurSide == SideGerman;
+  m.KeepLog = afterGerman || afterSoviet;
   // The computer's units are none of the player's business.
   if (g.Play.CurSide == g.Set.ComputerSide) return m;
   for (int32_t n = 1; n <= g.UnitCount; ++n) {

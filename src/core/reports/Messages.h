@@ -66,6 +66,9 @@ struct TurnMessage {
   std::string TurnText;    // "Turn: n of m "
   std::string Picture;     // file in "bmps"
   bool ResetLog = false;   // the action log restarts with these lines
+  // Against the computer the player's side-turn keeps what the log holds of the computer's
+  // side-turn just before, and these lines follow it.
+  bool KeepLog = false;
   // A player's side only: how many of its units are out of command and supply this side-turn
   // ("Out of C/S: n units", empty for none), and one action log line for each of them.
   std::string OutOfSupplyText;

@@ -1,12 +1,14 @@
 #include "reports/StatusPanels.h"
 
 #include "rules/UnitKinds.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 
 namespace ov {
 
 PanelText ScorePanel(const Game& g) {
-  const int32_t side = g.Play.CurSide;
+  // Against the computer the score keeps the player's sign through the computer's side-turn.
+  const int32_t side = WatchingSide(g);
   if (side != SideGerman && side != SideSoviet) return {"Score:-", PanelColour::White};
   const int32_t own = g.Play.ScoreTable[static_cast<size_t>(side)];
   const int32_t other = g.Play.ScoreTable[static_cast<size_t>(side == SideGerman ? SideSoviet : SideGerman)];

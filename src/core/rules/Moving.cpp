@@ -74,14 +74,17 @@ bool MoveUnitTo(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   UnitRec& u = g.Unit(unit);
   if (!g.ValidHex(hex) || hex == u.Hex || g.Hex(hex).UnitCnt >= MaxStack) return false;
   const int32_t old = u.Hex;
+  const bool seenBefore = CanBeSeen(u);
   ShiftHexList(g, hex);
   HexRec& h = g.Hex(hex);
   h.StackUnit[1] = unit;
   ++h.UnitCnt;
   u.Hex = hex;
   RemoveUnitFromHex(g, unit, old);
-  // Moves the player cannot see are neither shown nor waited for.
-  if (CanBeSeen(u)) {
+  SightWhereItStands(g, unit);
+  // Moves the player cannot see are neither shown nor waited for; a unit that walks out of
+  // sight is wiped from where it was last seen.
+  if (seenBefore || CanBeSeen(u)) {
     if (g.ValidHex(old)) fe.RedrawHex(old);
     fe.RedrawHex(hex);
     fe.DelayMs(StepDelayMs);

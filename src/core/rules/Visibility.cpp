@@ -87,18 +87,34 @@ void ComputeVisibility(Game& g) {
   }
 }
 
+void SightWhereItStands(Game& g, int32_t unit) {
+  if (g.Set.VisAlways != 0) return;
+  UnitRec& u = g.Unit(unit);
+  // A sighting stays where it was made: a unit that moves on out of sight is lost again.
+  if (u.VisFlag != VisAlwaysSeen) {
+    u.VisLevel = VisNotSighted;
+    u.VisFlag = 0;
+  }
+  AreaContact(g, unit);
+  const int32_t range = SightRange(g);
+  for (int32_t n = 1; n <= g.UnitCount; ++n) {
+    const UnitRec& e = g.Unit(n);
+    if (!InPlay(e) || e.Side == u.Side || !g.ValidHex(e.Hex)) continue;
+    const int32_t d = HexDistance(g, u.Hex, e.Hex) + 1;
+    if (d <= range) SeenAt(u, d);
+  }
+}
+
 void UnitSighting(Game& g, int32_t unit) {
   if (g.Set.VisAlways != 0) return;
   const int32_t range = SightRange(g);
-  AreaContact(g, unit);
+  SightWhereItStands(g, unit);
   UnitRec& u = g.Unit(unit);
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     UnitRec& e = g.Unit(n);
     if (!InPlay(e) || e.Side == u.Side || !g.ValidHex(e.Hex)) continue;
     const int32_t d = HexDistance(g, u.Hex, e.Hex) + 1;
-    if (d > range) continue;
-    SeenAt(u, d);
-    SeenAt(e, d);
+    if (d <= range) SeenAt(e, d);
   }
   for (int32_t n : StackOf(g, u.Hex)) {
     if (!g.ValidUnit(n)) continue;
@@ -136,6 +152,12 @@ int32_t ShownSighting(const UnitRec& u, int32_t viewer) {
   }
   // Sighting is mutual: the distance to the nearest enemy is how near the viewer saw it.
   return u.VisLevel < VisNotSighted ? std::max(u.VisLevel, 1) : 0;
+}
+
+int32_t WatchingSide(const Game& g) {
+  if (g.Set.ComputerSide == SideGerman) return SideSoviet;
+  if (g.Set.ComputerSide == SideSoviet) return SideGerman;
+  return g.Play.CurSide;
 }
 
 }  // namespace ov

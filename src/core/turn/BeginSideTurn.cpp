@@ -243,7 +243,8 @@ void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
     HideProgress(g, fe);
     fe.ShowStatus("Setting Visibility...", 3, false, 0);
     ComputeVisibility(g);
-    if (g.Set.ComputerSide != side) RevealSide(g, side);
+    // Against the computer the player's units stay in view through its side-turn too.
+    RevealSide(g, WatchingSide(g));
     ComputeRailCapacity(g);
 
     StartUnitTurns(g, fe, side);

@@ -20,10 +20,10 @@ constexpr const char* Indent = "     ";
 
 bool InPlayView(const Game& g) { return g.Play.GameActive != 0 && !g.View.EditorOn; }
 
-// In play the side to move knows its own units and the enemy units it has sighted.
+// In play the watching side knows its own units and the enemy units it has sighted.
 bool Known(const Game& g, const UnitRec& u) {
-  if (!InPlayView(g) || u.Side == g.Play.CurSide) return true;
-  return InPlay(u) && g.ValidHex(u.Hex) && SeenBySide(u, g.Play.CurSide);
+  if (!InPlayView(g) || u.Side == WatchingSide(g)) return true;
+  return InPlay(u) && g.ValidHex(u.Hex) && SeenBySide(u, WatchingSide(g));
 }
 
 bool SeenInFull(const UnitRec& u) { return u.VisFlag == VisAlwaysSeen || u.VisLevel == 1; }
@@ -87,7 +87,7 @@ ViewRow GroundRow(const Game& g, int32_t n) {
 
 ViewRow AirRow(const Game& g, int32_t n, int32_t side) {
   const UnitRec& u = g.Unit(n);
-  const bool shown = g.Play.CurSide == side || u.VisLevel == 1;
+  const bool shown = WatchingSide(g) == side || u.VisLevel == 1;
   return {n,
           {std::string(TextOf(u.Name)), GroupName(g, u.Group), StatusText(g, u), std::to_string(u.AtkStr),
            std::to_string(u.DefStr), std::to_string(AirRadius(u)), shown && g.ValidHex(u.Hex) ? HexLabel(g, u.Hex) : "?"}};
@@ -172,7 +172,7 @@ bool OrderOfBattlePickable(const Game& g, int32_t side, ObGrid grid, int32_t uni
   if (!g.ValidUnit(unit)) return false;
   if (g.View.EditorOn) return true;
   const UnitRec& u = g.Unit(unit);
-  const bool known = g.Play.CurSide == side || u.VisLevel == 1;
+  const bool known = WatchingSide(g) == side || u.VisLevel == 1;
   return grid == ObGrid::Reinforcements ? u.Status == StActive && known : known;
 }
 
