@@ -42,11 +42,11 @@ TAirCom::TAirCom(const ov::Game& g, ov::Frontend& fe, ApplyFn apply, SelectFn se
   FacLbl->setAlignment(Qt::AlignCenter);
   FacLbl->setFrameShape(QFrame::Panel);
   FacLbl->setStyleSheet("font-weight: bold; font-size: 12pt;");
-  OBGrd = new QTableWidget(0, 4, this);
+  OBGrd = new QTableWidget(0, 6, this);
   OBGrd->setObjectName("OBGrd");
-  OBGrd->setHorizontalHeaderLabels({"Unit", "Group", "Msn", "Status"});
-  const int widths[] = {150, 125, 30, 60};
-  for (int c = 0; c < 4; ++c) OBGrd->setColumnWidth(c, widths[c]);
+  OBGrd->setHorizontalHeaderLabels({"Unit", "Group", "Msn", "Status", "Base", "Rng"});
+  const int widths[] = {150, 125, 30, 60, 45, 30};
+  for (int c = 0; c < 6; ++c) OBGrd->setColumnWidth(c, widths[c]);
   OBGrd->horizontalHeader()->setStretchLastSection(true);
   OBGrd->verticalHeader()->hide();
   // One line a wing: long group names are cut short rather than doubling the rows.
@@ -56,7 +56,7 @@ TAirCom::TAirCom(const ov::Game& g, ov::Frontend& fe, ApplyFn apply, SelectFn se
   OBGrd->setSelectionBehavior(QAbstractItemView::SelectRows);
   OBGrd->setSelectionMode(QAbstractItemView::SingleSelection);
   OBGrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  OBGrd->setMinimumSize(400, 300);
+  OBGrd->setMinimumSize(480, 300);
   MsnBox = new QComboBox(this);
   MsnBox->setObjectName("MsnBox");
   ExitBtn = new QPushButton("Exit", this);
@@ -111,6 +111,8 @@ void TAirCom::FillGrid() {
     OBGrd->setItem(row, 1, Cell(rows[r].Group));
     OBGrd->setItem(row, 2, Cell(rows[r].Mission));
     OBGrd->setItem(row, 3, Cell(rows[r].Status));
+    OBGrd->setItem(row, 4, Cell(rows[r].Base));
+    OBGrd->setItem(row, 5, Cell(rows[r].Range));
   }
 }
 
@@ -147,6 +149,8 @@ void TAirCom::OBGrdDblClick(int row) {
   if (row < 1 || row > static_cast<int>(Listed.size())) return;
   const int32_t unit = Listed[static_cast<size_t>(row - 1)];
   if (G.Unit(unit).Status > 0) SelectOnMap(unit);
+  // An inactive wing is not selected, but its base is shown all the same.
+  Fe.CenterOnHex(G.Unit(unit).Hex);
 }
 
 }  // namespace app

@@ -25,6 +25,20 @@ void MapWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   p.drawImage(0, 0, Image);
+  if (!Cursor.isEmpty()) {
+    // Two colours, so that the frame shows on any terrain.
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(Cursor.adjusted(1, 1, -2, -2));
+    p.setPen(QPen(Qt::yellow, 1));
+    p.drawRect(Cursor.adjusted(1, 1, -2, -2));
+  }
+}
+
+void MapWindow::SetCursorFrame(const QRect& frame) {
+  if (frame == Cursor) return;
+  update(Cursor);
+  Cursor = frame;
+  update(Cursor);
 }
 
 void MapWindow::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,9 @@ class MapWindow : public QWidget {
   void ResetPicture();
   QImage& Picture() { return Image; }
   const QImage& Picture() const { return Image; }
+  // The keyboard's hex cursor, drawn over the picture; an empty frame shows none.
+  void SetCursorFrame(const QRect& frame);
+  QRect CursorFrame() const { return Cursor; }
 
  signals:
   void Resized();
@@ -36,6 +39,7 @@ class MapWindow : public QWidget {
 
  private:
   QImage Image;
+  QRect Cursor;
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "files/DiskFiles.h"
 #include "frontend/Frontend.h"
 #include "state/Game.h"
+#include "views/Description.h"
 
 namespace app {
 
@@ -196,7 +197,8 @@ void TNewGame::Preview(int row) {
   CmpSideA->setText(Latin1(preview->Side1Name));
   CmpSideB->setText(Latin1(preview->Side2Name));
   QStringList lines;
-  for (const std::string& line : preview->History) lines << Latin1(line);
+  // Paragraphs that wrap to the box, not the stored lines' breaks.
+  for (const std::string& line : ov::DescriptionParagraphs(preview->History)) lines << Latin1(line);
   while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   History->setPlainText(lines.join('\n'));
 }

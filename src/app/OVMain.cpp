@@ -45,6 +45,7 @@
 #include "VictoryDlg.h"
 #include "UntInHex.h"
 #include "command/TargetModes.h"
+#include "files/Autosave.h"
 #include "files/DiskFiles.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
@@ -84,6 +85,7 @@ void TOVMain::FormCreate() {
   // The dialogs live as long as the window.
   Splash = new TSplash(G, Front, this);
   MsgBox = new TOVMsgBox(Front, this);
+  MsgBox->GoTo = [this](int32_t hex) { CenterOnHex(hex); };
   SetDelay = new TSetDelay(Battle, Front, this);
   TrnMes = new TTrnMes(G, Front, this);
   Victory = new TVictory(G, this);
@@ -138,6 +140,7 @@ void TOVMain::FormShow() {
   if (CurState == ov::WindowState::NoMap) SetCommandPanelOpen(false);
   LayOut();
   if (Opts.Photos) Photos->Start();
+  if (Opts.OfferInterrupted) OfferInterruptedBattle();
 }
 
 void TOVMain::changeEvent(QEvent* event) {
@@ -165,6 +168,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
     CloseUnitsInHex();
     return;
   }
+  if (HexCursorKey(event)) return;
   if (G.View.MapLoaded) {
     switch (event->key()) {
       case Qt::Key_Left: ScrollLeft(2); return;
@@ -191,6 +195,8 @@ void TOVMain::closeEvent(QCloseEvent* event) {
     return;
   }
   Closing = true;
+  // Left properly: nothing to resume at the next start.
+  ov::ForgetInterruptedBattle(G);
   EndReplay();
   SaveSettings(*this);
   Photos->Stop();

@@ -17,6 +17,7 @@
 #include "editor/MapSize.h"
 #include "files/RecentGames.h"
 #include "orders/BattleStart.h"
+#include "state/ComputerPace.h"
 #include "state/Game.h"
 
 class QAbstractButton;
@@ -79,6 +80,7 @@ class TOVMain : public QMainWindow {
   struct Options {
     bool SplashDialog = true;  // the start-up dialog when the window is first shown
     bool Photos = true;        // the photo slide show of the idle window
+    bool OfferInterrupted = false;  // offers the battle a crash interrupted once the window is shown
     std::string AppDir;        // empty: found from the program's own folder
     std::string UserDir;       // the player's files; empty: found with AppDir, or AppDir when given
   };
@@ -100,6 +102,9 @@ class TOVMain : public QMainWindow {
   // Orders in play: the battle changes only through these. ApplyOrder is refused (false)
   // while a replay runs and when the order is.
   bool ApplyOrder(const ov::Order& o);
+  // Keeps the battle in the player's autosaves when one of the player's side-turns has begun
+  // since the side-turn (turn, side).
+  void AutosaveIfSideTurnBegan(int32_t turn, int32_t side);
   // While an order, a battle's start or the computer's side-turn is at work, the window
   // paints and reads input, but only the commands that change no battle answer: the others
   // are disabled and the map's clicks refused until the work is done. Closing the window
@@ -218,6 +223,13 @@ class TOVMain : public QMainWindow {
   void EndTurnClick();
   // Loads the game at path; the caller has offered to save the battle it replaces.
   void LoadGame(const std::string& path);
+  // At start: offers the battle a crash or a kill interrupted, and plays it on after "Yes".
+  void OfferInterruptedBattle();
+  // How the computer's moves are shown: Preferences' "Computer moves: ..." item, which names
+  // the pace in use and changes to the next.
+  ov::ComputerPace ComputerPace() const { return Pace; }
+  void SetComputerPace(ov::ComputerPace pace);
+  QAction* ComputerPaceItem() const { return PaceItem; }
   // Before the battle in play is left: asks to save it when it changed since it was last
   // saved; false when the player cancelled.
   bool OfferToSaveGame();
@@ -305,6 +317,9 @@ class TOVMain : public QMainWindow {
   void MapMouseDown(QPoint pos, Qt::MouseButton button);
   // The hex the units-in-hex list shows, NoHex while it is closed.
   int32_t PopupHex() const { return ListHex; }
+  // The keyboard's hex cursor in play: Enter shows it, the arrows then move it, Enter acts on
+  // its hex as a left click would and Escape puts it away. NoHex while it is not shown.
+  int32_t CursorHex() const { return KeyHex; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -313,6 +328,18 @@ class TOVMain : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What the mouse pointing at hex shows in play: the hex bar, the unit panel, the odds.
+  void PointAt(int32_t hex);
+  // A left click on hex in play: a target, a selection, a move or an attack.
+  void LeftClickInPlay(int32_t hex);
+  // True when the key was the hex cursor's.
+  bool HexCursorKey(const QKeyEvent* event);
+  void ShowHexCursorAt(int32_t hex);
+  // Every item of menu gets a letter of its own to choose it by.
+  void GiveMnemonics(QMenu* menu);
+  void HideHexCursor();
+  // The cursor's frame follows the view.
+  void PlaceHexCursorFrame();
   void FormCreate();
   void FormShow();
   void BuildMenus();
@@ -413,6 +440,8 @@ class TOVMain : public QMainWindow {
   std::unique_ptr<MapRenderer> Map;
   PhotoShow* Photos = nullptr;
   Options Opts;
+  ov::ComputerPace Pace = ov::ComputerPace::WatchEachMove;
+  QAction* PaceItem = nullptr;
   std::array<QAction*, ov::CmdCount> Actions{};
   std::array<QAbstractButton*, ov::CmdCount> Buttons{};
   QAction* RecentGamesSeparator = nullptr;
@@ -430,6 +459,7 @@ class TOVMain : public QMainWindow {
   bool JumpPlaced = false;    // the jump map was placed since the last layout
   int32_t MouseHex = -1;      // the hex under the mouse when the map last reported it; -1 forces a new look
   int32_t ListHex = ov::NoHex;
+  int32_t KeyHex = ov::NoHex;
   ov::EditHistory EditSteps;
   int32_t DragHex = ov::NoHex;  // the last hex a drag painted, NoHex when no drag paints
   int WorkDepth = 0;            // calls under way that may run orders

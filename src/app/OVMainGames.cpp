@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "OVMain.h"
+#include "files/Autosave.h"
 #include "files/GameFiles.h"
 #include "files/HandOverIntake.h"
 #include "files/UnsavedGame.h"
@@ -133,7 +134,12 @@ void TOVMain::LoadGame(const std::string& path) {
     return;
   }
   EndPhotoShow();
-  if (!ov::LoadGameFile(Battle, Front, path)) ov::RefreshRecentGames(Battle, Front);
+  if (!ov::LoadGameFile(Battle, Front, path)) {
+    ov::RefreshRecentGames(Battle, Front);
+    return;
+  }
+  // The battle left for this one is not offered at the next start; this one is from its next side-turn.
+  if (path != ov::FindInterruptedBattle(G).value_or(ov::InterruptedBattle{}).Path) ov::ForgetInterruptedBattle(G);
 }
 
 }  // namespace app

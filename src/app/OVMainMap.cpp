@@ -76,6 +76,7 @@ void TOVMain::ShowMapWindow() {
   p.drawImage(QPoint(offset.X, offset.Y), Map->Buffer(), view);
   p.end();
   MapWin->update();
+  PlaceHexCursorFrame();
   // Centring on the selection does something only while the view is elsewhere.
   if (CurState == ov::WindowState::Game && !Replaying()) {
     if (const auto on = ov::PlayCommandEnabled(G, ov::Cmd::CenterUnit)) SetCommandEnabled(ov::Cmd::CenterUnit, *on);
@@ -245,6 +246,8 @@ void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choic
   const WorkScope work(*this);
   ov::StartNewBattle(Battle, Front, choice);
   ov::MarkBattleSaved(Battle);
+  // The battle's first side-turn is kept like every later one.
+  AutosaveIfSideTurnBegan(0, 0);
   RefreshPlayCommands();
 }
 

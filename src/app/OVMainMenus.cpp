@@ -14,6 +14,7 @@
 #include "Stats.h"
 #include "Theme.h"
 #include "command/BusyCommands.h"
+#include "command/Mnemonics.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
 #include "command/TargetModes.h"
@@ -87,7 +88,8 @@ QKeySequence ShortcutOf(Cmd c) {
   switch (c) {
     case Cmd::NewGame: return QKeySequence::New;
     case Cmd::SaveGame: return QKeySequence::Save;
-    case Cmd::SaveGameAs: return QKeySequence::SaveAs;
+    // Spelled out: the desktop's standard key for it is missing under a plain X server.
+    case Cmd::SaveGameAs: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     case Cmd::LoadGame: return QKeySequence::Open;
     case Cmd::Exit: return QKeySequence::Quit;
     case Cmd::ZoomIn: return QKeySequence::ZoomIn;
@@ -99,6 +101,7 @@ QKeySequence ShortcutOf(Cmd c) {
     case Cmd::PrevUnit: return QKeySequence(Qt::SHIFT | Qt::Key_N);
     case Cmd::Help: return QKeySequence::HelpContents;
     case Cmd::ProEditor: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    case Cmd::EndTurn: return QKeySequence(Qt::CTRL | Qt::Key_E);
     default: return {};
   }
 }
@@ -137,10 +140,49 @@ void TOVMain::BuildMenus() {
     }
     if (std::string_view(menuDef.Name) == "EditorMenu") EditorMenu = menu;
     if (std::string_view(menuDef.Name) == "FileMenu") BuildRecentGameItems(menu);
+    if (std::string_view(menuDef.Name) == "PreferencesMenu") {
+      // A preference of the window, not a battle command: it answers while the computer moves.
+      PaceItem = menu->addAction(QString());
+      PaceItem->setObjectName("ComputerMovesItem");
+      connect(PaceItem, &QAction::triggered, this, [this] { SetComputerPace(ov::NextComputerPace(Pace)); });
+      SetComputerPace(Pace);
+    }
   }
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) GiveMnemonics(menu);
   // The zoom keys also work without the shift key and on the keypad.
   Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
   Action(Cmd::ZoomOut)->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus)});
+}
+
+void TOVMain::GiveMnemonics(QMenu* menu) {
+  std::vector<QAction*> items;
+  std::vector<std::string> captions;
+  for (QAction* a : menu->actions()) {
+    // The recent games are named by their paths, which mark no letter.
+    if (a->isSeparator() || a->objectName().startsWith("RecentGame")) continue;
+    items.push_back(a);
+    captions.push_back(a->text().toStdString());
+  }
+  const std::vector<char> letters = ov::ChooseMnemonics(captions);
+  for (size_t i = 0; i < items.size(); ++i) {
+    QAction* a = items[i];
+    const char letter = letters[i];
+    if (letter == 0) continue;
+    auto mark = [a, letter] {
+      const std::string text = a->text().toStdString();
+      const std::string marked = ov::MarkMnemonic(text, letter);
+      if (marked != text) a->setText(QString::fromStdString(marked));
+    };
+    mark();
+    // Captions that follow the game (switches, command mode) keep their letter.
+    connect(a, &QAction::changed, this, mark);
+  }
+}
+
+void TOVMain::SetComputerPace(ov::ComputerPace pace) {
+  Pace = pace;
+  const std::string_view caption = ov::ComputerPaceCaption(pace);
+  PaceItem->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void TOVMain::SetProEditor(bool on) {

@@ -13,6 +13,7 @@
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
 #include "mapview/MapGeometry.h"
+#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 
 namespace app {
@@ -34,6 +35,10 @@ void TOVMain::MapMouseMove(QPoint pos) {
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
   if (hex == MouseHex) return;
   MouseHex = hex;
+  PointAt(hex);
+}
+
+void TOVMain::PointAt(int32_t hex) {
   ShowHexBar(hex);
   bool attack = false;
   if (CurState == ov::WindowState::Game && hex != ov::NoHex && !WorkLocked) {
@@ -77,6 +82,10 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
     return;
   }
   if (button != Qt::LeftButton) return;
+  LeftClickInPlay(hex);
+}
+
+void TOVMain::LeftClickInPlay(int32_t hex) {
   if (ov::IsTargetMode(G.View.EditorMode)) {
     TargetClick(hex);
     return;
@@ -84,7 +93,12 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   switch (ov::LeftClickAction(G, hex)) {
     case ov::ClickAction::Select: ApplyOrder({ov::OrderKind::SelectHex, 0, hex}); break;
     case ov::ClickAction::Move: ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex}); break;
-    case ov::ClickAction::Refuse: Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async); break;
+    case ov::ClickAction::Refuse: {
+      Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+      const std::string why = ov::WhyNoClickAt(G, hex);
+      if (!why.empty()) SetStatus(QString::fromStdString(why), 0);
+      break;
+    }
     case ov::ClickAction::Attack: ApplyOrder({ov::OrderKind::Attack, G.Play.SelUnit, hex}); break;
     case ov::ClickAction::List: break;
   }

@@ -22,9 +22,12 @@ bool TOVMain::ApplyOrder(const ov::Order& o) {
   // One order at a time: a click that comes while an order or the computer is at work is
   // not taken for a part of it.
   if (Replaying() || WorkDepth > 0 || G.Play.AIPlaying != 0) return false;
+  const int32_t turn = G.Play.CurTurn;
+  const int32_t side = G.Play.CurSide;
   const WorkScope work(*this);
   const bool done = ov::Apply(Battle, Front, o);
   if (done && o.Kind == ov::OrderKind::BoardRail) ShowPanelText(*RailInd, ov::RailPointsPanel(G));
+  if (done) AutosaveIfSideTurnBegan(turn, side);
   if (done) RefreshTargetMode();
   RefreshPlayCommands();
   return done;

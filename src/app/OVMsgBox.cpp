@@ -1,5 +1,6 @@
 #include "OVMsgBox.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,8 +34,12 @@ TOVMsgBox::TOVMsgBox(ov::Frontend& fe, QWidget* parent)
   buttons->addWidget(canbtn);
   buttons->addWidget(nobtn);
   buttons->addWidget(yesbtn);
+  Arrivals = new QWidget(this);
+  Arrivals->setObjectName("Arrivals");
+  Arrivals->hide();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1, 1);
+  layout->addWidget(Arrivals);
   layout->addLayout(buttons);
   auto close = [this](int result) {
     Fe.PlaySoundNo(1, ov::SoundMode::Async);
@@ -55,12 +60,39 @@ ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption,
   yesbtn->setFocus();
   setWindowTitle(QString::fromStdString(caption));
   Label1->setText(QString::fromStdString(text));
+  ShowArrivalList();
   adjustSize();
   const ov::MsgBoxContent content = ov::MsgBoxFor(mode, kind, text);
   if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, ov::SoundMode::Async);
   const int result = exec();
+  ArrivalList.clear();
   if (result == QDialog::Accepted) return ov::MsgResult::Ok;
   return result == NoResult ? ov::MsgResult::No : ov::MsgResult::Cancel;
+}
+
+void TOVMsgBox::ListArrivals(std::vector<ov::ArrivalRow> rows) { ArrivalList = std::move(rows); }
+
+void TOVMsgBox::ShowArrivalList() {
+  delete Arrivals->layout();
+  for (QWidget* old : Arrivals->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete old;
+  Arrivals->setVisible(!ArrivalList.empty());
+  if (ArrivalList.empty()) return;
+  auto* grid = new QGridLayout(Arrivals);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (size_t i = 0; i < ArrivalList.size(); ++i) {
+    const ov::ArrivalRow& row = ArrivalList[i];
+    auto* name = new QLabel(QString::fromStdString(row.Text), Arrivals);
+    name->setStyleSheet("color: white;");
+    auto* go = new QPushButton("Go to", Arrivals);
+    go->setObjectName(QString("GoTo%1").arg(i + 1));
+    // The box stays open: the player may look at each arrival in turn.
+    const int32_t hex = row.Hex;
+    connect(go, &QPushButton::clicked, this, [this, hex] {
+      if (GoTo) GoTo(hex);
+    });
+    grid->addWidget(name, static_cast<int>(i), 0);
+    grid->addWidget(go, static_cast<int>(i), 1);
+  }
 }
 
 }  // namespace app

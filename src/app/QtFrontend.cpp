@@ -13,7 +13,9 @@
 #include "HandOverWarningDlg.h"
 #include "PBEMRpt.h"
 #include "VictoryDlg.h"
+#include "reports/Messages.h"
 #include "rules/Visibility.h"
+#include "views/Arrivals.h"
 
 namespace app {
 
@@ -35,6 +37,7 @@ void QtFrontend::MessageBox(const std::string& caption, const std::string& text)
 ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) {
   // Once the player has closed the window nothing more is asked.
   if (W.LeaveAsked()) return ov::MsgResult::Cancel;
+  if (kind == ov::MsgReinforcements) W.MsgBox->ListArrivals(ov::ArrivalRows(W.Game()));
   return W.MsgBox->ShowBox(mode, kind, caption, text);
 }
 
@@ -46,10 +49,18 @@ void QtFrontend::ShowHandOverReport(const ov::HandOverReport& report) { W.PBEMRp
 
 bool QtFrontend::AcceptHandOverDespite(const ov::HandOverWarning& warning) { return W.HandOverWarning->Ask(warning); }
 
-void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) { static_cast<void>(W.Sounds().Play(n, mode)); }
+void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) {
+  // At the player's pace the computer's sounds play alongside its moves instead of holding them.
+  if (mode == ov::SoundMode::Sync && ComputerActing() && !ov::ComputerSoundHolds(W.ComputerPace())) {
+    mode = ov::SoundMode::Async;
+  }
+  static_cast<void>(W.Sounds().Play(n, mode));
+}
 
 void QtFrontend::DelayMs(int ms) {
+  if (ComputerActing()) ms = ov::ComputerWaitMs(W.ComputerPace(), ms);
   if (ms <= 0 || W.LeaveAsked()) return;
+  ++WaitsHeld;
   // The game stands still, but the window keeps painting; during work it also reads input,
   // which the held commands keep from the battle.
   QEventLoop loop;
@@ -71,6 +82,8 @@ void QtFrontend::ProcessEvents() {
   if (HoldForWork()) QApplication::processEvents();
   else QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+bool QtFrontend::ComputerActing() const { return W.Game().Play.AIPlaying != 0 && !W.Replaying(); }
 
 bool QtFrontend::HoldForWork() {
   if (!W.AtWork() && !W.WorkUnderWay() && W.Game().Play.AIPlaying == 0) return false;

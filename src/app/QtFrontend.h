@@ -45,12 +45,18 @@ class QtFrontend : public ov::Frontend {
   void CommitSymbolSheets() override;
   void DiscardSymbolSheets() override;
 
+  // How many waits have held the game so far.
+  int Waits() const { return WaitsHeld; }
+
  private:
+  // The computer or an adjutant gives the orders now, and the player's pace applies.
+  bool ComputerActing() const;
   // Whether work is under way: the window's commands are then held (TOVMain::HoldCommandsForWork).
   bool HoldForWork();
   static constexpr int LeavePollMs = 50;
   TOVMain& W;
   int BusyDepth = 0;
+  int WaitsHeld = 0;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "OVMain.h"
 #include "command/CommandStates.h"
 #include "files/GameFiles.h"
+#include "state/ComputerPace.h"
 #include "state/Preferences.h"
 #include "turn/TurnSequence.h"
 
@@ -54,6 +55,11 @@ bool RestoreSettings(TOVMain& w) {
     if (ok) ov::SetPreference(w.Game(), item, value);
   }
   ShowSwitchCaptions(w, before);
+  bool paceRead = false;
+  if (const auto pace = ov::ComputerPaceOf(s.value(QString(PreferencesGroup) + ov::ComputerPaceKey).toLongLong(&paceRead));
+      paceRead && pace) {
+    w.SetComputerPace(*pace);
+  }
   w.ActionLog->SetKeptOpen(s.value(LogKeptOpen, true).toBool());
   if (s.contains(LogGeometry)) w.ActionLog->RestorePlace(s.value(LogGeometry).toByteArray());
   return s.contains(WindowGeometry) && w.restoreGeometry(s.value(WindowGeometry).toByteArray());
@@ -66,6 +72,7 @@ void SaveSettings(TOVMain& w) {
   for (const ov::PreferenceItem& item : ov::PreferenceItems()) {
     s.setValue(QString(PreferencesGroup) + item.Key, ov::PreferenceValue(g, item));
   }
+  s.setValue(QString(PreferencesGroup) + ov::ComputerPaceKey, static_cast<int>(w.ComputerPace()));
   s.setValue(WindowGeometry, w.saveGeometry());
   s.setValue(LogKeptOpen, w.ActionLog->KeptOpen());
   if (w.ActionLog->Placed()) s.setValue(LogGeometry, w.ActionLog->saveGeometry());

@@ -77,6 +77,8 @@ void TStats::showEvent(QShowEvent* event) {
   SeedLbl->setText(Latin1(r.Seed));
   NoteLbl->setText(Latin1(r.Note));
   NoteLbl->setVisible(!r.Note.empty());
+  // The box was sized before its lines were known: a note line must not squeeze the rest.
+  adjustSize();
   Fe.PlaySoundNo(22, ov::SoundMode::Async);
 }
 

@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
   app::TOVMain::Options options;
   // A file to open goes straight to its battle, without the start-up pictures.
   options.SplashDialog = options.Photos = request.File.isEmpty();
+  options.OfferInterrupted = request.File.isEmpty();
   app::TOVMain window(options);
   if (request.ProEditor) window.SetProEditor(true);
   QApplication::setWindowIcon(ProgramIcon(window.Game().AppDir));

@@ -15,6 +15,7 @@
 #include "AppFixture.h"
 #include "MapWindow.h"
 #include "OVMain.h"
+#include "command/HexCursor.h"
 #include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "rules/AirUnits.h"
@@ -158,6 +159,30 @@ TEST(AirWarWindow, AirCommandListsTheWingsAndChangesAMission) {
   EXPECT_EQ(label, "Soviet Air Command ");
   EXPECT_EQ(g.Unit(la7).AirMission, ov::MsnGroundSupport);
   EXPECT_EQ(g.Record.Orders.back(), (ov::Order{ov::OrderKind::AirMission, la7, 0, ov::MsnGroundSupport}));
+}
+
+TEST(AirWarWindow, AirCommandShowsEachWingsBaseAndRangeAndADoubleClickGoesThere) {
+  AirWindow f;
+  ov::Game& g = f.G();
+  const int32_t la7 = f.UnitNamed("3rd Fighter Corps");
+  const int32_t base = g.Unit(la7).Hex;
+  // Close up and elsewhere: the double-click must bring the base in.
+  for (int i = 0; i < 3; ++i) f.W->RunCommand(ov::Cmd::ZoomIn);
+  f.W->CenterOnHex(ov::StepHexCursor(g, base, 40, 40));
+  ASSERT_FALSE(ov::HexInView(g, base));
+  QStringList cells;
+  apptest::OnNextModal([&](QWidget* dialog) {
+    auto* air = qobject_cast<app::TAirCom*>(dialog);
+    ASSERT_NE(air, nullptr);
+    cells = QStringList{air->OBGrd->horizontalHeaderItem(4)->text(), air->OBGrd->item(2, 4)->text(),
+                        air->OBGrd->horizontalHeaderItem(5)->text(), air->OBGrd->item(2, 5)->text()};
+    emit air->OBGrd->cellDoubleClicked(2, 0);
+    air->ExitBtn->click();
+  });
+  f.W->Action(ov::Cmd::AirCommand)->trigger();
+  EXPECT_EQ(cells, (QStringList{"Base", QString::fromStdString(ov::HexLabel(g, base)), "Rng",
+                                QString::number(ov::AirRadius(g.Unit(la7)))}));
+  EXPECT_TRUE(ov::HexInView(g, base));
 }
 
 TEST(AirWarWindow, EngineersRepairAndSappersDemolish) {

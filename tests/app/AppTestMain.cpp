@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstring>
 
+#include "PlayUntilKilled.h"
 #include "Theme.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +12,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   app::ApplyDarkTheme(application);
+  for (const QString& argument : QApplication::arguments()) {
+    if (argument.startsWith(apptest::PlayUntilKilledOption)) {
+      return apptest::PlayUntilKilled(argument.mid(static_cast<qsizetype>(strlen(apptest::PlayUntilKilledOption))));
+    }
+  }
   return RUN_ALL_TESTS();
 }

@@ -100,7 +100,7 @@ TEST(PlayWindow, AClickSelectsTheStackAndThePanelShowsIt) {
   EXPECT_EQ(f.W->AtkPnl->text(), "Atk:4");
   EXPECT_EQ(f.W->AtkPnl->palette().color(QPalette::WindowText), app::PanelShade(ov::PanelColour::White));
   EXPECT_EQ(f.W->CmMdePnl->text(), "Mode:Unit");
-  EXPECT_EQ(f.W->Action(ov::Cmd::CommandMode)->text(), "Command Mode is:Unit");
+  EXPECT_EQ(f.W->Action(ov::Cmd::CommandMode)->text().remove('&'), "Command Mode is:Unit");
   EXPECT_EQ(f.G().Play.MovingList.size(), 1u);
 
   // Clicking the selected hex again brings the next unit up.
@@ -313,6 +313,59 @@ TEST(PlayWindow, ArmyCommandsWalkTheUnits) {
   f.W->RunCommand(ov::Cmd::NextUnitInHex);
   EXPECT_EQ(g.Play.SelUnit, 3);
   EXPECT_EQ(f.W->UntPnl->text(), "C");
+}
+
+// Arrow keys, Enter and Escape on the map, walking the keyboard's hex cursor from where it is.
+void KeyWalk(TOVMain& w, int32_t to) {
+  const ov::Game& g = w.Game();
+  const int32_t dc = ov::HexCol(g, to) - ov::HexCol(g, w.CursorHex());
+  const int32_t dr = ov::HexRow(g, to) - ov::HexRow(g, w.CursorHex());
+  for (int32_t i = 0; i < std::abs(dc); ++i) QTest::keyClick(w.MapWin, dc > 0 ? Qt::Key_Right : Qt::Key_Left);
+  for (int32_t i = 0; i < std::abs(dr); ++i) QTest::keyClick(w.MapWin, dr > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+TEST(PlayWindow, ASideTurnIsPlayedFromTheKeyboardAlone) {
+  // An attack from the keyboard: the cursor shows the odds as the mouse does, Enter attacks.
+  {
+    PlayWindow f;
+    ov::Game& g = f.G();
+    f.W->MapWin->setFocus();
+    QTest::keyClick(f.W->MapWin, Qt::Key_Return);
+    KeyWalk(*f.W, f.Stack);
+    QTest::keyClick(f.W->MapWin, Qt::Key_Return);
+    ASSERT_EQ(g.Play.SelUnit, 1) << "Enter on the stack selects it";
+    KeyWalk(*f.W, f.Enemy);
+    EXPECT_EQ(g.View.OddsHex, f.Enemy);
+    QTest::keyClick(f.W->MapWin, Qt::Key_Return);
+    EXPECT_EQ(g.Unit(4).CombatsTotal, 1) << "Enter on the odds' hex attacks it";
+  }
+  PlayWindow f;
+  ov::Game& g = f.G();
+  g.View.DetailMove = 0;
+  f.W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.W.get()));
+  f.W->MapWin->setFocus();
+  const int32_t top = g.View.TopLeftHex;
+  QTest::keyClick(f.W->MapWin, Qt::Key_Return);
+  ASSERT_NE(f.W->CursorHex(), ov::NoHex) << "Enter shows the cursor";
+  EXPECT_FALSE(f.W->MapWin->CursorFrame().isEmpty());
+  KeyWalk(*f.W, f.Stack);
+  EXPECT_EQ(g.View.TopLeftHex, top) << "the arrows move the cursor, not the map";
+  QTest::keyClick(f.W->MapWin, Qt::Key_Return);
+  EXPECT_EQ(g.Play.SelUnit, 1);
+  const int32_t dest = 5 * 20 + 3;
+  KeyWalk(*f.W, dest);
+  QTest::keyClick(f.W->MapWin, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(g.Hex(dest).UnitCnt, 3) << "Enter on a reachable hex moves the stack";
+  EXPECT_EQ(g.Play.SelUnitHex, dest);
+
+  QTest::keyClick(f.W->MapWin, Qt::Key_Escape);
+  EXPECT_EQ(f.W->CursorHex(), ov::NoHex) << "Escape puts the cursor away";
+  EXPECT_TRUE(f.W->MapWin->CursorFrame().isEmpty());
+
+  const apptest::ModalAnswerer answers(nullptr);
+  QTest::keyClick(f.W.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(g.Play.CurSide, 2) << "Ctrl+E ends the side-turn";
 }
 
 }  // namespace

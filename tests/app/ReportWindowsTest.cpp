@@ -83,6 +83,27 @@ TEST(ReportWindows, TheWarRoomFillsEveryRowAndShowsTheSeed) {
   EXPECT_TRUE(seen);
 }
 
+TEST(ReportWindows, TheWarRoomsLinesStayApartWithTheHandOverNote) {
+  TempAppDir dir;
+  auto w = BattleWindow(dir);
+  w->Game().HandOverWarnings = 1;
+  bool seen = false;
+  OnNextModal([&](QWidget* modal) {
+    seen = modal == w->Stats;
+    const app::TStats* s = w->Stats;
+    EXPECT_TRUE(s->NoteLbl->isVisible());
+    const QWidget* column[] = {s->GmeRptGrd, s->OxLabel1, s->TrnRptGrd, s->VicLbl, s->SeedLbl, s->NoteLbl, s->Button1};
+    for (size_t i = 0; i + 1 < std::size(column); ++i) {
+      EXPECT_LE(column[i]->geometry().bottom(), column[i + 1]->geometry().top())
+          << column[i]->objectName().toStdString() << " runs into " << column[i + 1]->objectName().toStdString();
+    }
+    apptest::Screenshot(modal, "war-room-note");
+    QTest::mouseClick(s->Button1, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::WarRoom);
+  EXPECT_TRUE(seen);
+}
+
 TEST(ReportWindows, TheHandOverReportAndTheTamperWarning) {
   TempAppDir dir;
   auto w = BattleWindow(dir);

@@ -9,6 +9,7 @@
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
 #include "command/Selection.h"
+#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 #include "rules/CombatOdds.h"
 #include "rules/HexContents.h"
@@ -123,6 +124,49 @@ TEST(AttackOdds, ShownOverAnAdjacentEnemyWhileTheStackCanAttack) {
   SelectUnit(g, f.Fe, f.B.UnitNo('A'), false, false);
   ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
   EXPECT_EQ(f.Fe.LastStatus().rfind("Atk/Def Odds: ~", 0), 0u);
+}
+
+TEST(AttackOdds, LeaveTheCommandBarWithThePointerOrANewSelection) {
+  ClickFixture f;
+  Game& g = f.G;
+  SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
+  const int32_t enemy = f.B.HexOf('a');
+  const int32_t empty = f.B.At(1, 1);
+  f.Fe.ShowStatus("Moved.", 0, false, 0);
+  EXPECT_FALSE(PointAtHex(g, f.Fe, empty));
+  EXPECT_EQ(f.Fe.LastStatus(), "Moved.") << "a line that is not the odds stays";
+  ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+  EXPECT_FALSE(PointAtHex(g, f.Fe, empty));
+  EXPECT_EQ(f.Fe.LastStatus(), "");
+  ASSERT_TRUE(PointAtHex(g, f.Fe, enemy));
+  SelectUnit(g, f.Fe, f.B.UnitNo('C'), false, false);
+  EXPECT_EQ(f.Fe.LastStatus(), "") << "the odds were the stack's before";
+}
+
+TEST(MapClicks, ARefusedClickSaysWhy) {
+  ClickFixture f;
+  Game& g = f.G;
+  EXPECT_EQ(WhyNoClickAt(g, f.B.At(1, 3)), "") << "nothing selected: nothing to explain";
+  SelectHexUnit(g, f.Fe, f.B.HexOf('A'));
+  for (char enemy : {'a', 'b'}) {
+    g.Unit(f.B.UnitNo(enemy)).VisFlag = 1;
+    g.Unit(f.B.UnitNo(enemy)).VisLevel = 1;
+  }
+  const struct {
+    int32_t Hex;
+    const char* Why;
+  } cases[] = {
+      {f.B.At(1, 3), "That hex is out of the unit's reach."},
+      {f.B.HexOf('b'), "That hex is not next to the attacking units."},
+      {f.B.HexOf('a'), ""},  // beside the stack: it attacks once its odds are shown
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeftClickAction(g, c.Hex), ClickAction::Refuse) << c.Hex;
+    EXPECT_EQ(WhyNoClickAt(g, c.Hex), c.Why) << c.Hex;
+  }
+  // An enemy the side has not sighted is no reason to give away.
+  g.Unit(f.B.UnitNo('b')).VisFlag = 0;
+  EXPECT_EQ(WhyNoClickAt(g, f.B.HexOf('b')), "That hex is out of the unit's reach.");
 }
 
 // Under the fog of war the preview gives a range, and the odds the attack is then resolved at

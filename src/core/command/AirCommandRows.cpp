@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/AirUnits.h"
+#include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "state/Text.h"
 
@@ -50,7 +51,8 @@ std::vector<AirCommandRow> AirCommandRows(const Game& g) {
     const UnitRec& u = g.Unit(n);
     const bool active = ActiveAir(g, u);
     rows.push_back({n, std::string(TextOf(u.Name)), GroupName(g, u.Group),
-                    active ? MissionTag(u.AirMission) : "--", active ? ReadinessText(u.AirReady) : "InActive"});
+                    active ? MissionTag(u.AirMission) : "--", active ? ReadinessText(u.AirReady) : "InActive",
+                    HexLabel(g, u.Hex), std::to_string(AirRadius(u))});
   }
   return rows;
 }

@@ -19,6 +19,8 @@ struct AirCommandRow {
   std::string Group;
   std::string Mission;  // "NF", "AS", "GS", "OB", "Rcn", "Rel"; "--" while inactive
   std::string Status;   // "Ready", "Success", "Aborted", "Lost", "Grounded"; "InActive"
+  std::string Base;     // the hex it flies from
+  std::string Range;    // its radius in hexes
 };
 std::vector<AirCommandRow> AirCommandRows(const Game& g);
 

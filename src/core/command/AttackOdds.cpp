@@ -47,6 +47,8 @@ std::optional<OddsPreview> PreviewOddsAt(const Game& g, int32_t hex) {
 bool PointAtHex(Game& g, Frontend& fe, int32_t hex) {
   const std::optional<OddsPreview> odds = PreviewOddsAt(g, hex);
   if (!odds) {
+    // Odds of a hex the pointer has left must not stay in the command bar.
+    if (g.View.OddsHex != 0) fe.ShowStatus("", 0, false, 0);
     g.View.OddsHex = 0;
     return false;
   }

@@ -35,7 +35,10 @@ void SelectCore(Game& g, int32_t unit, MovingListKind kind) {
 
 void SelectUnit(Game& g, Frontend& fe, int32_t unit, bool centre, bool sound) {
   if (g.Play.GameActive == 0 || !g.ValidUnit(unit) || !g.ValidHex(g.Unit(unit).Hex)) return;
+  const bool oddsShown = g.View.OddsHex != 0;
   SelectCore(g, unit, MovingListKind::Player);
+  // The odds in the command bar were the previous selection's.
+  if (oddsShown) fe.ShowStatus("", 0, false, 0);
   const int32_t hex = g.Play.SelUnitHex;
   if (g.Unit(unit).VisFlag != 0) {
     if (centre) {

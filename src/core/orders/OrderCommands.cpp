@@ -7,6 +7,8 @@
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
+#include "rules/HexContents.h"
+#include "rules/Visibility.h"
 
 namespace ov {
 
@@ -57,6 +59,17 @@ std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c) {
              CentredCorner(g, g.Play.SelUnitHex) != g.View.TopLeftHex;
     default: return std::nullopt;
   }
+}
+
+std::string WhyNoClickAt(const Game& g, int32_t hex) {
+  const int32_t unit = g.Play.SelUnit;
+  if (g.Play.GameActive == 0 || !g.ValidUnit(unit) || !g.ValidHex(g.Unit(unit).Hex)) return {};
+  if (!g.ValidHex(hex)) return "That hex is not on the map.";
+  // An enemy the side has not sighted gives the reason of an empty hex.
+  const HexRec& h = g.Hex(hex);
+  const bool enemy = h.UnitCnt > 0 && IsEnemyOccupied(g, unit, hex) && g.ValidUnit(h.StackUnit[1]) &&
+                     SeenBySide(g.Unit(h.StackUnit[1]), g.Play.CurSide);
+  return WhyNot(g, Order{enemy ? OrderKind::Attack : OrderKind::Move, unit, hex});
 }
 
 }  // namespace ov

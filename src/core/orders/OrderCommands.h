@@ -3,6 +3,7 @@
 // whether it would do something now.
 
 #include <optional>
+#include <string>
 
 #include "frontend/Commands.h"
 #include "state/Game.h"
@@ -15,5 +16,9 @@ std::optional<Order> OrderOfCommand(const Game& g, Cmd c);
 // Whether the command does something now, for the commands of play that depend on the
 // battle (its orders, undo, replay, centring the selection); nothing for the others.
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c);
+
+// Why a left click on hex in play is refused, for the command bar: the reason the selection's
+// attack on an enemy there, or its move there, is refused; empty when no unit is selected.
+std::string WhyNoClickAt(const Game& g, int32_t hex);
 
 }  // namespace ov

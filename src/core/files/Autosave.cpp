@@ -1,0 +1,120 @@
+#include "files/Autosave.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "files/DiskFiles.h"
+#include "files/GameFiles.h"
+#include "files/SavedGame.h"
+#include "orders/BattleLog.h"
+#include "state/Text.h"
+
+namespace ov {
+
+namespace {
+
+// Most recent first, one "TURN<tab>FILE" a line.
+constexpr const char* IndexName = "autosaves.lst";
+// Present from an autosave until the battle is left properly.
+constexpr const char* InterruptedName = "interrupted";
+
+struct IndexEntry {
+  int32_t Turn = 0;
+  std::string Name;
+};
+
+std::string IndexPath(const Game& g) { return AutosaveFolder(g) + "/" + IndexName; }
+std::string InterruptedPath(const Game& g) { return AutosaveFolder(g) + "/" + InterruptedName; }
+
+std::vector<IndexEntry> ReadIndex(const Game& g) {
+  std::vector<IndexEntry> entries;
+  const auto bytes = ReadWholeFile(IndexPath(g), 1u << 16);
+  if (!bytes) return entries;
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    const size_t tab = line.find('\t');
+    IndexEntry e;
+    if (tab == std::string_view::npos) continue;
+    const auto [ptr, ec] = std::from_chars(line.data(), line.data() + tab, e.Turn);
+    e.Name = std::string(line.substr(tab + 1));
+    // A damaged line is passed over, never followed out of the folder.
+    if (ec != std::errc() || ptr != line.data() + tab || e.Name.empty() || e.Name.find('/') != std::string::npos) {
+      continue;
+    }
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+bool WriteIndex(const Game& g, const std::vector<IndexEntry>& entries) {
+  std::string text;
+  for (const IndexEntry& e : entries) text += std::to_string(e.Turn) + "\t" + e.Name + "\n";
+  return WriteFileAtomic(IndexPath(g), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void RemoveAutosave(const Game& g, const std::string& name) {
+  const std::string path = AutosaveFolder(g) + "/" + name;
+  std::remove(path.c_str());
+  std::remove(BattleLogPath(path).c_str());
+}
+
+std::string SideName(const Game& g) {
+  const std::string_view name = g.Play.CurSide == 1 ? TextOf(g.Hdr.Side1Name) : TextOf(g.Hdr.Side2Name);
+  return name.empty() ? "Side " + std::to_string(g.Play.CurSide) : std::string(name);
+}
+
+}  // namespace
+
+std::string AutosaveFolder(const Game& g) { return UserFolder(g) + "/Autosave"; }
+
+std::string AutosaveFileName(const Game& g) {
+  std::string battle = FileNamePart(g.ScnPath);
+  if (const size_t dot = battle.find_last_of('.'); dot != std::string::npos && dot > 0) battle.resize(dot);
+  if (battle.empty()) battle = "Battle";
+  std::string name = battle + " - Turn " + std::to_string(g.Play.CurTurn) + " - " + SideName(g);
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name + SavedGameExtension;
+}
+
+bool WriteAutosave(const Game& g) {
+  std::error_code ec;
+  std::filesystem::create_directories(AutosaveFolder(g), ec);
+  const std::string name = AutosaveFileName(g);
+  const std::string path = AutosaveFolder(g) + "/" + name;
+  const std::vector<uint8_t> saved = EncodeSavedGame(g);
+  if (!WriteFileAtomic(path, saved) || !WriteFileAtomic(BattleLogPath(path), EncodeBattleLog(LogOf(g, saved)))) {
+    return false;
+  }
+  std::vector<IndexEntry> entries = ReadIndex(g);
+  std::erase_if(entries, [&](const IndexEntry& e) { return e.Name == name; });
+  entries.insert(entries.begin(), IndexEntry{g.Play.CurTurn, name});
+  for (size_t i = AutosavesKept; i < entries.size(); ++i) RemoveAutosave(g, entries[i].Name);
+  if (entries.size() > AutosavesKept) entries.resize(AutosavesKept);
+  if (!WriteIndex(g, entries)) return false;
+  return WriteFileAtomic(InterruptedPath(g), std::span<const uint8_t>());
+}
+
+std::optional<InterruptedBattle> FindInterruptedBattle(const Game& g) {
+  if (!FileExists(InterruptedPath(g))) return std::nullopt;
+  const std::vector<IndexEntry> entries = ReadIndex(g);
+  if (entries.empty()) return std::nullopt;
+  InterruptedBattle b{AutosaveFolder(g) + "/" + entries.front().Name, entries.front().Turn};
+  if (!FileExists(b.Path)) return std::nullopt;
+  return b;
+}
+
+std::string ResumeQuestion(const InterruptedBattle& b) {
+  return "Resume the battle interrupted at turn " + std::to_string(b.Turn) + "?";
+}
+
+void ForgetInterruptedBattle(const Game& g) { std::remove(InterruptedPath(g).c_str()); }
+
+}  // namespace ov
