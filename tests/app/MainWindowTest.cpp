@@ -75,7 +75,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   // The window starts without a map, so the command panel starts collapsed.
   EXPECT_EQ(menu("PreferencesMenu"),
             QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",
-                         "Pro Editor is: Off"}));
+                         "Pro Editor is: Off", "Computer moves: Watch each move"}));
   EXPECT_EQ(menu("EditMenu"), QStringList({"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
   EXPECT_EQ(menu("EditorMenu"),
             QStringList({"Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "-",
