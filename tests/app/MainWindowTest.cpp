@@ -75,7 +75,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   // The window starts without a map, so the command panel starts collapsed.
   EXPECT_EQ(menu("PreferencesMenu"),
             QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",
-                         "Pro Editor is: Off"}));
+                         "Pro Editor is: Off", "Computer moves: Watch each move"}));
   // The editor's menus as the full editor shows them; without it, see TheEditorOffersWhatItsMenusShow.
   w->SetProEditor(true);
   EXPECT_EQ(menu("EditMenu"), QStringList({"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));

@@ -74,12 +74,12 @@ TEST(PlayTurns, AIDisplayLevelItemShowsTheLevelItMovesTo) {
   apptest::ModalAnswerer answers(w->NewGame);
   apptest::StartNewGame(*w);
   QAction* item = w->Action(ov::Cmd::AIDisplayLevel);
-  EXPECT_EQ(item->text(), "AI Display Level: 2");
+  EXPECT_EQ(item->text().remove('&'), "AI Display Level: 2");
   ASSERT_TRUE(item->isEnabled());
   QStringList captions;
   for (int i = 0; i < 4; ++i) {
     item->trigger();
-    captions << item->text();
+    captions << item->text().remove('&');
   }
   EXPECT_EQ(captions, (QStringList{"AI Display Level: 3", "AI Display Level: 4", "AI Display Level: 1",
                                    "AI Display Level: 2"}));
