@@ -21,6 +21,8 @@ constexpr const char* Credits =
     "Thanks to everyone who played the early battles and reported what they found.";
 }  // namespace
 
+QString VersionText() { return QStringLiteral("Version " ORDAVIN_VERSION); }
+
 TAboutMBld::TAboutMBld(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), G(g), Fe(fe) {
   setObjectName("TAboutMBld");
@@ -67,7 +69,7 @@ void TAboutMBld::showEvent(QShowEvent* event) {
   Image1->setPixmap(picture.isNull() ? QPixmap()
                                      : QPixmap::fromImage(picture.scaled(120, 120, Qt::KeepAspectRatio,
                                                                          Qt::SmoothTransformation)));
-  Label6->setText(VersionText);
+  Label6->setText(VersionText());
   // The seed a battle's dice were drawn from: with its orders it replays the battle.
   if (G.View.MapLoaded && !G.View.EditorOn) {
     EdtLbl->setText(QStringLiteral("Battle seed: %1").arg(G.Record.Seed));

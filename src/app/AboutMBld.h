@@ -14,7 +14,8 @@ class Frontend;
 
 namespace app {
 
-inline constexpr const char* VersionText = "Version 1.50 Bld 08";
+// "Version " and the project's version, as the build gives it.
+QString VersionText();
 
 class TAboutMBld : public QDialog {
   Q_OBJECT

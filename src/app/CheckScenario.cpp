@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "Latin1.h"
@@ -44,6 +46,28 @@ void TCheckScenario::ShowChecks() {
                                  : QString("%1 of the checks fail; click a line to see its hex.").arg(Found.size()));
   show();
   raise();
+}
+
+void TCheckScenario::StandClearOf(const QRect& hexRect) {
+  constexpr int Gap = 8;
+  const QRect frame = frameGeometry();
+  if (!frame.intersects(hexRect)) return;
+  const QRect bounds = screen()->availableGeometry();
+  const QSize outer = frame.size();
+  const int y = std::clamp(frame.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - outer.height()));
+  const int x = std::clamp(frame.left(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - outer.width()));
+  // Right of the hex, left of it, below it, above it: the first that the screen holds.
+  const QPoint places[] = {{hexRect.right() + 1 + Gap, y},
+                           {hexRect.left() - Gap - outer.width(), y},
+                           {x, hexRect.bottom() + 1 + Gap},
+                           {x, hexRect.top() - Gap - outer.height()}};
+  for (const QPoint& p : places) {
+    if (bounds.contains(QRect(p, outer))) {
+      move(p);
+      return;
+    }
+  }
+  move(places[0]);
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ class TCheckScenario : public QDialog {
 
   // Runs the checks and shows the list beside the map.
   void ShowChecks();
+  // Moves the list beside the hex when it covers it, keeping it on the screen.
+  void StandClearOf(const QRect& hexRect);
 
   QListWidget* Problems;
   QLabel* Summary;

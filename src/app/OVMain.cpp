@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,10 +18,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 #include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFiles.h"
+#include "CheckScenario.h"
+#include "FileDialogs.h"
 #include "JumpMap.h"
 #include "Latin1.h"
 #include "MapRenderer.h"
@@ -47,9 +49,9 @@
 #include "command/TargetModes.h"
 #include "files/Autosave.h"
 #include "files/DiskFiles.h"
-#include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
 #include "reports/Messages.h"
+#include "state/Text.h"
 #include "state/Vocab.h"
 
 namespace app {
@@ -63,7 +65,7 @@ TOVMain::TOVMain(const Options& options) : Front(*this), Opts(options) {
 TOVMain::~TOVMain() = default;
 
 void TOVMain::FormCreate() {
-  setWindowTitle("Ordavin ");
+  setWindowTitle("Ordavin");
   if (Opts.AppDir.empty()) {
     const ProgramFolders found = FoldersFor(QCoreApplication::applicationDirPath());
     Battle.AppDir = found.AppDir.toStdString();
@@ -189,9 +191,13 @@ void TOVMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!AbandonAsked && !OfferToSaveGame()) {
+  // The work has stopped: the battle is asked about as it stands, as at any other time.
+  const bool stopped = std::exchange(AbandonAsked, false);
+  if (!OfferToSaveWork()) {
     Closing = false;
     event->ignore();
+    // Staying: a computer's side-turn stopped for the question goes on.
+    if (stopped) QTimer::singleShot(0, this, [this] { ResumeComputer(); });
     return;
   }
   Closing = true;
@@ -202,14 +208,16 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Photos->Stop();
   ActionLog->hide();
   CloseUnitsInHex();
-  ov::OfferToSaveScenario(Battle, Front, [this] { return ChooseScenarioSavePath(); });
   Battle.View.MapLoaded = false;
   event->accept();
 }
 
 std::string TOVMain::ChooseScenarioSavePath() {
-  QString path = QFileDialog::getSaveFileName(this, "Save Scenario As", QString::fromStdString(ov::BattlesFolder(G)),
-                                              "Ordavin Scenario Files (*.scn)");
+  // An untitled scenario is offered its battle's name.
+  const QString name = G.ScnPath.empty() ? Latin1(ov::TextOf(G.Hdr.ScenarioName)).trimmed() + ".scn"
+                                         : QFileInfo(QString::fromStdString(G.ScnPath)).fileName();
+  QString path = AskSaveFile(this, "Save Scenario As", QString::fromStdString(ov::BattlesFolder(G)),
+                             "Ordavin Scenario Files (*.scn)", name);
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ".scn";
   return path.toStdString();
 }
@@ -225,6 +233,7 @@ void TOVMain::EnterNoMapState() {
     if (const auto on = ov::StateEnables(c, CurState, true)) SetCommandEnabled(c, *on);
   }
   if (SelectTer != nullptr) SelectTer->hide();
+  if (CheckScn != nullptr) CheckScn->hide();
   RefreshEditorCommands();
   ShowEditorMenus();
   ScrollHorz->setEnabled(false);

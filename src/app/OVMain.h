@@ -115,6 +115,10 @@ class TOVMain : public QMainWindow {
   bool WorkUnderWay() const { return WorkDepth > 0; }
   bool LeaveAsked() const { return AbandonAsked; }
   void ShowComputerProgress(const QString& text, int done, int total);
+  // Plays the rest of a computer's side-turn that was stopped part way.
+  void ResumeComputer();
+  // The action log of a loaded battle: where it stands and the file it came from.
+  void LogLoadedBattle();
   // "Adjust Standing Orders": the side to move's attack threshold and advance after combat.
   void StandingOrdersClick();
   // The play commands follow the battle: enabled exactly when they would do something.

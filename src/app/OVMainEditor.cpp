@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "CheckScenario.h"
+#include "FileDialogs.h"
 #include "JumpMap.h"
 #include "Latin1.h"
 #include "MapInfo.h"
@@ -28,6 +29,7 @@
 #include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
 #include "reports/Messages.h"
+#include "reports/WindowCaption.h"
 #include "state/Text.h"
 
 namespace app {
@@ -70,6 +72,7 @@ void TOVMain::BuildEditor() {
     Battle.View.SelHex = hex;
     CenterOnHex(hex);
     DisplayMap();
+    CheckScn->StandClearOf(HexRectOnScreen(hex));
   });
   connect(MapWin, &MapWindow::DraggedTo, this, &TOVMain::EditorDrag);
   connect(MapWin, &MapWindow::MouseReleased, this, &TOVMain::EditorMouseUp);
@@ -82,9 +85,8 @@ void TOVMain::BuildEditor() {
 }
 
 bool TOVMain::OfferToSaveWork() {
-  if (!OfferToSaveGame()) return false;
-  ov::OfferToSaveScenario(Battle, Front, [this] { return ChooseScenarioSavePath(); });
-  return true;
+  // At most one of the two asks: the game's in play, the scenario's in the editor.
+  return OfferToSaveGame() && ov::OfferToSaveScenario(Battle, Front, [this] { return ChooseScenarioSavePath(); });
 }
 
 void TOVMain::EditorCommand(Cmd c) {
@@ -152,8 +154,8 @@ void TOVMain::CreateScenarioClick() {
 void TOVMain::EditScenarioClick() {
   if (!OfferToSaveWork()) return;
   EndPhotoShow();
-  const QString path = QFileDialog::getOpenFileName(
-      this, "Ordavin Scenarios", QString::fromStdString(ov::BattlesFolder(G)), "Ordavin Scenario Files (*.scn)");
+  const QString path = AskOpenFile(this, "Ordavin Scenarios", QString::fromStdString(ov::BattlesFolder(G)),
+                                   "Ordavin Scenario Files (*.scn)");
   if (!path.isEmpty()) EditScenario(path.toStdString());
 }
 
@@ -321,7 +323,7 @@ void TOVMain::ScenarioSettingsClick() {
   EndEditStep();
   Action(Cmd::OrderOfBattle1)->setText(Latin1(ov::TextOf(G.Hdr.Side1Name)) + " Order of Battle");
   Action(Cmd::OrderOfBattle2)->setText(Latin1(ov::TextOf(G.Hdr.Side2Name)) + " Order of Battle");
-  setWindowTitle("[Editor] " + Latin1(ov::TextOf(G.Hdr.ScenarioName)));
+  Front.SetCaption(ov::WindowCaption(G));
   RefreshStatusPanels();
 }
 

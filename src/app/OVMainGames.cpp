@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "ActionLog.h"
+#include "FileDialogs.h"
+#include "Latin1.h"
 #include "OVMain.h"
 #include "files/Autosave.h"
 #include "files/GameFiles.h"
@@ -15,7 +18,9 @@
 #include "orders/HandOver.h"
 #include "orders/OrderCommands.h"
 #include "orders/Replay.h"
+#include "reports/Messages.h"
 #include "reports/PlayByEmail.h"
+#include "state/Text.h"
 
 namespace app {
 
@@ -32,7 +37,7 @@ void TOVMain::BuildRecentGameItems(QMenu* fileMenu) {
     QAction* item = fileMenu->addAction(QString());
     item->setObjectName(QString("RecentGame%1").arg(n + 1));
     connect(item, &QAction::triggered, this, [this, n] {
-      if (n < RecentGamePaths.size() && OfferToSaveGame()) LoadGame(RecentGamePaths[n]);
+      if (n < RecentGamePaths.size() && OfferToSaveWork()) LoadGame(RecentGamePaths[n]);
     });
     RecentGameItems[n] = item;
   }
@@ -68,7 +73,10 @@ void TOVMain::SaveGameClick() {
 std::string TOVMain::ChooseGameSavePath() {
   const QString folder = QString::fromStdString(ov::GamesFolder(G));
   QDir().mkpath(folder);
-  return QFileDialog::getSaveFileName(this, "Save Game As", folder, GameFilter).toStdString();
+  // The game's own file, or for a new game its battle's name.
+  const QString name = G.GameTitled ? QFileInfo(QString::fromStdString(G.SavedGamePath)).fileName()
+                                    : Latin1(ov::TextOf(G.Hdr.ScenarioName)).trimmed() + ".ovg";
+  return AskSaveFile(this, "Save Game As", folder, GameFilter, name).toStdString();
 }
 
 void TOVMain::SaveGameAsClick() {
@@ -85,12 +93,13 @@ bool TOVMain::OfferToSaveGame() {
 void TOVMain::LoadGameClick() {
   if (!OfferToSaveWork()) return;
   EndPhotoShow();
-  Battle.View.ScenarioDirty = false;
   // The player's games, and beside them the games that came with the program.
   const QString own = QString::fromStdString(ov::GamesFolder(G));
   const QString bundled = QString::fromStdString(ov::ProgramGamesFolder(G));
+  TFileKinds kinds;
   QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled,
                      GameFilter);
+  dialog.setIconProvider(&kinds);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (bundled != own && QFileInfo(bundled).isDir()) {
     dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(bundled));
@@ -100,12 +109,13 @@ void TOVMain::LoadGameClick() {
 }
 
 void TOVMain::LoadPBEMClick() {
-  if (!OfferToSaveGame()) return;
+  if (!OfferToSaveWork()) return;
   EndPhotoShow();
-  Battle.View.ScenarioDirty = false;
   const QString folder = QString::fromStdString(ov::GamesFolder(G));
   QDir().mkpath(folder);
+  TFileKinds kinds;
   QFileDialog dialog(this, "Ordavin PBEM", folder, PBEMFilter);
+  dialog.setIconProvider(&kinds);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   LoadPBEMGame(dialog.selectedFiles().front().toStdString());
@@ -140,6 +150,17 @@ void TOVMain::LoadGame(const std::string& path) {
   }
   // The battle left for this one is not offered at the next start; this one is from its next side-turn.
   if (path != ov::FindInterruptedBattle(G).value_or(ov::InterruptedBattle{}).Path) ov::ForgetInterruptedBattle(G);
+  LogLoadedBattle();
+  // A game saved while the computer moved goes on with the computer's side-turn.
+  ResumeComputer();
+}
+
+void TOVMain::LogLoadedBattle() {
+  const ov::TurnMessage m = ov::TurnMessageFor(G);
+  LogLine(QString::fromStdString(m.SideText));
+  LogLine(QString::fromStdString(m.TurnText));
+  LogLine("Game loaded: " + QFileInfo(QString::fromStdString(G.SavedGamePath)).fileName());
+  ActionLog->ShowForBattle(MapAreaOnScreen());
 }
 
 }  // namespace app

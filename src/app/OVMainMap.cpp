@@ -15,10 +15,12 @@
 #include "NewGame.h"
 #include "OVMain.h"
 #include "PhotoShow.h"
+#include "CheckScenario.h"
 #include "SelectTer.h"
 #include "files/OpenScenario.h"
 #include "files/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
+#include "reports/WindowCaption.h"
 #include "state/Text.h"
 #include "orders/BattleStart.h"
 #include "orders/OrderCommands.h"
@@ -33,14 +35,16 @@ void TOVMain::MapOpened(bool forGame) {
   Battle.View.MapLoaded = true;
   Photos->Stop();
   JumpMap->Invalidate();
+  // The log and the scenario checks were about the battle this one replaces.
+  ActionLog->Clear();
+  CheckScn->hide();
   // A battle in play leaves the editor's palette and changes behind.
   if (forGame) {
     SelectTer->hide();
     EditSteps.Clear(true);
   }
   SetCommandPanelOpen(true);
-  const QString name = Latin1(ov::TextOf(G.Hdr.ScenarioName));
-  setWindowTitle(name + " " + (forGame ? "" : " [Editor] "));
+  Front.SetCaption(ov::WindowCaption(G));
   ApplyModeMenus(!forGame);
   HGmePnl->setVisible(forGame);
   // A map opens at the zoom the player last chose.
@@ -245,7 +249,8 @@ void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choic
   ActionLog->ShowForBattle(MapAreaOnScreen());
   const WorkScope work(*this);
   ov::StartNewBattle(Battle, Front, choice);
-  ov::MarkBattleSaved(Battle);
+  // A start cut short by closing the window is no longer the battle as begun.
+  if (!AbandonAsked) ov::MarkBattleSaved(Battle);
   // The battle's first side-turn is kept like every later one.
   AutosaveIfSideTurnBegan(0, 0);
   RefreshPlayCommands();

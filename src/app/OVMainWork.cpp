@@ -8,6 +8,7 @@
 
 #include "OVMain.h"
 #include "command/BusyCommands.h"
+#include "orders/ResumeComputer.h"
 
 namespace app {
 
@@ -36,8 +37,15 @@ void TOVMain::EndWork() {
     RefreshPlayCommands();
   }
   if (ReplayEndAsked) EndReplay();
-  // The battle the work left half done is not offered for saving: the window just closes.
+  // The work stopped because the window was closed: closing now asks about the battle.
   if (AbandonAsked) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TOVMain::ResumeComputer() {
+  if (WorkDepth > 0 || !ov::ComputerTurnPending(G)) return;
+  const WorkScope work(*this);
+  ov::ResumeComputerTurn(Battle, Front);
+  RefreshPlayCommands();
 }
 
 void TOVMain::ShowComputerProgress(const QString& text, int done, int total) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -85,6 +86,8 @@ ModalAnswerer::ModalAnswerer(const QWidget* leave) {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (modal == nullptr || !modal->isVisible()) return;
     if (std::find(Left.begin(), Left.end(), modal) != Left.end()) return;
+    // A file dialog offers a name: accepting it blindly would write a file.
+    if (qobject_cast<QFileDialog*>(modal) != nullptr) return;
     Titles << modal->windowTitle();
     modal->accept();
   });

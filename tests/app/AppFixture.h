@@ -38,8 +38,8 @@ std::unique_ptr<app::TOVMain> MakeWindow(const TempAppDir& dir, QSize size = QSi
 // Runs action on the next modal dialog that opens (polling briefly), from inside its event loop.
 void OnNextModal(std::function<void(QWidget*)> action);
 
-// While alive, accepts every modal dialog but one (turn messages, game message boxes), keeping
-// their titles.
+// While alive, accepts every modal dialog but one and the file dialogs (turn messages, game
+// message boxes), keeping their titles.
 class ModalAnswerer {
  public:
   explicit ModalAnswerer(const QWidget* leave);

@@ -8,16 +8,23 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileDialog>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "AppFixture.h"
 #include "MapWindow.h"
 #include "OVMain.h"
+#include "OVMsgBox.h"
+#include "files/GameFiles.h"
 #include "files/OpenScenario.h"
+#include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
 
@@ -138,8 +145,26 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
   EXPECT_TRUE(w->isVisible());
 }
 
-TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItAndClosesTheWindow) {
-  for (const bool viaExit : {true, false}) {
+// Answers the next file dialog with name, typed as a player would.
+void AnswerFileDialog(const QString& name) {
+  apptest::OnNextModal([name](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->selectFile(name);
+    static_cast<QDialog*>(d)->accept();
+  });
+}
+
+TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItThenAsksAsAtAnyOtherTime) {
+  enum class Answer { Yes, No, Cancel };
+  struct Case {
+    bool ViaExit;
+    Answer Given;
+  };
+  for (const Case c : {Case{true, Answer::Yes}, Case{false, Answer::No}, Case{false, Answer::Cancel},
+                       Case{true, Answer::Cancel}}) {
+    const std::string what = std::string(c.ViaExit ? "Exit" : "closing the window") + ", answer " +
+                             std::to_string(static_cast<int>(c.Given));
     TempAppDir dir;
     const std::string path = apptest::CopyTrainingBattle(dir);
     auto w = MakeWindow(dir);
@@ -157,19 +182,67 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItAndCloses
       const ov::Game& g = w->Game();
       movedWhenAsked = 0;
       for (int32_t n = 1; n <= g.UnitCount; ++n) movedWhenAsked += g.Unit(n).Moved;
-      if (viaExit) w->Action(ov::Cmd::Exit)->trigger();
+      if (c.ViaExit) w->Action(ov::Cmd::Exit)->trigger();
       else QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
     });
     w->BeginBattle(path, choice);
-    ASSERT_GE(movedWhenAsked, 0);
+    ASSERT_GE(movedWhenAsked, 0) << what;
     const ov::Game& g = w->Game();
     int moved = 0;
     for (int32_t n = 1; n <= g.UnitCount; ++n) moved += g.Unit(n).Moved;
-    EXPECT_LE(moved, movedWhenAsked + 1) << "the computer stopped at the next unit";
-    EXPECT_EQ(g.Play.CurSide, ov::SideSoviet) << "its side-turn was left unfinished";
-    EXPECT_EQ(g.Play.AIPlaying, 0);
-    for (int i = 0; i < 5 && w->isVisible(); ++i) QCoreApplication::processEvents();
-    EXPECT_FALSE(w->isVisible()) << (viaExit ? "Exit" : "closing the window");
+    EXPECT_LE(moved, movedWhenAsked + 1) << what << ": the computer stopped at the next unit";
+    EXPECT_EQ(g.Play.CurSide, ov::SideSoviet) << what << ": its side-turn was left unfinished";
+    EXPECT_EQ(g.Play.AIPlaying, 0) << what;
+
+    // Then the question comes, about the battle as it stands.
+    QString asked;
+    std::optional<ov::Game> whenAsked;
+    std::optional<apptest::ModalAnswerer> later;
+    apptest::OnNextModal([&](QWidget* modal) {
+      ASSERT_EQ(modal, w->MsgBox) << what << ": " << modal->objectName().toStdString();
+      asked = w->MsgBox->Label1->text();
+      whenAsked.emplace(g);
+      w->Game().Set.MsgDelay = 0;
+      if (c.Given == Answer::Yes) AnswerFileDialog("mid-turn");
+      if (c.Given == Answer::Cancel) later.emplace(nullptr);
+      QTest::mouseClick(c.Given == Answer::Yes  ? w->MsgBox->yesbtn
+                        : c.Given == Answer::No ? w->MsgBox->nobtn
+                                                : w->MsgBox->canbtn,
+                        Qt::LeftButton);
+    });
+    for (int i = 0; i < 100 && w->isVisible() && g.Play.CurSide != ov::SideGerman; ++i) QTest::qWait(20);
+    EXPECT_EQ(asked, "Save the game in play before leaving it?") << what;
+    if (c.Given == Answer::Cancel) {
+      EXPECT_TRUE(w->isVisible()) << what;
+      EXPECT_EQ(g.Play.CurSide, ov::SideGerman) << what << ": the computer finished its side-turn";
+      EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn)) << what;
+      // A move taken back goes back to this side-turn's start, not into the computer's.
+      const int32_t to = apptest::SelectMovableUnit(*w);
+      ASSERT_NE(to, ov::NoHex) << what;
+      const int32_t unit = g.Play.SelUnit;
+      const int32_t from = g.Unit(unit).Hex;
+      ASSERT_TRUE(w->ApplyOrder({ov::OrderKind::Move, unit, to})) << what;
+      w->UndoClick();
+      EXPECT_EQ(g.Play.CurSide, ov::SideGerman) << what;
+      EXPECT_EQ(g.Unit(unit).Hex, from) << what;
+      continue;
+    }
+    EXPECT_FALSE(w->isVisible()) << what;
+    if (c.Given == Answer::Yes) {
+      // Saved mid-side-turn, the battle loads as it stood.
+      ov::Game loaded = w->Game();
+      ov::SilentFrontend fe;
+      ASSERT_TRUE(ov::LoadGameFile(loaded, fe, dir.PathStd() + "/Games/mid-turn.ovg")) << what;
+      ASSERT_TRUE(whenAsked.has_value());
+      EXPECT_EQ(loaded.Play.CurSide, ov::SideSoviet) << what;
+      EXPECT_EQ(loaded.Play.CurTurn, whenAsked->Play.CurTurn) << what;
+      EXPECT_EQ(loaded.Play.ScoreTable, whenAsked->Play.ScoreTable) << what;
+      for (int32_t n = 1; n <= g.UnitCount; ++n) {
+        EXPECT_EQ(loaded.Unit(n).Hex, whenAsked->Unit(n).Hex) << what << ", unit " << n;
+        EXPECT_EQ(loaded.Unit(n).MPLeft, whenAsked->Unit(n).MPLeft) << what << ", unit " << n;
+        EXPECT_EQ(loaded.Unit(n).Moved, whenAsked->Unit(n).Moved) << what << ", unit " << n;
+      }
+    }
   }
 }
 

@@ -232,7 +232,8 @@ TEST(Dialogs, AboutBoxShowsTheVersion) {
   app::TAboutMBld* about = w->AboutMBld;
   apptest::OnNextModal([about](QWidget*) {
     EXPECT_EQ(about->windowTitle(), "About Ordavin");
-    EXPECT_EQ(about->Label6->text(), "Version 1.50 Bld 08");
+    // The project's version, the one the program and its package carry.
+    EXPECT_EQ(about->Label6->text(), "Version " ORDAVIN_VERSION);
     EXPECT_TRUE(about->EdtLbl->text().isEmpty());
     QTest::mouseClick(about->Button1, Qt::LeftButton);
   });

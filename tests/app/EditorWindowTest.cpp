@@ -32,6 +32,7 @@
 #include "SelectTer.h"
 #include "SetVicHex.h"
 #include "files/ScenarioFile.h"
+#include "mapview/MapGeometry.h"
 #include "state/DefaultSymbols.h"
 #include "state/Text.h"
 
@@ -243,7 +244,7 @@ TEST(EditorWindow, BuildsPaintsGrowsTakesBackAndSavesANewBattle) {
   EXPECT_EQ(g.Hdr.MaxTurns, 20);
   EXPECT_EQ(ov::TextOf(g.Hdr.Side2Name), "Red Army");
   EXPECT_EQ(Plain(w->Action(Cmd::OrderOfBattle2)->text()), "Red Army Order of Battle");
-  EXPECT_EQ(w->windowTitle(), "[Editor] Narew Crossing");
+  EXPECT_EQ(w->windowTitle(), "Narew Crossing [Editor]");
   EXPECT_EQ(Plain(w->Action(Cmd::EditorUndo)->text()), "Undo Scenario Settings\tCtrl+Z");
 
   // Modify Special Hex Markers: the fortification drawn with another symbol; a second look finds it chosen.
@@ -345,7 +346,7 @@ TEST(EditorWindow, EditScenarioOpensABattleAndAsksBeforeLeavingChanges) {
   AnswerFileDialog(QString::fromStdString(training));
   w->Action(Cmd::EditScenario)->trigger();
   ASSERT_EQ(w->State(), ov::WindowState::Editor);
-  EXPECT_TRUE(w->windowTitle().endsWith(" [Editor] "));
+  EXPECT_TRUE(w->windowTitle().endsWith(" [Editor]"));
   EXPECT_TRUE(w->Action(Cmd::SaveScenario)->isEnabled());
   EXPECT_FALSE(w->Game().View.ScenarioDirty);
 
@@ -353,15 +354,68 @@ TEST(EditorWindow, EditScenarioOpensABattleAndAsksBeforeLeavingChanges) {
   w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer->TerList, "Lake"));
   ClickHex(*w, 5);
   ASSERT_TRUE(w->Game().View.ScenarioDirty);
-  // Leaving the changed battle asks first; "No" keeps the file as it was.
+  // Leaving the changed battle asks first: Escape goes back; "No" writes nothing, and when the
+  // other battle is not chosen after all, the changes are still there and still unsaved.
+  QFile file(QString::fromStdString(training));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
   QString asked;
   OnNextModal([&](QWidget* box) {
     asked = box->findChild<QLabel*>("Label1")->text();
     static_cast<QDialog*>(box)->reject();
-    OnNextModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
   });
   w->Action(Cmd::EditScenario)->trigger();
   EXPECT_EQ(asked, "Save changes to this battle?");
+  EXPECT_TRUE(w->Game().View.ScenarioDirty);
+  OnNextModal([&](QWidget* box) {
+    OnNextModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
+    box->findChild<QPushButton*>("nobtn")->click();
+  });
+  w->Action(Cmd::EditScenario)->trigger();
+  EXPECT_EQ(w->State(), ov::WindowState::Editor);
+  EXPECT_TRUE(w->Game().View.ScenarioDirty);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditorWindow, CheckScenariosListStandsBesideTheHexOfALineAndClosesWhenTheBattleChanges) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir, QSize(1100, 760));
+  w->show();
+  w->SetProEditor(true);
+  AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  // A unit somewhere on the map that fails a check.
+  ov::Game& g = w->Game();
+  int32_t unit = 1;
+  while (unit <= g.UnitCount && !g.ValidHex(g.Unit(unit).Hex)) ++unit;
+  ASSERT_LE(unit, g.UnitCount);
+  g.Unit(unit).LdrRtg = 9;
+  const int32_t hex = g.Unit(unit).Hex;
+
+  w->Action(Cmd::CheckScenario)->trigger();
+  ASSERT_TRUE(w->CheckScn->isVisible());
+  ASSERT_GE(w->CheckScn->Problems->count(), 1);
+  QListWidget* list = w->CheckScn->Problems;
+  QListWidgetItem* line = list->item(0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(line).center());
+  QTest::qWait(10);
+  const QRect cell(w->MapWin->mapToGlobal(w->HexWindowPos(hex)), QSize(ov::CurSymCell(g), ov::CurSymCell(g)));
+  EXPECT_TRUE(w->MapAreaOnScreen().contains(cell.center()));
+  EXPECT_FALSE(w->CheckScn->frameGeometry().intersects(cell)) << "the list hides the hex it shows";
+  apptest::ScreenshotWith(w.get(), w->CheckScn, "editor-check-beside-hex");
+
+  // Another battle: the list was about this one.
+  AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  EXPECT_FALSE(w->CheckScn->isVisible());
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QAbstractFileIconProvider>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "ActionLog.h"
 #include "AppFixture.h"
 #include "NewGame.h"
 #include "OVMsgBox.h"
+#include "reports/Messages.h"
 
 namespace {
 
@@ -40,17 +43,38 @@ TEST(GameFilesWindow, ASavedGameIsOfferedInTheFileMenuAndLoadsFromThere) {
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGame));
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGameAs));
 
-  AnswerFileDialog("kharkov");
+  // The battle's name is offered for its file.
+  QString offered;
+  apptest::OnNextModal([&offered](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    offered = QFileInfo(d->selectedFiles().value(0)).fileName();
+    d->selectFile("kharkov");
+    static_cast<QDialog*>(d)->accept();
+  });
   w->Action(ov::Cmd::SaveGame)->trigger();
+  EXPECT_EQ(offered, "Vistula Test.ovg");
   const QString saved = dir.Path() + "/Games/kharkov.ovg";
   EXPECT_TRUE(QFileInfo::exists(saved));
   EXPECT_EQ(w->StatusText(), "Game saved: kharkov.ovg");
+  EXPECT_EQ(w->windowTitle(), "Vistula Test - kharkov.ovg");
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGame));
   ASSERT_TRUE(w->RecentGameItem(0)->isVisible());
   EXPECT_EQ(w->RecentGameItem(0)->text(), saved);
   EXPECT_FALSE(w->RecentGameItem(1)->isVisible());
   const int32_t turn = g.Play.CurTurn;
   const int32_t side = g.Play.CurSide;
+
+  // The dialogs name the program's own kinds of file.
+  QString kind;
+  apptest::OnNextModal([&kind, &saved](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    kind = d->iconProvider()->type(QFileInfo(saved));
+    d->reject();
+  });
+  w->Action(ov::Cmd::LoadGame)->trigger();
+  EXPECT_EQ(kind, "Ordavin Saved Game");
 
   // Play on, then go back to the saved position from the menu.
   w->Action(ov::Cmd::EndTurn)->trigger();
@@ -65,15 +89,27 @@ TEST(GameFilesWindow, ASavedGameIsOfferedInTheFileMenuAndLoadsFromThere) {
     QTest::mouseClick(box->nobtn, Qt::LeftButton);
   });
   w->RecentGameItem(0)->trigger();
-  EXPECT_EQ(asked, "Save changes to this battle?");
+  EXPECT_EQ(asked, "Save the game in play before leaving it?");
   EXPECT_EQ(g.Play.CurTurn, turn);
   EXPECT_EQ(g.Play.CurSide, side);
   EXPECT_EQ(g.Play.GameActive, 1);
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
-  EXPECT_TRUE(w->windowTitle().endsWith(" "));
+  EXPECT_EQ(w->windowTitle(), "Vistula Test - kharkov.ovg");
+  // The log starts again with the loaded battle; nothing of the turns left behind stays.
+  const ov::TurnMessage loaded = ov::TurnMessageFor(g);
+  EXPECT_EQ(w->ActionLog->Lines().mid(0, 3),
+            QStringList({QString::fromStdString(loaded.SideText), QString::fromStdString(loaded.TurnText),
+                         "Game loaded: kharkov.ovg"}));
   apptest::Screenshot(w.get(), "game-loaded");
 
   // The next start of the program offers it too; once the file is gone, it drops out.
+  {
+    // Loaded as the program starts, the log is shown with the battle in it.
+    auto atStart = MakeWindow(dir);
+    atStart->LoadGame(saved.toStdString());
+    EXPECT_TRUE(atStart->ActionLog->isVisible());
+    EXPECT_TRUE(atStart->ActionLog->Lines().contains("Game loaded: kharkov.ovg"));
+  }
   auto again = MakeWindow(dir);
   EXPECT_TRUE(again->RecentGameItem(0)->isVisible());
   QFile::remove(saved);

@@ -35,7 +35,7 @@ TEST(OpenScenarioWindow, ShowsTheBattleWithTheSetsSheets) {
   ASSERT_TRUE(ov::OpenScenario(w->Game(), w->Fe(), path, true));
   QTest::qWait(10);
   EXPECT_EQ(w->State(), ov::WindowState::Game);
-  EXPECT_EQ(w->windowTitle(), "Vistula Test ");
+  EXPECT_EQ(w->windowTitle(), "Vistula Test");
   EXPECT_EQ(w->Renderer().Sheets.Terrain[2].size(), QSize(700, 70));
   EXPECT_EQ(w->Renderer().Sheets.Masks[3].format(), QImage::Format_RGB32);
   EXPECT_EQ(w->Renderer().Sheets.Masks[3].pixelColor(5, 5), QColor(Qt::black));
@@ -53,7 +53,7 @@ TEST(OpenScenarioWindow, AMissingSheetLeavesNoMapAndTheSheetsInUse) {
   EXPECT_FALSE(ov::OpenScenario(w->Game(), w->Fe(), path, true));
   EXPECT_EQ(texts, (QStringList{"Could not load the sheet ov-u3.bmp.", "Unit File Load Error."}));
   EXPECT_EQ(w->State(), ov::WindowState::NoMap);
-  EXPECT_EQ(w->windowTitle(), "Ordavin ");
+  EXPECT_EQ(w->windowTitle(), "Ordavin");
   EXPECT_EQ(w->Renderer().Sheets.Units[2].size(), QSize(700, 70));  // the sheets loaded before stay
 }
 

@@ -57,8 +57,8 @@ TEST(PlayTurns, NewGameStartsTheBattleAndEndTurnPlaysItToItsEnd) {
   EXPECT_EQ(w->TrnPnl->text(), "Turn: 10/10");
   EXPECT_TRUE(answers.Titles.contains("Victory")) << "the victory screen ends the battle";
   EXPECT_FALSE(w->StsPnl->isVisible()) << "no unit is selected any more";
-  for (ov::Cmd c : {ov::Cmd::EndTurn, ov::Cmd::SaveGame, ov::Cmd::NextUnit, ov::Cmd::AIDisplayLevel,
-                    ov::Cmd::AirCommand}) {
+  EXPECT_TRUE(w->CommandEnabled(ov::Cmd::SaveGame)) << "the ended battle can still be kept";
+  for (ov::Cmd c : {ov::Cmd::EndTurn, ov::Cmd::NextUnit, ov::Cmd::AIDisplayLevel, ov::Cmd::AirCommand}) {
     EXPECT_FALSE(w->CommandEnabled(c)) << static_cast<int>(c);
   }
   EXPECT_FALSE(w->Button(ov::Cmd::EndTurn)->isEnabled());

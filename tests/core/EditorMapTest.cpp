@@ -74,7 +74,7 @@ TEST(NewMap, MakesAnEmptyMapOfTheDefaultSetInTheEditor) {
   EXPECT_TRUE(g.View.ScenarioDirty);
   EXPECT_TRUE(g.View.EditorOn);
   EXPECT_EQ(fe.LoadedMapShows, std::vector<bool>{true});
-  EXPECT_EQ(fe.Captions, std::vector<std::string>{"Narew Crossing  [Editor] "});
+  EXPECT_EQ(fe.Captions, std::vector<std::string>{"Narew Crossing [Editor]"});
 }
 
 TEST(NewMap, ASavedNewMapLoadsAgain) {

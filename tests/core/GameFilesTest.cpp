@@ -103,7 +103,7 @@ TEST(GameFiles, ASavedGameHeadsTheRecentGamesAndLoadsBackInsideItsSideTurn) {
   EXPECT_EQ(g.Unit(U::Infantry).Attacked, 1);
   EXPECT_EQ(g.View.ZoomIdx, 2);
   EXPECT_EQ(lfe.LoadedMapShows, std::vector<bool>{false});
-  EXPECT_EQ(lfe.Captions.back(), std::string(TextOf(g.Hdr.ScenarioName)) + " ");
+  EXPECT_EQ(lfe.Captions.back(), std::string(TextOf(g.Hdr.ScenarioName)) + " - first.ovg");
   EXPECT_EQ(lfe.TurnMessages, 0);
   EXPECT_EQ(g.Play.SelUnit, U::Infantry);
   // The infantry attacked and stays behind: the panel shows the unit that leads its stack's move.

@@ -27,6 +27,7 @@ TEST(Messages, EveryKindHasItsTextCaptionAndSound) {
       {21, "built", "Leader Destroyed", 23},
       {22, "built", "Combat Report", 0},
       {24, "Play by E-Mail File Generated.", "PBEM", 16},
+      {25, "Save the game in play before leaving it?", "Save Game?", 16},
   };
   for (const Case& c : cases) {
     const MsgBoxContent box = MsgBoxFor(1, c.Kind, "built");

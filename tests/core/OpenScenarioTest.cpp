@@ -25,7 +25,7 @@ TEST(OpenScenario, LoadsBattleAndSetAndShowsTheMap) {
     ASSERT_TRUE(OpenScenario(g, fe, app.ScnPath, forGame)) << fe.BoxTexts().front();
     EXPECT_TRUE(fe.Boxes.empty());
     EXPECT_EQ(fe.NoMapShows, 1);  // the old map goes before the file is read
-    EXPECT_EQ(fe.Captions, std::vector<std::string>{forGame ? "Vistula Test " : "Vistula Test  [Editor] "});
+    EXPECT_EQ(fe.Captions, std::vector<std::string>{forGame ? "Vistula Test" : "Vistula Test [Editor]"});
     EXPECT_EQ(fe.LoadedMapShows, std::vector<bool>{!forGame});
     EXPECT_EQ(fe.SheetCommits, 1);
     EXPECT_TRUE(g.View.MapLoaded);
@@ -78,7 +78,7 @@ TEST(OpenScenario, FailuresShowNoMapAndKeepTheBattleInMemory) {
     EXPECT_EQ(fe.SheetCommits, 0) << c.what;
     EXPECT_FALSE(g.View.MapLoaded) << c.what;
     const bool readFailed = c.messages.size() == 1;
-    EXPECT_EQ(fe.Captions, readFailed ? std::vector<std::string>{} : std::vector<std::string>{"Ordavin "}) << c.what;
+    EXPECT_EQ(fe.Captions, readFailed ? std::vector<std::string>{} : std::vector<std::string>{"Ordavin"}) << c.what;
     g.View.MapLoaded = true;  // the window shows no map, but the battle is the one loaded before
     EXPECT_TRUE(GameSnapshot(g) == before) << c.what;
   }

@@ -203,10 +203,10 @@ TEST(SavedGame, GamesThatDoNotFitTheirBattleAreRefused) {
        "The saved game holds selected unit 22, which is out of range."},
       {"side to move",
        [](GameInProgress& p) {
-         p.G.Play.CurSide = 0;
+         p.G.Play.CurSide = 3;  // 0 is a battle saved after its end
          return p.Bytes();
        },
-       "The saved game holds side to move 0, which is out of range."},
+       "The saved game holds side to move 3, which is out of range."},
       {"command source",
        [](GameInProgress& p) {
          p.G.Unit(3).CSSrc = 30;

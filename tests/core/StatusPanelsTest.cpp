@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/StatusPanels.h"
+#include "rules/UnitKinds.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -31,6 +32,24 @@ TEST(StatusPanels, ScoreIsSeenFromTheSideToMoveOrAgainstTheComputerFromThePlayer
     const PanelText p = ScorePanel(g);
     EXPECT_EQ(p.Text, c.Text) << c.Side << " computer " << c.Computer;
     EXPECT_EQ(p.Colour, c.Colour) << c.Side << " computer " << c.Computer;
+  }
+}
+
+TEST(StatusPanels, AfterTheBattleTheFinalScoreStaysShownFromThePlayersSide) {
+  struct Case {
+    int32_t ComputerSide;
+    const char* Text;
+  };
+  // No side is to move once play has stopped.
+  const Case cases[] = {{SideSoviet, "Score: +7"}, {SideGerman, "Score: -7"}, {3, "Score: +7"}};
+  for (const Case& c : cases) {
+    Game g;
+    g.View.MapLoaded = true;
+    g.Play.CurSide = 0;
+    g.Set.ComputerSide = c.ComputerSide;
+    g.Play.ScoreTable[1] = 12;
+    g.Play.ScoreTable[2] = 5;
+    EXPECT_EQ(ScorePanel(g).Text, c.Text) << c.ComputerSide;
   }
 }
 

@@ -79,10 +79,11 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   ASSERT_EQ(fe.Victories.size(), 1u) << "the victory screen ends the battle";
   EXPECT_TRUE(Logged(fe, "The Battle is Over!"));
   EXPECT_EQ(fe.LastStatus(), "") << "the command bar is cleared";
-  for (Cmd c : {Cmd::EndTurn, Cmd::SaveGame, Cmd::ResolveAttacks, Cmd::NextUnit, Cmd::AirCommand, Cmd::AIDisplayLevel,
+  for (Cmd c : {Cmd::EndTurn, Cmd::ResolveAttacks, Cmd::NextUnit, Cmd::AirCommand, Cmd::AIDisplayLevel,
                 Cmd::CommandPanel, Cmd::HoldUnits}) {
     EXPECT_EQ(fe.EnabledState(c), 0) << static_cast<int>(c);
   }
+  EXPECT_EQ(fe.EnabledState(Cmd::SaveGame), 1) << "the ended battle can still be kept";
   EXPECT_EQ(g.Set.VarFogOfWar, 0);
 
   // The command is disabled, but a stray call changes nothing.

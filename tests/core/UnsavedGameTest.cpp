@@ -89,7 +89,9 @@ TEST(UnsavedGame, TheAnswerDecidesWhetherToSaveAndWhetherToGoOn) {
     EXPECT_EQ(asked, !c.Titled && c.Answer == MsgResult::Ok ? 1 : 0) << c.What;
     ASSERT_EQ(fe.Boxes.size(), 1u) << c.What;
     EXPECT_EQ(fe.Boxes[0].Mode, MsgModeYesNoCancel) << c.What;
-    EXPECT_EQ(fe.Boxes[0].Text, "Save changes to this battle?") << c.What;
+    // Not the editor's question: the game in play is what would be saved.
+    EXPECT_EQ(fe.Boxes[0].Text, "Save the game in play before leaving it?") << c.What;
+    EXPECT_EQ(fe.Boxes[0].Caption, "Save Game?") << c.What;
     EXPECT_EQ(BattleChangedSinceSaved(s.G), !c.Written) << c.What;
   }
 }

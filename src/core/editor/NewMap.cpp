@@ -9,6 +9,7 @@
 #include "files/ScenarioFile.h"
 #include "files/TerrainDef.h"
 #include "reports/Messages.h"
+#include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
 #include "state/Text.h"
 
@@ -120,7 +121,7 @@ bool CreateScenario(Game& g, Frontend& fe, const NewMapChoice& c) {
   g.View.MapLoaded = true;
   g.View.EditorOn = true;
   g.View.EditorMode = 0;
-  fe.SetCaption(std::string(TextOf(g.Hdr.ScenarioName)) + "  [Editor] ");
+  fe.SetCaption(WindowCaption(g));
   fe.ShowLoadedMap(true);
   fe.CommandsChanged();
   return true;

@@ -13,6 +13,7 @@
 #include "orders/HandOverCheck.h"
 #include "reports/Messages.h"
 #include "reports/PlayByEmail.h"
+#include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
@@ -54,6 +55,7 @@ bool SaveGame(Game& g, Frontend& fe) {
   }
   fe.ShowRecentGames(AddRecentGame(g, g.SavedGamePath));
   g.GameTitled = true;
+  fe.SetCaption(WindowCaption(g));
   fe.EnableCommand(Cmd::SaveGame, true);
   g.View.ScenarioDirty = false;
   MarkBattleSaved(g);
@@ -122,6 +124,7 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
     ShowLoadedGame(g, fe, resumed, true);
     // "Save Game" asks for a name of its own: a plain save must not take the hand-over file's place.
     g.GameTitled = false;
+    fe.SetCaption(WindowCaption(g));
     ReceiveHandOver(g, fe, Sha256(*file));
     MarkBattleSaved(g);
     fe.CommandsChanged();
@@ -131,6 +134,8 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
   // With its log the battle is rebuilt exactly as it was saved, stacks and dice included.
   const bool resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
   ShowLoadedGame(g, fe, resumed, false);
+  // A battle saved after its end is shown ended, as it was.
+  if (g.Play.CurSide == 0) StopGame(g, fe, 0);
   MarkBattleSaved(g);
   fe.CommandsChanged();
   fe.SetBusy(false);
@@ -144,12 +149,14 @@ void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver) {
   g.View.MapLoaded = true;
   g.View.EditorOn = false;
   g.View.EditorMode = 0;
+  // The editor's changes went with the scenario the game replaced.
+  g.View.ScenarioDirty = false;
   if (!resumed) {
     SortHexStacksByType(g, 1);
     SortHexStacksByType(g, SortByLeader);
   }
   fe.ShowLoadedMap(false);
-  fe.SetCaption(std::string(TextOf(g.Hdr.ScenarioName)) + " ");
+  fe.SetCaption(WindowCaption(g));
   fe.EnableCommand(Cmd::SaveGame, true);
   fe.EnableCommand(Cmd::SaveGameAs, true);
   fe.ShowStatus("", 0, false, 0);

@@ -7,6 +7,7 @@
 #include "files/ScenarioFile.h"
 #include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
+#include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
 #include "state/Text.h"
 
@@ -14,11 +15,9 @@ namespace ov {
 
 namespace {
 
-const char* const NoMapCaption = "Ordavin ";
-
-bool NoMap(Frontend& fe) {
+bool NoMap(const Game& g, Frontend& fe) {
   fe.ShowNoMap();
-  fe.SetCaption(NoMapCaption);
+  fe.SetCaption(WindowCaption(g));
   return false;
 }
 
@@ -35,17 +34,21 @@ bool OpenScenario(Game& g, Frontend& fe, const std::string& path, bool forGame) 
   if (!IsPlainFileName(setName) || !FileExists(FindCaseInsensitive(FolderPart(path), setName + ".set"))) {
     fe.MessageBox("Warning", "Could not open the symbol SET file.");
     fe.MessageBox("Warning", "SYM File Load Error.");
-    return NoMap(fe);
+    return NoMap(g, fe);
   }
   std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, setName);
-  if (!set) return NoMap(fe);
+  if (!set) return NoMap(g, fe);
 
   AdoptScenario(g, std::move(*loaded));
   g.ScnPath = path;
   AdoptSymbolSet(g, fe, std::move(*set));
   g.View.MapLoaded = true;
   g.View.EditorOn = !forGame;
-  fe.SetCaption(std::string(TextOf(g.Hdr.ScenarioName)) + " " + (forGame ? "" : " [Editor] "));
+  // Changes the editor held are behind: the scenario is as its file has it.
+  g.View.ScenarioDirty = false;
+  // A battle begun from a scenario has no saved game yet.
+  g.GameTitled = false;
+  fe.SetCaption(WindowCaption(g));
   SortHexStacksByType(g, 1);
   SortHexStacksByType(g, SortByLeader);
   SetZoomView(g, 2);

@@ -7,16 +7,20 @@
 
 namespace ov {
 
-void OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath) {
-  if (!g.View.MapLoaded || !g.View.ScenarioDirty) return;
-  if (ShowGameMsgBox(fe, 2, MsgSaveChanges, "") != MsgResult::Ok) return;
+bool OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath) {
+  if (!g.View.MapLoaded || !g.View.EditorOn || !g.View.ScenarioDirty) return true;
+  const MsgResult answer = ShowGameMsgBox(fe, MsgModeYesNoCancel, MsgSaveChanges, "");
+  if (answer == MsgResult::Cancel) return false;
+  // No: the changes go with the scenario the caller replaces; until then they stay unsaved.
+  if (answer != MsgResult::Ok) return true;
   const bool untitled = g.ScnPath.empty();
   const std::string path = untitled ? chooseSavePath() : g.ScnPath;
-  if (!path.empty()) {
-    g.SavePath = path;
-    if (WriteScenario(g, fe) && untitled) g.ScnPath = path;
-  }
+  if (path.empty()) return false;
+  g.SavePath = path;
+  if (!WriteScenario(g, fe)) return false;
+  if (untitled) g.ScnPath = path;
   g.View.ScenarioDirty = false;
+  return true;
 }
 
 }  // namespace ov

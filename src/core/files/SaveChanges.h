@@ -9,10 +9,12 @@ namespace ov {
 struct Game;
 class Frontend;
 
-// When a map is loaded and the editor holds unsaved changes, asks "Save changes to this
-// battle?". Yes writes the scenario to ScnPath, or, for an untitled one, to the path
-// chooseSavePath returns (empty: cancelled, nothing written); the changes then count as
-// handled either way. No writes nothing and leaves them unsaved.
-void OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath);
+// When the editor holds a loaded scenario with unsaved changes, asks "Save changes to this
+// battle?" with Yes, No and Cancel. Yes writes the scenario to ScnPath, or, for an untitled
+// one, to the path chooseSavePath returns; No writes nothing, and the changes go with the
+// scenario when the caller replaces it. Returns whether the caller may go on: false for Cancel,
+// a cancelled file dialog and a failed write, which leave the scenario and its changes as
+// they are. A battle in play is never written as a scenario.
+bool OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath);
 
 }  // namespace ov

@@ -53,7 +53,8 @@ std::string SettingsError(const Game& g) {
   if (s.AIStyle < 1 || s.AIStyle > 3) return bad("computer style", s.AIStyle);
   if (s.VarFogOfWar < 0 || s.VarFogOfWar > 4) return bad("fog of war", s.VarFogOfWar);
   if (p.Weather < WxClear || p.Weather > WxHeavyRain) return bad("weather", p.Weather);
-  if (p.CurSide != 1 && p.CurSide != 2) return bad("side to move", p.CurSide);
+  // Side 0: a battle saved after it ended.
+  if (p.CurSide < 0 || p.CurSide > 2) return bad("side to move", p.CurSide);
   if (p.CurTurn < 1 || p.CurTurn > g.Hdr.MaxTurns + 1) return bad("turn", p.CurTurn);
   if (p.SelUnit < 0 || p.SelUnit > g.UnitCount) return bad("selected unit", p.SelUnit);
   if (p.SelUnitHex != NoHex && !g.ValidHex(p.SelUnitHex)) return bad("selected hex", p.SelUnitHex);

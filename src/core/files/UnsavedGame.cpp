@@ -30,7 +30,7 @@ bool BattleChangedSinceSaved(const Game& g) {
 
 bool OfferToSaveGame(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath) {
   if (!BattleChangedSinceSaved(g)) return true;
-  const MsgResult answer = ShowGameMsgBox(fe, MsgModeYesNoCancel, MsgSaveChanges, "");
+  const MsgResult answer = ShowGameMsgBox(fe, MsgModeYesNoCancel, MsgSaveGame, "");
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::No) return true;
   if (!g.GameTitled) {

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the battle in play has changed since it was last saved, and the question asked
-// before such a battle is left behind (New Game, Load Game, a recent game, Exit).
+// before such a battle is left behind (New Game, Load Game, a recent game, the editor, Exit).
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +21,8 @@ void MarkBattleSaved(Game& g);
 // A battle is in play and differs from what was last saved, loaded or begun.
 bool BattleChangedSinceSaved(const Game& g);
 
-// When the battle changed since it was last saved, asks "Save changes to this battle?" with
-// Yes, No and Cancel. Yes saves the game (an untitled one to the path chooseSavePath returns;
+// When the battle changed since it was last saved, asks "Save the game in play before leaving
+// it?" with Yes, No and Cancel. Yes saves the game (an untitled one to the path chooseSavePath returns;
 // empty: cancelled). Returns whether the caller may go on: false for Cancel, a cancelled
 // path and a failed save, which leave the battle as it is.
 bool OfferToSaveGame(Game& g, Frontend& fe, const std::function<std::string()>& chooseSavePath);

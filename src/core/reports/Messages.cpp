@@ -28,6 +28,7 @@ constexpr FixedKind FixedKinds[] = {
     {MsgFactionNames, "You must enter both faction names.", "Factions?"},
     {MsgNoFactionUnits, "Units for this faction have not been defined.", "Order of Battle"},
     {MsgPBEMGenerated, "Play by E-Mail File Generated.", "PBEM"},
+    {MsgSaveGame, "Save the game in play before leaving it?", "Save Game?"},
 };
 
 // Colours of the windows' colour words, as 0xRRGGBB.

@@ -24,6 +24,7 @@ enum MsgKind : int {
   MsgLeaderDestroyed = 21,
   MsgCombatReport = 22,
   MsgPBEMGenerated = 24,
+  MsgSaveGame = 25,  // the battle in play, as against kind 1's scenario in the editor
 };
 
 inline constexpr int MaxReinfHexes = 24;

@@ -6,9 +6,21 @@
 
 namespace ov {
 
+namespace {
+
+// The watching side (against the computer the player's, through the computer's side-turn too);
+// once a battle's play has stopped, the player's side against the computer, else the first
+// side: the final score stays readable.
+int32_t ScoreSide(const Game& g) {
+  if (g.Play.CurSide == SideGerman || g.Play.CurSide == SideSoviet) return WatchingSide(g);
+  if (!g.View.MapLoaded || g.View.EditorOn) return 0;
+  return g.Set.ComputerSide == SideGerman ? SideSoviet : SideGerman;
+}
+
+}  // namespace
+
 PanelText ScorePanel(const Game& g) {
-  // Against the computer the score keeps the player's sign through the computer's side-turn.
-  const int32_t side = WatchingSide(g);
+  const int32_t side = ScoreSide(g);
   if (side != SideGerman && side != SideSoviet) return {"Score:-", PanelColour::White};
   const int32_t own = g.Play.ScoreTable[static_cast<size_t>(side)];
   const int32_t other = g.Play.ScoreTable[static_cast<size_t>(side == SideGerman ? SideSoviet : SideGerman)];

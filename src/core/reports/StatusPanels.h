@@ -16,8 +16,9 @@ struct PanelText {
   PanelColour Colour = PanelColour::White;
 };
 
-// "Score: " and the point balance seen from the side to move: "+" and lime when it leads,
-// red when it trails, white when level.
+// "Score: " and the point balance seen from the side to move (after the battle, from the
+// player's side against the computer, else the first side): "+" and lime when it leads, red
+// when it trails, white when level.
 PanelText ScorePanel(const Game& g);
 // "Clear", "Overcast", "Rain" or "Hvy Rain".
 PanelText WeatherPanel(const Game& g);

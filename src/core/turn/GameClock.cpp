@@ -18,13 +18,13 @@ constexpr int32_t LastClearRoll = 7;
 
 // What a battle that is not running cannot do.
 constexpr Cmd StoppedCommands[] = {
-    Cmd::SaveGame,       Cmd::SaveGameAs,   Cmd::ResolveAttacks,     Cmd::CommandMode,
+    Cmd::ResolveAttacks, Cmd::CommandMode,
     Cmd::BoardRail,      Cmd::LeaveRail,    Cmd::Demolitions,        Cmd::Engineering,
     Cmd::EndTurn,        Cmd::AirAdjutant,  Cmd::GroundAdjutant,     Cmd::HoldUnits,
     Cmd::AdjustStandingOrders, Cmd::BringToTop, Cmd::NextUnit,       Cmd::PrevUnit,
     Cmd::NextUnitInHex,  Cmd::AirCommand,   Cmd::AirSuperiority,     Cmd::AirGroundSupport,
     Cmd::OperationalBombing, Cmd::AirRecon, Cmd::RelocateAirWing,    Cmd::CenterUnit,
-    Cmd::AIDisplayLevel, Cmd::DetailMove,   Cmd::MessageDelay,       Cmd::CommandPanel,
+    Cmd::AIDisplayLevel, Cmd::CommandPanel,
 };
 
 void ZeroLossRow(Game& g, int32_t row) {
@@ -63,6 +63,9 @@ void StopGame(Game& g, Frontend& fe, int32_t keepState) {
   fe.ShowStatus("", 0, false, 0);
   fe.SetBusy(false);
   for (Cmd c : StoppedCommands) fe.EnableCommand(c, false);
+  // An ended battle can still be kept; one stopped for a hand-over lives on in its file.
+  fe.EnableCommand(Cmd::SaveGame, keepState == 0);
+  fe.EnableCommand(Cmd::SaveGameAs, keepState == 0);
   fe.RefreshPanels();
   fe.DisplayMap();
 }

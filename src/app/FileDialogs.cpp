@@ -1,0 +1,49 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace app {
+
+QString TFileKinds::type(const QFileInfo& info) const {
+  if (info.isFile()) {
+    const QString suffix = info.suffix().toLower();
+    if (suffix == "ovg") return "Ordavin Saved Game";
+    if (suffix == "ovl") return "Ordavin Order Log";
+    if (suffix == "pbm") return "Ordavin PBEM File";
+    if (suffix == "scn") return "Ordavin Scenario";
+    if (suffix == "set") return "Ordavin Symbol Set";
+    if (suffix == "battle") return "Battle Source";
+  }
+  return QFileIconProvider::type(info);
+}
+
+namespace {
+
+QString Ask(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                    const QString& suggested) {
+  // Declared first: the dialog must not outlive the names it shows.
+  TFileKinds kinds;
+  QFileDialog dialog(parent, title, folder, filter);
+  dialog.setIconProvider(&kinds);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  return Ask(dialog);
+}
+
+QString AskOpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+  TFileKinds kinds;
+  QFileDialog dialog(parent, title, folder, filter);
+  dialog.setIconProvider(&kinds);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return Ask(dialog);
+}
+
+}  // namespace app

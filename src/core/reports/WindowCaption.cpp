@@ -1,0 +1,17 @@
+#include "reports/WindowCaption.h"
+
+#include "files/DiskFiles.h"
+#include "state/Game.h"
+#include "state/Text.h"
+
+namespace ov {
+
+std::string WindowCaption(const Game& g) {
+  if (!g.View.MapLoaded) return "Ordavin";
+  std::string caption(TextOf(g.Hdr.ScenarioName));
+  if (g.View.EditorOn) return caption + " [Editor]";
+  if (g.GameTitled && !g.SavedGamePath.empty()) caption += " - " + FileNamePart(g.SavedGamePath);
+  return caption;
+}
+
+}  // namespace ov

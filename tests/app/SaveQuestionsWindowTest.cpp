@@ -1,0 +1,157 @@
+// The questions asked before a battle is left: the editor's scenario and the game in play are
+// asked about in their own words, a "No" drops what it is asked about, and Cancel (or Escape)
+// at any step goes back to the battle as it was.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <optional>
+
+#include "AppFixture.h"
+#include "MapMouse.h"
+#include "NewGame.h"
+#include "NewMap.h"
+#include "OVMsgBox.h"
+#include "SelectTer.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::OnNextModal;
+using apptest::TempAppDir;
+using ov::Cmd;
+
+const QString ScenarioQuestion = "Save changes to this battle?";
+const QString GameQuestion = "Save the game in play before leaving it?";
+
+QByteArray FileBytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Paints a lake in the editor: an unsaved change.
+void PaintLake(app::TOVMain& w) {
+  w.Action(Cmd::PlacePrimaryTerrain)->trigger();
+  w.SelectTer->TerList->setCurrentRow(apptest::RowNamed(w.SelectTer->TerList, "Lake"));
+  apptest::ClickHex(w, 5);
+  ASSERT_TRUE(w.Game().View.ScenarioDirty);
+}
+
+TEST(SaveQuestionsWindow, PlayingNeverWritesTheBattleIntoItsScenarioFile) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  const QByteArray asShipped = FileBytes(training);
+  auto w = MakeWindow(dir);
+  w->Game().Set.MsgDelay = 0;
+  w->SetProEditor(true);
+  OnNextModal([&](QWidget* files) {
+    qobject_cast<QFileDialog*>(files)->selectFile(QString::fromStdString(training));
+    static_cast<QDialog*>(files)->accept();
+  });
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  PaintLake(*w);
+
+  // New Game asks about the scenario; "No" drops the lake.
+  QStringList asked;
+  std::optional<apptest::ModalAnswerer> answers;
+  OnNextModal([&](QWidget*) {
+    asked << w->MsgBox->Label1->text();
+    OnNextModal([&](QWidget*) {
+      w->NewGame->WthrOff->click();
+      answers.emplace(w->NewGame);
+      QTest::mouseClick(w->NewGame->BeginGme, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->MsgBox->nobtn, Qt::LeftButton);
+  });
+  w->Action(Cmd::NewGame)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Game);
+  EXPECT_FALSE(w->Game().View.ScenarioDirty) << "No dropped the editor's changes";
+  w->Action(Cmd::EndTurn)->trigger();
+  w->Action(Cmd::EndTurn)->trigger();
+  answers.reset();
+
+  // Back to the editor: one question, about the game; whatever comes after it is answered
+  // Yes, as the player who was asked twice did.
+  OnNextModal([&](QWidget*) {
+    asked << w->MsgBox->Label1->text();
+    OnNextModal([&](QWidget* next) {
+      if (next == w->MsgBox) {
+        asked << w->MsgBox->Label1->text();
+        QTest::mouseClick(w->MsgBox->yesbtn, Qt::LeftButton);
+      } else {
+        static_cast<QDialog*>(next)->reject();
+      }
+    });
+    QTest::mouseClick(w->MsgBox->nobtn, Qt::LeftButton);
+  });
+  w->Action(Cmd::EditScenario)->trigger();
+  EXPECT_EQ(asked, QStringList({ScenarioQuestion, GameQuestion}));
+  EXPECT_EQ(FileBytes(training), asShipped) << "the battle in play went into the scenario's file";
+}
+
+// A new battle, made and changed in the editor; never saved.
+void CreateScenario(app::TOVMain& w) {
+  OnNextModal([](QWidget* modal) {
+    auto* d = qobject_cast<app::TNewMap*>(modal);
+    ASSERT_NE(d, nullptr);
+    d->SNam->setText("Bug Crossing");
+    d->RowUpDn->setValue(12);
+    d->ColUpDn->setValue(14);
+    d->OKBtn->click();
+  });
+  w.Action(Cmd::CreateScenario)->trigger();
+  ASSERT_EQ(w.State(), ov::WindowState::Editor);
+  PaintLake(w);
+}
+
+TEST(SaveQuestionsWindow, CancelAtAnyStepOfTheQuestionKeepsANewScenarioAndTheProgramOpen) {
+  TempAppDir dir;
+  apptest::AddDefaultSet(dir);
+  auto w = MakeWindow(dir, QSize(1100, 760));
+  w->show();
+  w->SetProEditor(true);
+  CreateScenario(*w);
+  const ov::Game& g = w->Game();
+  const int32_t lake = g.Hex(5).TerPrime;
+
+  // Exit, Yes, then Cancel in the file dialog.
+  bool offered = false;
+  OnNextModal([&](QWidget*) {
+    offered = w->MsgBox->canbtn->isVisible() && w->MsgBox->Label1->text() == ScenarioQuestion;
+    OnNextModal([](QWidget* files) { static_cast<QDialog*>(files)->reject(); });
+    QTest::mouseClick(w->MsgBox->yesbtn, Qt::LeftButton);
+  });
+  w->Action(Cmd::Exit)->trigger();
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(w->isVisible()) << "the program quit";
+  EXPECT_TRUE(g.View.ScenarioDirty);
+
+  // Escape at the question before each way out goes back: nothing else opens.
+  for (const Cmd c : {Cmd::Exit, Cmd::EditScenario, Cmd::CreateScenario, Cmd::NewGame, Cmd::LoadGame}) {
+    apptest::ModalAnswerer after(w->MsgBox);
+    bool withCancel = false;
+    OnNextModal([&](QWidget*) {
+      withCancel = w->MsgBox->canbtn->isVisible();
+      QTest::keyClick(w->MsgBox, Qt::Key_Escape);
+    });
+    w->Action(c)->trigger();
+    EXPECT_TRUE(withCancel) << static_cast<int>(c);
+    EXPECT_TRUE(after.Titles.isEmpty()) << static_cast<int>(c) << ": " << after.Titles.join(", ").toStdString();
+    EXPECT_TRUE(w->isVisible()) << static_cast<int>(c);
+    EXPECT_EQ(w->State(), ov::WindowState::Editor) << static_cast<int>(c);
+    EXPECT_TRUE(g.View.ScenarioDirty) << static_cast<int>(c);
+    EXPECT_EQ(g.Hex(5).TerPrime, lake) << static_cast<int>(c);
+  }
+}
+
+}  // namespace
