@@ -165,6 +165,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
     CloseUnitsInHex();
     return;
   }
+  if (SayWhyGreyed(event)) return;
   if (G.View.MapLoaded) {
     switch (event->key()) {
       case Qt::Key_Left: ScrollLeft(2); return;

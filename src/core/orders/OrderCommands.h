@@ -3,6 +3,7 @@
 // whether it would do something now.
 
 #include <optional>
+#include <string>
 
 #include "frontend/Commands.h"
 #include "state/Game.h"
@@ -15,5 +16,9 @@ std::optional<Order> OrderOfCommand(const Game& g, Cmd c);
 // Whether the command does something now, for the commands of play that depend on the
 // battle (its orders, undo, replay, centring the selection); nothing for the others.
 std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c);
+
+// Why a command of PlayCommandEnabled does nothing now, in the player's words; empty while it
+// would do something and for the other commands.
+std::string WhyCommandIdle(const Game& g, Cmd c);
 
 }  // namespace ov
