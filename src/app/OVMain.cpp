@@ -171,6 +171,7 @@ void TOVMain::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (HexCursorKey(event)) return;
+  if (SayWhyGreyed(event)) return;
   if (G.View.MapLoaded) {
     switch (event->key()) {
       case Qt::Key_Left: ScrollLeft(2); return;

@@ -409,6 +409,8 @@ class TOVMain : public QMainWindow {
   void EndPhotoShow();
   void AboutClick();
   void UndoShortcut();
+  // A key of a greyed play command: the refusal sound and the reason in the command bar.
+  bool SayWhyGreyed(const QKeyEvent* event);
   void ReplayStep();
   void TargetClick(int32_t hex);
   // After an order: the open target mode follows the battle, or closes.

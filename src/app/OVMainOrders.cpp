@@ -54,8 +54,12 @@ void TOVMain::RefreshPlayCommands() {
     const auto c = static_cast<ov::Cmd>(i);
     if (const std::optional<bool> on = ov::PlayCommandEnabled(G, c)) SetCommandEnabled(c, *on);
   }
-  // A disabled "Undo Move" says why on the status line of its menu and on Ctrl+Z.
-  Action(ov::Cmd::UndoMove)->setStatusTip(QString::fromStdString(ov::WhyNoUndo(G)));
+  // A greyed play command says why on the status line of its menu item; "Undo Move" also on
+  // Ctrl+Z, the others on their keys.
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    if (ov::PlayCommandEnabled(G, c)) Action(c)->setStatusTip(QString::fromStdString(ov::WhyCommandIdle(G, c)));
+  }
 }
 
 void TOVMain::UndoClick() {

@@ -9,6 +9,8 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
+#include "orders/OrderCommands.h"
+#include "orders/Replay.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
 
@@ -91,6 +93,31 @@ TEST(UndoWindow, CtrlZTakesBackAMoveAndSaysWhyWhenItCannot) {
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::UndoMove));
   // The selection made before the move stays: only the move is gone.
   EXPECT_EQ(g.Play.SelUnit, unit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GreyedCommands, EveryGreyedPlayCommandSaysWhyAndItsKeySaysItInTheCommandBar) {
+  TempAppDir dir;
+  auto w = TrainingWindow(dir);
+  QApplication::setActiveWindow(w.get());
+  // A selected unit in the middle of the map cannot be centred; the replay has nothing to show.
+  w->RunCommand(ov::Cmd::CenterUnit);
+  w->RefreshPlayCommands();
+  int greyed = 0;
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    if (ov::PlayCommandEnabled(w->Game(), c).value_or(true)) continue;
+    ++greyed;
+    EXPECT_FALSE(w->Action(c)->statusTip().isEmpty()) << w->Action(c)->text().toStdString();
+  }
+  EXPECT_GT(greyed, 0);
+  EXPECT_EQ(w->Action(ov::Cmd::ReplaySideTurn)->statusTip().toStdString(), ov::WhyNoReplay(w->Game()));
+  ASSERT_FALSE(w->CommandEnabled(ov::Cmd::CenterUnit));
+  QTest::keyClick(w.get(), Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(w->StatusText(), "The selected unit is in the middle of the map already.");
 }
 
 }  // namespace

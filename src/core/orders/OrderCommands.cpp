@@ -72,4 +72,28 @@ std::string WhyNoClickAt(const Game& g, int32_t hex) {
   return WhyNot(g, Order{enemy ? OrderKind::Attack : OrderKind::Move, unit, hex});
 }
 
+std::string WhyCommandIdle(const Game& g, Cmd c) {
+  if (PlayCommandEnabled(g, c).value_or(true)) return {};
+  if (const std::optional<Order> o = OrderOfCommand(g, c)) return WhyNot(g, *o);
+  if (const int32_t mode = TargetModeOfCommand(c); mode != 0) {
+    if (std::string why = WhyNotInPlay(g); !why.empty()) return why;
+    return WhyNoTargetMode(g, mode, g.Play.SelUnitHex);
+  }
+  switch (c) {
+    case Cmd::AirCommand:
+      if (std::string why = WhyNotInPlay(g); !why.empty()) return why;
+      return "The side to move has no air unit on the map.";
+    case Cmd::BringToTop: return WhyNot(g, Order{OrderKind::BringToTop, 0, 0, TopLeaders});
+    case Cmd::AdjustStandingOrders: return WhyNotInPlay(g);
+    case Cmd::UndoMove: return WhyNoUndo(g);
+    case Cmd::ReplaySideTurn: return WhyNoReplay(g);
+    case Cmd::CenterUnit:
+      if (g.Play.GameActive == 0 || !g.ValidUnit(g.Play.SelUnit) || !g.ValidHex(g.Play.SelUnitHex)) {
+        return "No unit is selected.";
+      }
+      return "The selected unit is in the middle of the map already.";
+    default: return {};
+  }
+}
+
 }  // namespace ov

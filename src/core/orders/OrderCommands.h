@@ -21,4 +21,8 @@ std::optional<bool> PlayCommandEnabled(const Game& g, Cmd c);
 // attack on an enemy there, or its move there, is refused; empty when no unit is selected.
 std::string WhyNoClickAt(const Game& g, int32_t hex);
 
+// Why a command of PlayCommandEnabled does nothing now, in the player's words; empty while it
+// would do something and for the other commands.
+std::string WhyCommandIdle(const Game& g, Cmd c);
+
 }  // namespace ov

@@ -1,0 +1,31 @@
+// The key of a greyed play command is not lost in silence: the command bar says why the
+// command does nothing now, as a click on its menu item would show in the status tip.
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include "OVMain.h"
+#include "orders/OrderCommands.h"
+
+namespace app {
+
+bool TOVMain::SayWhyGreyed(const QKeyEvent* event) {
+  if (CurState != ov::WindowState::Game || Replaying() || WorkUnderWay() || G.Play.AIPlaying != 0) return false;
+  const QKeySequence pressed(event->keyCombination());
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    const QAction* action = Action(c);
+    if (action == nullptr || action->isEnabled() || action->shortcut().isEmpty() || action->shortcut() != pressed) {
+      continue;
+    }
+    const std::string why = ov::WhyCommandIdle(G, c);
+    if (why.empty()) continue;
+    Front.PlaySoundNo(17, ov::SoundMode::Async);
+    SetStatus(QString::fromStdString(why), 0);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace app
