@@ -58,7 +58,11 @@ ListGrid::ListGrid(const std::vector<ov::ViewColumn>& columns, QWidget* parent)
   QStringList titles;
   for (const ov::ViewColumn& c : columns) titles << Latin1(c.Title);
   setHorizontalHeaderLabels(titles);
-  for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, columns[static_cast<size_t>(c)].Width);
+  for (int c = 0; c < columnCount(); ++c) {
+    const ov::ViewColumn& column = columns[static_cast<size_t>(c)];
+    setColumnWidth(c, column.Width);
+    if (!column.Tip.empty()) horizontalHeaderItem(c)->setToolTip(Latin1(column.Tip));
+  }
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setSelectionBehavior(QAbstractItemView::SelectRows);

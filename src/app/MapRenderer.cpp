@@ -15,6 +15,8 @@
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
+#include "turn/MapMarks.h"
+#include "turn/WarsawUprising.h"
 
 namespace app {
 
@@ -185,6 +187,9 @@ void MapRenderer::ScrollBuffer(int32_t oldTopLeft) {
 
 void MapRenderer::DrawPass(const QRect& clip) {
   Clip = clip;
+  UprisingAt = ov::UprisingHex(G);
+  MarkSide = ov::MarkerSide(G);
+  RadiusHexes = G.View.EditorOn ? std::vector<char>() : ov::HQRadiusHexes(G);
   const int s = ov::CurSymCell(G);
   const QSize cell(s, s);
   for (const PassHex& p : Pass) {
@@ -230,6 +235,7 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
   // The designer sees where units may not stand: the off-map frame is drawn darker.
   if (v.EditorOn && ov::IsOffMap(G, hex)) ShadeHex(p);
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
+  if (static_cast<size_t>(hex) < RadiusHexes.size() && RadiusHexes[static_cast<size_t>(hex)] != 0) DrawRadiusTint(p);
   if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
   // While a target is chosen only its marks show.
   const bool targeting = ov::IsTargetMode(v.EditorMode);
@@ -263,6 +269,10 @@ void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
   }
   if (h.UnitCnt > 0 && v.UnitDisplay != 0) DrawStack(h, p);
   if (v.VicObjDisplay != 0 && h.HexVP != 0) DrawSymbol(SymVictoryObjective, p);
+  if (hex == UprisingAt) DrawUprising(p);
+  if (!v.EditorOn && v.UnitDisplay != 0) {
+    if (const int32_t marks = ov::HexMarkers(G, hex, MarkSide); marks != 0) DrawMapMarkers(marks, p);
+  }
   if (v.AIMarkDisplay != 0) {
     if (ov::SideMarkOf(h, 1) != 0) {
       DrawSymbol(SymAIMarkGerman, p);
@@ -270,6 +280,69 @@ void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
       DrawSymbol(SymAIMarkSoviet, p);
     }
   }
+}
+
+// A yellow wash over the hexes the selected HQ commands.
+void MapRenderer::DrawRadiusTint(QPoint p) {
+  const int s = ov::CurSymCell(G);
+  QPainter painter(&Buf);
+  painter.setClipRect(Clip);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 230, 0, 70));
+  painter.drawEllipse(QRect(p, QSize(s, s)).adjusted(s / 10, s / 10, -s / 10, -s / 10));
+}
+
+// Small lettered badges in the corners of the hex: out of command and supply top left, moved
+// or held top right, attacked bottom right; a blown bridge or rail line is struck through.
+void MapRenderer::DrawMapMarkers(int32_t marks, QPoint p) {
+  const int s = ov::CurSymCell(G);
+  const int b = std::max(5, s / 4);
+  QPainter painter(&Buf);
+  painter.setClipRect(Clip);
+  if ((marks & ov::MarkBlownBridge) != 0) {
+    painter.setPen(QPen(QColor(120, 0, 0), std::max(2, s / 14)));
+    painter.drawLine(p + QPoint(s / 5, s * 3 / 5), p + QPoint(s * 4 / 5, s * 9 / 10));
+    painter.drawLine(p + QPoint(s / 5, s * 9 / 10), p + QPoint(s * 4 / 5, s * 3 / 5));
+  }
+  QFont font("Arial");
+  font.setPixelSize(std::max(5, b - 2));
+  font.setBold(true);
+  painter.setFont(font);
+  const auto badge = [&](QPoint at, QColor colour, const char* letter) {
+    const QRect r(at, QSize(b, b));
+    painter.fillRect(r, colour);
+    painter.setPen(Qt::white);
+    if (s >= 24) painter.drawText(r, Qt::AlignCenter, letter);
+  };
+  if ((marks & ov::MarkOutOfSupply) != 0) badge(p, QColor(200, 0, 0), "S");
+  if ((marks & ov::MarkHeld) != 0) {
+    badge(p + QPoint(s - b, 0), QColor(0, 130, 0), "H");
+  } else if ((marks & ov::MarkMoved) != 0) {
+    badge(p + QPoint(s - b, 0), QColor(40, 70, 160), "M");
+  }
+  if ((marks & ov::MarkAttacked) != 0) badge(p + QPoint(s - b, s - b), QColor(230, 120, 0), "A");
+}
+
+// A burning ring round the city while the uprising lasts, with its name where there is room.
+void MapRenderer::DrawUprising(QPoint p) {
+  const int s = ov::CurSymCell(G);
+  QPainter painter(&Buf);
+  painter.setClipRect(Clip);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int width = std::max(2, s / 12);
+  painter.setPen(QPen(QColor(230, 40, 0), width, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QRect(p, QSize(s, s)).adjusted(width, width, -width, -width));
+  if (s < 40) return;
+  QFont font("Arial");
+  font.setPixelSize(std::max(8, s / 6));
+  font.setBold(true);
+  painter.setFont(font);
+  const QRect band(p.x(), p.y() + s - font.pixelSize() - 2, s, font.pixelSize() + 2);
+  painter.fillRect(band, QColor(230, 40, 0, 200));
+  painter.setPen(Qt::white);
+  painter.drawText(band, Qt::AlignCenter, "UPRISING");
 }
 
 void MapRenderer::DrawSymbol(int32_t sym, QPoint p) {

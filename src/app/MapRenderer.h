@@ -65,6 +65,9 @@ class MapRenderer {
   void DrawPass(const QRect& clip);
   void DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p);
   void DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p);
+  void DrawUprising(QPoint p);
+  void DrawMapMarkers(int32_t marks, QPoint p);
+  void DrawRadiusTint(QPoint p);
   void DrawSymbol(int32_t sym, QPoint p);
   void DrawStack(const ov::HexRec& h, QPoint p);
   bool DrawLabel(int32_t hex, QPoint p);
@@ -79,6 +82,11 @@ class MapRenderer {
   const ov::Game& G;
   QImage Buf;
   QRect Clip;
+  // For the pass being drawn: Warsaw's hex while its uprising lasts, the side whose units
+  // carry markers and the selected HQ's command net, one flag per hex.
+  int32_t UprisingAt = -1;
+  int32_t MarkSide = 0;
+  std::vector<char> RadiusHexes;
   int32_t Origin = 0;
   std::vector<PassHex> Pass;
 };

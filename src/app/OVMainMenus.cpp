@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "ActionLog.h"
+#include "CombatTable.h"
+#include "EventHistory.h"
 #include "Manual.h"
 #include "OVMain.h"
 #include "SelectTer.h"
@@ -19,6 +21,7 @@
 #include "command/SelectionCommands.h"
 #include "command/TargetModes.h"
 #include "orders/OrderCommands.h"
+#include "turn/MapMarks.h"
 #include "turn/TurnSequence.h"
 
 namespace app {
@@ -53,7 +56,8 @@ const MenuLayout Menus[] = {
      {{Cmd::AdjustStandingOrders, Item}, {Cmd::AirAdjutant, SepBefore}, {Cmd::GroundAdjutant, Item},
       {Cmd::HoldUnits, Item}}},
     {"&Battle", "BattleMenu",
-     {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}, {Cmd::ReplaySideTurn, SepBefore}}},
+     {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}, {Cmd::ReplaySideTurn, SepBefore},
+      {Cmd::CombatResultsTable, SepBefore}, {Cmd::BattleEvents, Item}}},
     {"&Army", "ArmyMenu",
      {{Cmd::BringToTop, SubMenu}, {Cmd::LeadersToTop, Item}, {Cmd::HQsToTop, Item}, {Cmd::AirToTop, SubEnd},
       {Cmd::OrderOfBattle1, SepBefore}, {Cmd::OrderOfBattle2, Item}, {Cmd::NextUnit, SepBefore},
@@ -65,7 +69,8 @@ const MenuLayout Menus[] = {
      {{Cmd::UnitDisplay, Item}, {Cmd::FormationDisplay, Item}, {Cmd::CSNetDisplay, Item}, {Cmd::CityDisplay, Item},
       {Cmd::MapOverlay, Item}, {Cmd::MapText, Item}, {Cmd::VicObjDisplay, Item}, {Cmd::ZoomIn, SepBefore},
       {Cmd::ZoomOut, Item}, {Cmd::JumpMap, Item}, {Cmd::ActionLog, SepBefore}, {Cmd::CenterUnit, Item},
-      {Cmd::AIDisplayLevel, SepBefore}}},
+      {Cmd::AIDisplayLevel, SepBefore}, {Cmd::SupplyMarks, SepBefore}, {Cmd::MovedMarks, Item},
+      {Cmd::AttackMarks, Item}, {Cmd::HoldMarks, Item}, {Cmd::BlownBridgeMarks, Item}, {Cmd::HQRadiusMarks, Item}}},
     {"P&references", "PreferencesMenu",
      {{Cmd::CommandPanel, Item}, {Cmd::DetailMove, Item}, {Cmd::MessageDelay, Item}, {Cmd::Sound, Item},
       {Cmd::ProEditor, SepBefore}}},
@@ -246,6 +251,14 @@ void TOVMain::RunCommand(Cmd c) {
   MouseHex = -1;  // a command may change what the mouse points at
   CloseUnitsInHex();
   if (CurState == ov::WindowState::Editor && EditorStackCommand(c)) return;
+  if (const int32_t marker = ov::MarkerOfCommand(c); marker != 0) {
+    v.MapMarkers ^= marker;
+    const auto caption = ov::ToggleCaption(c, (v.MapMarkers & marker) != 0);
+    Action(c)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Front.PlaySoundNo(1, ov::SoundMode::Async);
+    DisplayMap();
+    return;
+  }
   switch (c) {
     case Cmd::Exit:
       Closing = true;
@@ -255,6 +268,17 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::About: AboutClick(); break;
     case Cmd::MessageDelay: SetDelay->exec(); break;
     case Cmd::WarRoom: Stats->exec(); break;
+    case Cmd::CombatResultsTable: {
+      TCombatTable table(G, this);
+      table.exec();
+      break;
+    }
+    case Cmd::BattleEvents: {
+      TEventHistory events(G, Front, this);
+      events.exec();
+      if (G.ValidHex(events.Chosen())) CenterOnHex(events.Chosen());
+      break;
+    }
     case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;
     case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
     case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;

@@ -10,9 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Latin1.h"
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "UntInHex.h"
+#include "command/HexBar.h"
 #include "mapview/MapGeometry.h"
 
 namespace app {
@@ -206,6 +208,7 @@ void TOVMain::BuildPanels() {
   com->addWidget(Progress);
   InfoBar = new QLabel(central);
   InfoBar->setObjectName("InfoBar");
+  InfoBar->setToolTip(Latin1(ov::HexBarLegend()));
   InfoBar->setFrameShape(QFrame::StyledPanel);
   InfoBar->setMinimumWidth(1);
   InfoBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -9,6 +9,7 @@
 #include "files/GameFiles.h"
 #include "state/ComputerPace.h"
 #include "state/Preferences.h"
+#include "turn/MapMarks.h"
 #include "turn/TurnSequence.h"
 
 namespace app {
@@ -36,6 +37,13 @@ void ShowSwitchCaptions(TOVMain& w, const ov::ViewState& before) {
         std::pair{ov::Cmd::VicObjDisplay, &ov::ViewState::VicObjDisplay},
         std::pair{ov::Cmd::DetailMove, &ov::ViewState::DetailMove}}) {
     if (v.*flag != before.*flag) w.Action(c)->setText(FromUtf8(ov::ToggleCaption(c, v.*flag != 0)));
+  }
+  for (int i = 0; i < ov::CmdCount; ++i) {
+    const auto c = static_cast<ov::Cmd>(i);
+    const int32_t marker = ov::MarkerOfCommand(c);
+    if (marker != 0 && (v.MapMarkers & marker) != (before.MapMarkers & marker)) {
+      w.Action(c)->setText(FromUtf8(ov::ToggleCaption(c, (v.MapMarkers & marker) != 0)));
+    }
   }
   if (v.AIZoom != before.AIZoom) {
     w.Action(ov::Cmd::AIDisplayLevel)->setText(QString::fromStdString(ov::AIDisplayLevelCaption(w.Game())));

@@ -203,7 +203,9 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
                                                       {ov::Cmd::OrderOfBattle1, "TFactionOB"},
                                                       {ov::Cmd::OrderOfBattle2, "TFactionOB"},
                                                       {ov::Cmd::TerrainObjectives, "TVicHexes"},
-                                                      {ov::Cmd::CityList, "TVicHexes"}};
+                                                      {ov::Cmd::CityList, "TVicHexes"},
+                                                      {ov::Cmd::CombatResultsTable, "TCombatTable"},
+                                                      {ov::Cmd::BattleEvents, "TEventHistory"}};
   for (const QSize size : sizes) {
     auto w = MakeWindow(dir, size);
     w->Game().View.SoundOn = 0;

@@ -45,7 +45,7 @@ TEST(Settings, EverySettingTheWindowChangesIsKeptAcrossARestart) {
   apptest::WriteFixtureBattle(dir);
   const Cmd switches[] = {Cmd::Sound,       Cmd::UnitDisplay, Cmd::FormationDisplay, Cmd::CSNetDisplay,
                           Cmd::CityDisplay, Cmd::MapOverlay,  Cmd::MapText,          Cmd::VicObjDisplay,
-                          Cmd::DetailMove,  Cmd::AIDisplayLevel};
+                          Cmd::DetailMove,  Cmd::AIDisplayLevel, Cmd::MovedMarks};
   QStringList captions;
   std::vector<int32_t> values;
   QRect windowPlace, logPlace;

@@ -322,7 +322,11 @@ TEST(ResolveAttack, TheResultLineGivesEachSidesShareOfItsSteps) {
   Attack(h, waiting, b, 'A', 'z');
   ASSERT_EQ(waiting.Boxes.size(), 1u);
   EXPECT_EQ(waiting.Boxes[0].Caption, "Combat Report");
-  EXPECT_EQ(waiting.Boxes[0].Text, line);
+  // The account of the combat comes first, the result line last.
+  const std::string& text = waiting.Boxes[0].Text;
+  EXPECT_EQ(text.rfind("Odds: ", 0), 0u) << text;
+  ASSERT_GT(text.size(), line.size());
+  EXPECT_EQ(text.substr(text.size() - line.size() - 1), "\n" + line);
   EXPECT_EQ(waiting.Boxes[0].Kind, 22);
   EXPECT_TRUE(std::find(waiting.Delays.begin(), waiting.Delays.end(), h.Set.MsgDelay) == waiting.Delays.end());
 }

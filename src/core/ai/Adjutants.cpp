@@ -1,6 +1,8 @@
 #include "ai/Adjutants.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ai/ComputerAir.h"
 #include "ai/ComputerEngineering.h"
@@ -143,8 +145,17 @@ std::string WhyNoHold(const Game& g) {
 }
 
 void HoldUnits(Game& g, Frontend& fe) {
-  for (int32_t n : UnitsToHold(g)) g.Unit(n).Moved = 1;
+  const std::vector<int32_t> held = UnitsToHold(g);
+  for (int32_t n : held) {
+    g.Unit(n).Moved = 1;
+    g.Play.HeldUnits.push_back(n);
+  }
   fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
+  const size_t count = held.size();
+  fe.ShowStatus("Held: " + std::to_string(count) + (count == 1 ? " unit stays" : " units stay") +
+                    " in place this side-turn; the Ground Force adjutant leaves " + (count == 1 ? "it" : "them") +
+                    " alone.",
+                0, true, 0);
   fe.ShowUnitPanel(g.Play.SelUnitHex, g.Play.MovingList.empty() ? 0 : g.Play.MovingList.front());
 }
 

@@ -30,6 +30,9 @@ constexpr std::array<std::string_view, CmdCount> Captions = {
     "Modify Units", "Move Units", "Remove Units", "Clear Mode", "Undo", "Redo", "Check Scenario",
     "Export Source...", "Import Source...",
     "Help", "About Ordavin",
+    "Combat Results Table", "Events",
+    "Supply Marks are: On", "Moved Marks are: On", "Attack Marks are: On", "Hold Marks are: On",
+    "Blown Bridge Marks are: On", "HQ Radius is: On",
 };
 
 // What each state does to a command.
@@ -126,6 +129,14 @@ constexpr StateRow Rows[] = {
     {Cmd::HoldUnits, Off, Off, Keep},
     {Cmd::SaveGame, Off, Off, Keep},
     {Cmd::SaveGameAs, Off, Off, Keep},
+    {Cmd::CombatResultsTable, Off, Off, On},
+    {Cmd::BattleEvents, Off, Off, On},
+    {Cmd::SupplyMarks, Off, Off, On},
+    {Cmd::MovedMarks, Off, Off, On},
+    {Cmd::AttackMarks, Off, Off, On},
+    {Cmd::HoldMarks, Off, Off, On},
+    {Cmd::BlownBridgeMarks, Off, On, On},
+    {Cmd::HQRadiusMarks, Off, Off, On},
 };
 
 // The commands whose work exists.
@@ -152,6 +163,8 @@ constexpr Cmd Built[] = {
     Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits, Cmd::EditorArmy,
     Cmd::Help, Cmd::About,
     Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
+    Cmd::CombatResultsTable, Cmd::BattleEvents,
+    Cmd::SupplyMarks, Cmd::MovedMarks, Cmd::AttackMarks, Cmd::HoldMarks, Cmd::BlownBridgeMarks, Cmd::HQRadiusMarks,
 };
 
 // The commands of the Editor and Edit menus that the editor without its full tools offers.
@@ -195,6 +208,12 @@ std::string_view ToggleCaption(Cmd c, bool on) {
     case Cmd::CommandPanel: return on ? "Command Panel is: On" : "Command Panel is: Off";
     case Cmd::Sound: return on ? "Sound is: On" : "Sound is: Off";
     case Cmd::ProEditor: return on ? "Pro Editor is: On" : "Pro Editor is: Off";
+    case Cmd::SupplyMarks: return on ? "Supply Marks are: On" : "Supply Marks are: Off";
+    case Cmd::MovedMarks: return on ? "Moved Marks are: On" : "Moved Marks are: Off";
+    case Cmd::AttackMarks: return on ? "Attack Marks are: On" : "Attack Marks are: Off";
+    case Cmd::HoldMarks: return on ? "Hold Marks are: On" : "Hold Marks are: Off";
+    case Cmd::BlownBridgeMarks: return on ? "Blown Bridge Marks are: On" : "Blown Bridge Marks are: Off";
+    case Cmd::HQRadiusMarks: return on ? "HQ Radius is: On" : "HQ Radius is: Off";
     default: return {};
   }
 }

@@ -29,6 +29,14 @@ std::string ZocTag(int32_t zoc) {
 
 }  // namespace
 
+std::string HexBarLegend() {
+  return "[BD]: bomb or demolition damage to the hex's roads, railways and bridges (before a city's name: the city "
+         "was bombed); it hinders movement and supply until engineers repair it.\n"
+         "[Engr]: engineers are repairing the damage; it is gone at the End Turn.\n"
+         "Def: the terrain's defence, the columns an attack on the hex loses.\n"
+         "AS: the side with air superiority over the hex. ZoC: whose zone of control it lies in (G/S both).";
+}
+
 std::string HexBarText(const Game& g, int32_t hex) {
   if (!g.ValidHex(hex)) return {};
   const HexRec& h = g.Hex(hex);

@@ -13,4 +13,7 @@ namespace ov {
 // airfield shows "OffMap" and its zone of control only. Empty for a hex off the table.
 std::string HexBarText(const Game& g, int32_t hex);
 
+// What the bar's tags mean, for its tooltip.
+std::string HexBarLegend();
+
 }  // namespace ov

@@ -30,6 +30,10 @@ enum class Cmd {
   EditorUndo, EditorRedo, CheckScenario, ExportSource, ImportSource,
   // Help
   Help, About,
+  // Battle, added later
+  CombatResultsTable, BattleEvents,
+  // Display, added later: the map's markers
+  SupplyMarks, MovedMarks, AttackMarks, HoldMarks, BlownBridgeMarks, HQRadiusMarks,
   Count_
 };
 

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "ai/Adjutants.h"
@@ -8,10 +9,12 @@
 #include "orders/Snapshot.h"
 #include "orders/WatchedMoves.h"
 #include "rules/AttackSearch.h"
+#include "rules/HexContents.h"
 #include "rules/Moving.h"
 #include "rules/Visibility.h"
 #include "turn/AirMissions.h"
 #include "turn/AttackScan.h"
+#include "turn/CommandSupply.h"
 #include "turn/Engineering.h"
 #include "turn/ResolveAttack.h"
 #include "turn/Score.h"
@@ -71,6 +74,11 @@ void MoveSelection(Game& g, Frontend& fe, const Order& o) {
   }
   SelectUnit(g, fe, o.Unit, false, false);
   ShowScore(g, fe);
+  // The net is traced only when the side-turn begins, so the player hears of it now or too late.
+  if (g.Play.AIPlaying != 0) return;
+  for (int32_t n : StackOf(g, g.Unit(o.Unit).Hex)) {
+    if (const std::string warning = HQOffRoadWarning(g, n); !warning.empty()) fe.ShowStatus(warning, 4, true, 0);
+  }
 }
 
 void CarryOut(Game& g, Frontend& fe, const Order& o) {

@@ -10,6 +10,7 @@
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
 #include "rules/OddsColumns.h"
+#include "rules/UnitKinds.h"
 
 namespace ov {
 
@@ -23,17 +24,27 @@ int32_t EfficiencyShift(const Game& g, int32_t atkHex, int32_t defHex, bool reco
   return e1 > e2 ? 1 : e1 < e2 ? -1 : 0;
 }
 
-int32_t ColumnShifts(const Game& g, int32_t atkHex, int32_t defHex, bool record) {
-  int32_t shift = -HexDefTerrain(g, defHex);
-  if (g.Hex(defHex).Fort != 0 && HexEngineerUnit(g, atkHex) != 0) ++shift;
-  if (RiverBetween(g, atkHex, defHex) == MajorRiverSide) --shift;
-  if (g.Hex(atkHex).AirSupport != 0) ++shift;
+// Hands each column shift to add with its cause, in the order they apply. One walk serves
+// the odds and the combat report, so that the report names exactly what was counted; the
+// odds, asked often by the computer, never build the list.
+template <class Add>
+void WalkColumnShifts(const Game& g, int32_t atkHex, int32_t defHex, bool record, Add&& add) {
+  const bool fortified = g.Hex(defHex).Fort != 0;
+  add(fortified && HexOwner(g, defHex) == SideGerman ? "Terrain and fortification" : "Terrain",
+      -HexDefTerrain(g, defHex));
+  add("Sappers against fortification", fortified && HexEngineerUnit(g, atkHex) != 0 ? 1 : 0);
+  add("Major river", RiverBetween(g, atkHex, defHex) == MajorRiverSide ? -1 : 0);
+  add("Air support", g.Hex(atkHex).AirSupport != 0 ? 1 : 0);
   const int32_t atkArmour = ArmourValue(g, atkHex, true);
   const int32_t defArmour = ArmourValue(g, defHex, false);
-  if (atkArmour > defArmour) ++shift;
-  if (atkArmour < defArmour) --shift;
-  shift += HexIsolated(g, defHex);
-  shift += EfficiencyShift(g, atkHex, defHex, record);
+  add("Armour", atkArmour > defArmour ? 1 : atkArmour < defArmour ? -1 : 0);
+  add("Defenders isolated", HexIsolated(g, defHex));
+  add("Efficiency", EfficiencyShift(g, atkHex, defHex, record));
+}
+
+int32_t ColumnShifts(const Game& g, int32_t atkHex, int32_t defHex, bool record) {
+  int32_t shift = 0;
+  WalkColumnShifts(g, atkHex, defHex, record, [&](const char*, int32_t value) { shift += value; });
   return shift;
 }
 
@@ -45,14 +56,13 @@ int32_t FogTerm(bool atk, bool def) {
   return def ? -2 : -1;
 }
 
-}  // namespace
-
-namespace {
-
 struct OddsParts {
   int32_t Column = FirstOddsColumn;
   int32_t AttackSupport = 0;
   int32_t DefenceSupport = 0;
+  int32_t Attack = 0;  // with the ranged fire support
+  int32_t Defence = 0;
+  int32_t RatioColumn = FirstOddsColumn;
 };
 
 // The strengths a and d are those of the hexes, or of the lists just recorded.
@@ -62,8 +72,10 @@ OddsParts OddsOf(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32
   if (o.AttackSupport != 0) a += g.Unit(o.AttackSupport).AtkStr;
   o.DefenceSupport = RangedFireSupport(g, HexTopLand(g, defHex), false);
   if (o.DefenceSupport != 0) d += g.Unit(o.DefenceSupport).DefStr;
-  const int32_t ratio = d == 0 ? RatioAgainstNothing : a * 100 / d;
-  int32_t column = OddsColumnForRatio(ratio) + ColumnShifts(g, atkHex, defHex, recorded);
+  o.Attack = a;
+  o.Defence = d;
+  o.RatioColumn = OddsColumnForRatio(d == 0 ? RatioAgainstNothing : a * 100 / d);
+  int32_t column = o.RatioColumn + ColumnShifts(g, atkHex, defHex, recorded);
   if (fog != 0) column += OddsFogShift(g, atkHex, defHex, a, d);
   o.Column = std::clamp(column, FirstOddsColumn, LastOddsColumn);
   return o;
@@ -80,12 +92,36 @@ int32_t PredictOdds(const Game& g, int32_t atkHex, int32_t defHex, int32_t fog) 
 
 int32_t RecordCombatOdds(Game& g, int32_t atkHex, int32_t defHex) {
   if (!g.ValidHex(atkHex) || !g.ValidHex(defHex)) return FirstOddsColumn;
+  return RecordCombatAccount(g, atkHex, defHex).Column;
+}
+
+CombatAccount RecordCombatAccount(Game& g, int32_t atkHex, int32_t defHex) {
   const int32_t a = RecordCombatStrength(g, atkHex, CombatAttack);
   const int32_t d = RecordCombatStrength(g, defHex, CombatDefence);
   const OddsParts o = OddsOf(g, atkHex, defHex, a, d, true, 0);
   g.Play.AttackSupportUnit = o.AttackSupport;
   g.Play.DefenceSupportUnit = o.DefenceSupport;
-  return o.Column;
+  CombatAccount account;
+  account.AtkHex = atkHex;
+  account.DefHex = defHex;
+  account.AtkStrength = o.Attack;
+  account.DefStrength = o.Defence;
+  for (int32_t unit : g.Play.CombatLists.Defenders) {
+    const UnitRec& u = g.Unit(unit);
+    if (!IsAirUnit(u) && u.CSSrc == 0 && u.Status != StRabble && u.DefStr > 0) ++account.HalvedDefenders;
+  }
+  account.RatioColumn = o.RatioColumn;
+  account.ColumnShifts = ColumnShiftTerms(g, atkHex, defHex, true);
+  account.Column = o.Column;
+  return account;
+}
+
+std::vector<CombatTerm> ColumnShiftTerms(const Game& g, int32_t atkHex, int32_t defHex, bool record) {
+  std::vector<CombatTerm> terms;
+  WalkColumnShifts(g, atkHex, defHex, record, [&](const char* cause, int32_t value) {
+    if (value != 0) terms.push_back({cause, value});
+  });
+  return terms;
 }
 
 int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/Game.h"
 
@@ -19,6 +20,13 @@ int32_t PredictOdds(const Game& g, int32_t atkHex, int32_t defHex, int32_t fog);
 // The odds of the attack being resolved: CombatLists and the two supporting ranged-fire
 // units are recorded, and the efficiency shift is that of the recorded lists.
 int32_t RecordCombatOdds(Game& g, int32_t atkHex, int32_t defHex);
+// The same, with the strengths, the column of their ratio and each column shift by cause
+// as the combat report tells them; both hexes must be valid.
+CombatAccount RecordCombatAccount(Game& g, int32_t atkHex, int32_t defHex);
+
+// The column shifts of an attack by cause, in the order they apply; causes that do not
+// shift are left out. record: the efficiency is that of the recorded lists.
+std::vector<CombatTerm> ColumnShiftTerms(const Game& g, int32_t atkHex, int32_t defHex, bool record);
 
 // The fog of war's shift for an attack of strength a on d, bounded by VarFogOfWar.
 int32_t OddsFogShift(const Game& g, int32_t atkHex, int32_t defHex, int32_t a, int32_t d);

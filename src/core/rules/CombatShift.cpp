@@ -38,22 +38,39 @@ int32_t AntiArmourCount(const Game& g, std::span<const int32_t> list) {
   }));
 }
 
+// Hands each modifier of the roll to add with its cause; the roll and the combat report
+// share it, so that the report names exactly what was counted.
+template <class Add>
+void WalkDieShifts(const Game& g, int32_t atkHex, int32_t defHex, Add&& add) {
+  const auto& lists = g.Play.CombatLists;
+  add("Fresh attackers", AllFresh(g, lists.Attackers) ? 1 : 0);
+  add("Fresh defenders", AllFresh(g, lists.Defenders) ? -1 : 0);
+  add("Attacker's leader", LeaderRating(g, atkHex));
+  add("Defender's leader", -LeaderRating(g, defHex));
+  add("Attacking formations", FormationCohesion(g, lists.Attackers));
+  add("Defending formations", -FormationCohesion(g, lists.Defenders));
+  add("Defenders isolated", HexIsolated(g, defHex));
+  add("Minor river", RiverBetween(g, atkHex, defHex) == MinorRiverSide ? -2 : 0);
+  add("Armour and anti-armour", AntiArmourShift(g));
+  if (const int32_t city = HexCity(g, defHex); city != 0) {
+    add(g.City(city).CityDmg != 0 ? "Town in ruins" : "Town", g.City(city).CityDmg != 0 ? -2 : -1);
+  }
+}
+
 }  // namespace
 
 int32_t CombatShift(const Game& g, int32_t atkHex, int32_t defHex) {
-  const auto& lists = g.Play.CombatLists;
   int32_t shift = 0;
-  if (AllFresh(g, lists.Attackers)) ++shift;
-  if (AllFresh(g, lists.Defenders)) --shift;
-  shift += LeaderRating(g, atkHex) - LeaderRating(g, defHex);
-  shift += FormationCohesion(g, lists.Attackers) - FormationCohesion(g, lists.Defenders);
-  shift += HexIsolated(g, defHex);
-  if (RiverBetween(g, atkHex, defHex) == MinorRiverSide) shift -= 2;
-  shift += AntiArmourShift(g);
-  if (const int32_t city = HexCity(g, defHex); city != 0) {
-    shift -= g.City(city).CityDmg != 0 ? 2 : 1;
-  }
+  WalkDieShifts(g, atkHex, defHex, [&](const char*, int32_t value) { shift += value; });
   return shift;
+}
+
+std::vector<CombatTerm> DieShiftTerms(const Game& g, int32_t atkHex, int32_t defHex) {
+  std::vector<CombatTerm> terms;
+  WalkDieShifts(g, atkHex, defHex, [&](const char* cause, int32_t value) {
+    if (value != 0) terms.push_back({cause, value});
+  });
+  return terms;
 }
 
 int32_t BestSupportHQ(const Game& g, int32_t unit) {

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "state/Game.h"
 
 namespace ov {
 
 int32_t CombatShift(const Game& g, int32_t atkHex, int32_t defHex);
+// The same modifier by cause, in the order they apply; causes that do not count are left out.
+std::vector<CombatTerm> DieShiftTerms(const Game& g, int32_t atkHex, int32_t defHex);
 
 // The leader of unit's side within 6 hexes with the best rating, the first found on ties;
 // 0 when none or when unit is 0.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "state/BattleRecord.h"
+#include "state/Chronicle.h"
+#include "state/MapMarkers.h"
 #include "state/Random.h"
 #include "state/Records.h"
 #include "state/SearchScratch.h"
@@ -130,6 +132,10 @@ struct PlayState {
   // A leader lost with its unit whose report is still pending (message kind 21); 0 = none.
   int32_t LeaderLossUnit = 0;
   int32_t LeaderLossSide = 0;
+  // The last ground combat as reported, and the events both sides may read.
+  CombatAccount LastCombat;
+  std::vector<BattleEvent> Events;
+  std::vector<int32_t> HeldUnits;  // put on hold this side-turn, for the map's marker
 };
 
 struct ViewState {
@@ -167,6 +173,7 @@ struct ViewState {
   int32_t FormationDisplay = 1;  // marks are drawn only while exactly 1
   int32_t CSNetDisplay = 0;
   int32_t AIMarkDisplay = 0;     // the computer opponent's supply-net marks
+  int32_t MapMarkers = AllMapMarkers;  // MapMarker bits of the markers shown
   int32_t SoundOn = 1;
   // While a replay shows the other side's moves: the side watching, which sees only what it
   // has sighted; 0 otherwise.

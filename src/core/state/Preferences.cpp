@@ -10,7 +10,7 @@ namespace ov {
 namespace {
 
 // The window keeps PlayerZoom up to date when it saves, so it is the zoom the player last chose.
-const std::array<PreferenceItem, 12> Items{{
+const std::array<PreferenceItem, 13> Items{{
     {"Sound", 0, 1, 1, &ViewState::SoundOn},
     {"MessageDelay", 0, MaxMsgDelay, 1000, nullptr, &GameSettings::MsgDelay},
     {"Units", 0, 1, 1, &ViewState::UnitDisplay},
@@ -23,6 +23,7 @@ const std::array<PreferenceItem, 12> Items{{
     {"DetailMove", 0, 1, 1, &ViewState::DetailMove},
     {"AIDisplayLevel", 0, ZoomLevels - 1, 1, &ViewState::AIZoom},
     {"Zoom", 0, MaxZoom, 1, &ViewState::PlayerZoom},
+    {"MapMarkers", 0, AllMapMarkers, 1, &ViewState::MapMarkers},
 }};
 
 }  // namespace

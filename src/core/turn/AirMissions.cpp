@@ -15,12 +15,14 @@
 #include "rules/UnitKinds.h"
 #include "state/Text.h"
 #include "turn/AirSuperiority.h"
+#include "turn/BattleEvents.h"
 
 namespace ov {
 
 namespace {
 
 constexpr int32_t SoundAccepted = 1;
+constexpr const char* InfrastructureDamaged = "Infrastructure Damaged.";
 constexpr int32_t AirLossCode = 11;  // 11 and 12 on the air combat table: abort and lose a step
 constexpr int32_t AirAbortCode = 10;
 
@@ -146,7 +148,7 @@ std::string BombGround(Game& g, int32_t hex, int32_t& effect, bool cityHit, int3
   }
   if (effect > 0 && h.BombDmg == 0) {
     h.BombDmg = 1;
-    return "Infrastructure Damaged.";
+    return InfrastructureDamaged;
   }
   effect = 0;
   return cityHit ? "City Damaged" : "None";
@@ -291,7 +293,13 @@ void FlyBombing(Game& g, Frontend& fe, int32_t hex) {
       cityHit = true;
     }
   }
-  line += " Results: " + BombGround(g, hex, effect, cityHit, side);
+  const std::string result = BombGround(g, hex, effect, cityHit, side);
+  line += " Results: " + result;
+  if (cityHit) {
+    NoteEvent(g, EventKind::CityDamaged, side, hex, KnownToBoth, "City damaged by bombing");
+  } else if (result == InfrastructureDamaged) {
+    NoteEvent(g, EventKind::CityDamaged, side, hex, KnownToBoth, "Infrastructure damaged by bombing");
+  }
   // A mission that hit something succeeded; one with no effect or turned back did not.
   g.Unit(unit).AirReady = effect > 0 ? AirSuccess : AirAborted;
   if (loss) line += TakeAirLoss(g, unit, value);

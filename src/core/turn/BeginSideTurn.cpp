@@ -17,6 +17,7 @@
 #include "rules/Reorganise.h"
 #include "rules/StackOrder.h"
 #include "rules/UnitKinds.h"
+#include "turn/BattleEvents.h"
 #include "rules/UnitRemoval.h"
 #include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
@@ -207,6 +208,10 @@ void ZoomForSide(Game& g, Frontend& fe, int32_t side) {
 }
 
 void AnnounceReinforcements(Game& g, Frontend& fe, int32_t side) {
+  std::string where;
+  for (int32_t h : g.Play.ReinfHexList) where += (where.empty() ? "" : ", ") + HexLabel(g, h);
+  NoteEvent(g, EventKind::Reinforcements, side, g.Play.ReinfHexList.empty() ? NoHex : g.Play.ReinfHexList.front(),
+            KnownToSide(side), "Reinforcements arrived at " + where);
   if (g.Set.ComputerSide == side) {
     fe.ShowStatus("Reinforcements have arrived.", 3, true, 0);
     return;
@@ -222,6 +227,7 @@ void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
   fe.SetBusy(true);
   g.Play.CurSide = side;
   g.Play.AIPlaying = 0;  // nobody acts for a side whose turn is only beginning
+  g.Play.HeldUnits.clear();
   fe.RefreshPanels();
   int32_t arrived = 0;
   if (side != SideGerman && side != SideSoviet) {

@@ -14,10 +14,15 @@ std::string LossText(int32_t side, int32_t applied, int32_t steps, int32_t total
   return SideAdjective(side) + " Losses: " + share;
 }
 
-void CombatReport(Game& g, Frontend& fe, const std::string& text) {
+void CombatReport(Game& g, Frontend& fe, const std::vector<std::string>& account, const std::string& text) {
+  std::string box;
+  for (const std::string& l : account) {
+    fe.LogLine(l);
+    box += l + "\n";
+  }
   fe.ShowStatus(text, 0, true, 0);
   if (g.Set.CombatMsgWait != 0) {
-    ShowGameMsgBox(fe, 1, MsgCombatReport, text);
+    ShowGameMsgBox(fe, 1, MsgCombatReport, box + text);
   } else {
     fe.DelayMs(g.Set.MsgDelay);
   }

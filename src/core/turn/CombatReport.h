@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/Frontend.h"
 #include "state/Game.h"
@@ -17,9 +18,10 @@ std::string SideAdjective(int32_t side);
 // side's total step value).
 std::string LossText(int32_t side, int32_t applied, int32_t steps, int32_t total);
 
-// Shows the line in the command bar and the log; then, with "Combat Messages Wait For
-// Mouse Click" on, the combat report box waits for the player, else the message delay
-// passes. A blank line in the log closes the report.
-void CombatReport(Game& g, Frontend& fe, const std::string& text);
+// Logs the account's lines and shows the result line in the command bar and the log; then,
+// with "Combat Messages Wait For Mouse Click" on, the combat report box shows the account
+// and the line and waits for the player, else the message delay passes. A blank line in
+// the log closes the report.
+void CombatReport(Game& g, Frontend& fe, const std::vector<std::string>& account, const std::string& text);
 
 }  // namespace ov

@@ -10,6 +10,7 @@
 #include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Game.h"
+#include "state/Text.h"
 #include "turn/Progress.h"
 
 namespace ov {
@@ -223,6 +224,25 @@ int32_t ConnectSource(const Game& g, int32_t hq, std::span<const int32_t> reache
 std::vector<int32_t> CommandFlood(const Game& g, int32_t hex, int32_t radius, int32_t side) {
   Visited seen(g.Hdr.HexCount);
   return FloodWith(g, seen, hex, radius, side);
+}
+
+int32_t CommandRadius(const Game& g, int32_t hq) {
+  if (!g.ValidUnit(hq)) return 0;
+  const UnitRec& u = g.Unit(hq);
+  if (!IsListedHQ(u, u.Side)) return 0;
+  const auto& radii = g.Set.CSRadius;
+  if (u.Side == SideGerman) return radii[GermanRadius];
+  return u.UnitSize == FrontHQSize ? radii[FrontRadius] : radii[ArmyRadius];
+}
+
+std::string HQOffRoadWarning(const Game& g, int32_t unit) {
+  if (CommandRadius(g, unit) == 0 || !g.ValidHex(g.Unit(unit).Hex)) return {};
+  const UnitRec& u = g.Unit(unit);
+  if (IsOffMap(g, u.Hex) || HexHasRoad(g, u.Hex) || HexHasRail(g, u.Hex)) return {};
+  if (u.Side == SideGerman && FestungMark(g, u.Hex) != 0) return {};
+  return "Warning: " + std::string(TextOf(u.Name)) +
+         " is off road and rail and can trace no supply: its units will be out of command and supply from the next "
+         "side-turn.";
 }
 
 void ComputeCommandSupply(Game& g, Frontend& fe, int32_t side, int32_t progressStep) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ov {
@@ -52,6 +53,15 @@ int32_t ConnectSource(const Game& g, int32_t hq, std::span<const int32_t> reache
 // sea or heavy forest, nor into a zone of control not the side's own where none of its units
 // stand. hex itself first.
 std::vector<int32_t> CommandFlood(const Game& g, int32_t hex, int32_t radius, int32_t side);
+
+// The radius of the command net an HQ spreads: the German radius, or the Soviet front's
+// or army's; 0 for a unit that spreads none (not an HQ, a Soviet HQ below army).
+int32_t CommandRadius(const Game& g, int32_t hq);
+
+// A warning when unit, an HQ that spreads a command net, stands where it can trace no supply
+// (no road or rail, no German Festung): its units would be cut off from the next side-turn.
+// Empty otherwise.
+std::string HQOffRoadWarning(const Game& g, int32_t unit);
 
 // The whole determination for side. A progress step above 100 shows the progress bar from
 // 10 and advances it by step - 100 per phase; a smaller step advances the bar already shown.

@@ -6,6 +6,7 @@
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
+#include "turn/BattleEvents.h"
 
 namespace ov {
 
@@ -89,6 +90,7 @@ void EngineeringRepairs(Game& g, Frontend& fe) {
     g.Hex(h).BombDmg = 0;
     fe.RedrawHex(h);
     fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);
+    NoteEvent(g, EventKind::Repaired, g.Play.CurSide, h, KnownToBoth, "Damage repaired by engineers");
     g.Hex(h).EngrWork = 0;
     fe.RedrawHex(h);
     fe.ShowStatus(EngineeringText, 6, false, 0);
@@ -123,7 +125,14 @@ void Demolish(Game& g, Frontend& fe, int32_t unit) {
   if (eff == EffGood) ++r;
   if (eff == EffPoor || eff == EffShot) --r;
   const bool success = r > 7;
-  if (success) g.Hex(hex).BombDmg = 1;
+  if (success) {
+    g.Hex(hex).BombDmg = 1;
+    // The map and the bar under it show the damage at once, not from the next side-turn.
+    fe.RedrawHex(hex);
+    fe.ShowHexBar(hex);
+    NoteEvent(g, EventKind::BridgeBlown, g.Play.CurSide, hex, KnownToBoth,
+              HexBridgeKind(g, hex) != 0 ? "Bridge blown by demolitions" : "Rail line cut by demolitions");
+  }
   SelectUnit(g, fe, demolisher, false, false);
   fe.ShowStatus("Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6, true,
                 g.Set.MsgDelay);

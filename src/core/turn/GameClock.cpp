@@ -6,6 +6,7 @@
 #include "reports/Victory.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "turn/BattleEvents.h"
 #include "turn/Score.h"
 #include "turn/TurnSequence.h"
 
@@ -39,6 +40,7 @@ void ZeroLossRow(Game& g, int32_t row) {
 void RollWeather(Game& g, Frontend& fe) {
   const int32_t r = g.Set.WeatherOn != 0 ? g.Rng.Draw(WeatherDie) + 1 : 1;
   g.Play.Weather = r <= LastClearRoll ? WxClear : r - LastClearRoll + WxClear;
+  NoteEvent(g, EventKind::Weather, 0, NoHex, KnownToBoth, WeatherEventText(g.Play.Weather));
   fe.RefreshPanels();
 }
 

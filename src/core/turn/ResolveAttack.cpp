@@ -18,6 +18,7 @@
 #include "state/Vocab.h"
 #include "turn/AdvanceAttackers.h"
 #include "turn/AirEvacuation.h"
+#include "turn/CombatAccountText.h"
 #include "turn/CombatMoves.h"
 #include "turn/CombatReport.h"
 #include "turn/Score.h"
@@ -127,8 +128,11 @@ void ReselectAttackingSide(Game& g, Frontend& fe, int32_t side) {
 }
 
 // Steps 4 to 12 of a fought attack: what the summary of the advance needs.
-CombatSummary Fight(Game& g, Frontend& fe, int32_t atkHex, int32_t defHex, int32_t column, int32_t side,
-                    bool& airCheck, std::string& line) {
+CombatSummary Fight(Game& g, Frontend& fe, CombatAccount& account, bool& airCheck, std::string& line) {
+  const int32_t atkHex = account.AtkHex;
+  const int32_t defHex = account.DefHex;
+  const int32_t column = account.Column;
+  const int32_t side = account.AtkSide;
   if (g.ValidUnit(g.Play.AttackSupportUnit)) g.View.AtkMarkHex = g.Unit(g.Play.AttackSupportUnit).Hex;
   if (g.ValidUnit(g.Play.DefenceSupportUnit)) g.View.DefMarkHex = g.Unit(g.Play.DefenceSupportUnit).Hex;
   fe.DisplayMap();
@@ -147,6 +151,11 @@ CombatSummary Fight(Game& g, Frontend& fe, int32_t atkHex, int32_t defHex, int32
   const int32_t roll = g.Rng.Draw(CombatRows);
   const int32_t row = std::clamp(roll + CombatShift(g, atkHex, defHex), 0, CombatRows - 1);
   const CombatResult result = Vocab().CombatTable[static_cast<size_t>(row)][static_cast<size_t>(column)];
+  account.Die = roll;
+  account.DieShifts = DieShiftTerms(g, atkHex, defHex);
+  account.Row = row;
+  account.AtkCode = result.Atk;
+  account.DefCode = result.Def;
   atk.Steps = result.Atk;
   def.Steps = result.Def;
   DecideRetreat(g, AttackerList, atk);
@@ -158,6 +167,12 @@ CombatSummary Fight(Game& g, Frontend& fe, int32_t atkHex, int32_t defHex, int32
   }
   atk.Applied = ApplyLosses(g, AttackerList, atk.Steps);
   def.Applied = ApplyLosses(g, DefenderList, def.Steps);
+  account.AtkSteps = atk.Steps;
+  account.DefSteps = def.Steps;
+  account.AtkDestroyed = atk.Applied == SideDestroyed;
+  account.DefDestroyed = def.Applied == SideDestroyed;
+  account.AtkRetreat = atk.Retreats ? atk.Distance : 0;
+  account.DefRetreat = def.Retreats ? def.Distance : 0;
 
   fe.ShowStatus("Attacking Hex: " + HexLabel(g, defHex) + " at " + OddsText(column) + " Odds...", 0, true, 0);
   g.View.TargetMarkHex = defHex;
@@ -212,17 +227,21 @@ void ResolveAttack(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
     if (g.Hex(hex).UnitCnt == 0) line += " air units have relocated.";
   }
 
-  const int32_t column = RecordCombatOdds(g, atkHex, hex);
+  CombatAccount account = RecordCombatAccount(g, atkHex, hex);
+  account.AtkSide = side;
+  account.Fought = combat;
   CombatSummary summary;
   if (combat) {
-    summary = Fight(g, fe, atkHex, hex, column, side, airCheck, line);
+    summary = Fight(g, fe, account, airCheck, line);
   } else {
-    summary.Column = column;
+    summary.Column = account.Column;
     summary.Attackers = ListCopy(g, AttackerList);
   }
 
   if (airCheck && DestroyAir(g, hex) > 0) line += " Air Units Destroyed.";
-  CombatReport(g, fe, line);
+  account.Result = line;
+  if (combat) g.Play.LastCombat = account;
+  CombatReport(g, fe, CombatAccountLines(account), line);
   AdvanceAttackers(g, fe, atkHex, hex, summary, combat);
   // After the advance, so that a hex taken counts at once.
   ShowScore(g, fe);

@@ -7,6 +7,7 @@
 #include "rules/HexGrid.h"
 #include "rules/Losses.h"
 #include "rules/UnitKinds.h"
+#include "turn/BattleEvents.h"
 
 namespace ov {
 
@@ -17,6 +18,8 @@ constexpr int32_t UprisingMessageKind = 4;
 void Announce(Game& g, Frontend& fe, const std::string& text) {
   fe.PlaySoundNo(SoundUprising, SoundMode::Async);
   fe.ShowStatus(text, UprisingMessageKind, true, g.Set.MsgDelay);
+  // The log is cleared by the next side-turn; the Germans, whose garrison suffers, read it here.
+  NoteEvent(g, EventKind::Uprising, g.Play.CurSide, WarsawHex(g), KnownToBoth, text);
 }
 
 // Soviet units able to stir the city: active, in command and supply, not partisans, in a
@@ -41,6 +44,12 @@ void StrikeGarrison(Game& g, Frontend& fe, int32_t warsaw) {
 }
 
 }  // namespace
+
+int32_t UprisingHex(const Game& g) {
+  if (g.Play.WarsawState <= 0 || g.Play.WarsawState >= UprisingOver) return NoHex;
+  const int32_t warsaw = WarsawHex(g);
+  return warsaw >= 0 ? warsaw : NoHex;
+}
 
 void WarsawUprising(Game& g, Frontend& fe) {
   const int32_t warsaw = WarsawHex(g);

@@ -16,4 +16,7 @@ inline constexpr int32_t UprisingOver = 100;
 // The Soviet End Turn's step of the uprising; nothing for a battle without Warsaw.
 void WarsawUprising(Game& g, Frontend& fe);
 
+// Warsaw's hex while the uprising is under way, else NoHex.
+int32_t UprisingHex(const Game& g);
+
 }  // namespace ov

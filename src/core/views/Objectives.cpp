@@ -27,10 +27,27 @@ std::string ObjectiveTitle(ObjectiveView view) {
 const std::vector<ViewColumn>& ObjectiveColumns(ObjectiveView view) {
   static const std::vector<ViewColumn> objectives = {{"Objective", 115}, {"Owner", 75}, {"Value", 50},
                                                      {"Hex", 50},        {"", 50},      {"", 50}};
-  static const std::vector<ViewColumn> cities = {{"City", 115},  {"Owner", 75},  {"Value", 50},
-                                                 {"Damage", 50}, {"Supply", 50}, {"Hex", 50}};
+  static const std::vector<ViewColumn> cities = {
+      {"City", 115},
+      {"Owner", 75},
+      {"Value", 50},
+      {"Damage", 50, "Rubble: the city was hit by bombing (\"City Damaged\"); [BD]: bomb or demolition damage to the "
+                     "hex's roads, railways or bridges; None: undamaged"},
+      {"Supply", 50, "Yes: a German Festung, which supplies German units by itself; -: an ordinary city"},
+      {"Hex", 50}};
   return view == ObjectiveView::Objectives ? objectives : cities;
 }
+
+namespace {
+
+// Bombing's rubble first; else damage a demolition or a bomb did to the hex's roads and bridges,
+// which the hex information bar shows as "[BD]" too.
+std::string CityDamageText(const Game& g, const CityRec& city) {
+  if (city.CityDmg != 0) return "Rubble";
+  return g.Hex(city.CityHex).BombDmg != 0 ? "[BD]" : "None";
+}
+
+}  // namespace
 
 std::vector<ViewRow> ObjectiveRows(const Game& g, ObjectiveView view) {
   std::vector<ViewRow> rows;
@@ -49,7 +66,7 @@ std::vector<ViewRow> ObjectiveRows(const Game& g, ObjectiveView view) {
     const int32_t h = city.CityHex;
     rows.push_back({h,
                     {std::string(TextOf(city.Name)), OwnerName(g, h), std::to_string(g.Hex(h).HexVP),
-                     city.CityDmg != 0 ? "Rubble" : "None", city.Festung != 0 ? "Yes" : "-", HexLabel(g, h)}});
+                     CityDamageText(g, city), city.Festung != 0 ? "Yes" : "-", HexLabel(g, h)}});
   }
   return rows;
 }

@@ -122,8 +122,20 @@ void SortByEntryTurn(const Game& g, std::vector<int32_t>& units) {
 
 const std::vector<ViewColumn>& OrderOfBattleColumns(ObGrid grid) {
   static const std::vector<ViewColumn> ground = {
-      {"Unit", 150}, {"Group", 150}, {"Status", 50}, {"Ef Rtg", 50}, {"C/S", 25}, {"Atk", 25}, {"Def", 25},
-      {"Mov", 25},   {"AA", 20},     {"AR", 20},     {"Spr", 20},    {"RF", 20},  {"Dmo", 25}, {"Hex", 30}};
+      {"Unit", 150},
+      {"Group", 150},
+      {"Status", 50},
+      {"Ef Rtg", 50},
+      {"C/S", 25, "OK: in command and supply; RS: cut off, living on reserves for now; X: out of command and supply"},
+      {"Atk", 25},
+      {"Def", 25},
+      {"Mov", 25},
+      {"AA", 20},
+      {"AR", 20},
+      {"Spr", 20},
+      {"RF", 20},
+      {"Dmo", 25},
+      {"Hex", 30}};
   static const std::vector<ViewColumn> air = {{"Unit", 150}, {"Group", 150}, {"Status", 50}, {"AtA", 25},
                                               {"AtG", 25},   {"Rng", 25},    {"Hex", 77}};
   static const std::vector<ViewColumn> reinforcements = {{"Unit", 150}, {"Group", 150}, {"ETA", 25}, {"Atk", 25},

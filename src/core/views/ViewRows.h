@@ -10,7 +10,8 @@ namespace ov {
 
 struct ViewColumn {
   std::string Title;
-  int Width = 0;  // pixels
+  int Width = 0;    // pixels
+  std::string Tip = {};  // what the column's entries mean; empty when the title says it all
 };
 
 struct ViewRow {

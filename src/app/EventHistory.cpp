@@ -1,0 +1,72 @@
+#include "EventHistory.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ListGrid.h"
+#include "frontend/Frontend.h"
+#include "views/EventRows.h"
+
+namespace app {
+
+namespace {
+
+constexpr int SoundAccepted = 1;
+
+}  // namespace
+
+TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      G(g),
+      Fe(fe) {
+  setObjectName("TEventHistory");
+  setWindowTitle("Events");
+  FrmName = new QLabel("Events", this);
+  FrmName->setObjectName("FrmName");
+  FrmName->setStyleSheet("font-weight: bold; font-size: 14pt;");
+  const std::vector<ov::ViewRow> rows = ov::EventRows(g, ov::EventReader(g));
+  EmptyNote = new QLabel("Nothing has happened yet that this side knows of.", this);
+  EmptyNote->setObjectName("EmptyNote");
+  EmptyNote->setVisible(rows.empty());
+  EventGrd = new ListGrid(ov::EventColumns(), this);
+  EventGrd->setObjectName("EventGrd");
+  EventGrd->SetRows(rows);
+  EventGrd->horizontalHeader()->setStretchLastSection(true);
+  EventGrd->setMinimumSize(EventGrd->FullWidth(), 300);
+  // Oldest first; the latest is the one a player opening the window looks for.
+  if (!rows.empty()) EventGrd->scrollToBottom();
+  const ListButtons buttons = MakeListButtons(this);
+  ExitBtn = buttons.Exit;
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FrmName);
+  layout->addWidget(EmptyNote);
+  layout->addWidget(EventGrd, 1);
+  layout->addLayout(buttons.Row);
+  connect(EventGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
+  connect(buttons.Copy, &QPushButton::clicked, EventGrd, &ListGrid::CopySelection);
+  connect(buttons.Csv, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "Events.csv", "CSV files (*.csv)");
+    if (!path.isEmpty() && !EventGrd->ExportCsv(path.toStdString())) {
+      Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
+    }
+  });
+  connect(ExitBtn, &QPushButton::clicked, this, [this] {
+    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    ChosenHex = -1;
+    reject();
+  });
+}
+
+void TEventHistory::DoubleClickRow(int row) {
+  if (row < 0 || row >= EventGrd->rowCount()) return;
+  const int32_t hex = EventGrd->KeyAt(row);
+  if (hex <= 0 || !G.ValidHex(hex)) return;
+  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  ChosenHex = hex;
+  accept();
+}
+
+}  // namespace app

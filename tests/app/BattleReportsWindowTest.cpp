@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "CombatTable.h"
+#include "EventHistory.h"
+#include "ListGrid.h"
+#include "MapRenderer.h"
+#include "files/GameFiles.h"
+#include "mapview/MapGeometry.h"
+#include "rules/HexContents.h"
+#include "rules/HexGrid.h"
+#include "rules/HexTerrain.h"
+#include "rules/UnitKinds.h"
+#include "state/Text.h"
+#include "turn/CommandSupply.h"
+#include "turn/MapMarks.h"
+
+namespace {
+
+using apptest::MakeWindow;
+using apptest::TempAppDir;
+
+struct TrainingWindow {
+  TempAppDir Dir;
+  std::string Path;
+  std::unique_ptr<app::TOVMain> W;
+  TrainingWindow() {
+    Path = apptest::CopyTrainingBattle(Dir);
+    W = MakeWindow(Dir);
+    W->Game().View.SoundOn = 0;
+    W->Game().Set.MsgDelay = 0;
+    apptest::StartBattleAt(*W, Path, 23);
+  }
+  ov::Game& G() { return W->Game(); }
+};
+
+// Pixels of exactly colour in the hex's cell of the map as drawn now.
+int PixelsOf(app::TOVMain& w, int32_t hex, QColor colour) {
+  w.CenterOnHex(hex);
+  w.Renderer().DrawMap();
+  const QImage& picture = w.Renderer().Buffer();
+  const int s = ov::CurSymCell(w.Game());
+  const QPoint at = w.Renderer().HexPixelPos(hex);
+  int n = 0;
+  for (int y = at.y(); y < at.y() + s; ++y) {
+    for (int x = at.x(); x < at.x() + s; ++x) {
+      if (picture.valid(x, y) && picture.pixelColor(x, y) == colour) ++n;
+    }
+  }
+  return n;
+}
+
+// End Turn, the turn messages and reinforcement boxes answered.
+void EndTurns(app::TOVMain& w, int n) {
+  apptest::ModalAnswerer answers(nullptr);
+  for (int i = 0; i < n; ++i) ASSERT_TRUE(w.ApplyOrder({ov::OrderKind::EndTurn}));
+}
+
+// The cells of the Events window the menu opens, one line per row.
+QStringList EventsShown(app::TOVMain& w) {
+  QStringList rows;
+  apptest::OnNextModal([&rows](QWidget* modal) {
+    auto* events = qobject_cast<app::TEventHistory*>(modal);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->windowTitle(), "Events");
+    for (int r = 0; r < events->EventGrd->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < events->EventGrd->columnCount(); ++c) cells << events->EventGrd->item(r, c)->text();
+      rows << cells.join(" | ");
+    }
+    events->reject();
+  });
+  w.Action(ov::Cmd::BattleEvents)->trigger();
+  return rows;
+}
+
+TEST(CombatResultsTableWindow, MarksTheCellOfTheLastCombatAndTellsItsAccount) {
+  TrainingWindow f;
+  ov::Game& g = f.G();
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::CombatResultsTable));
+  int marked = -1;
+  QString told;
+  QString cell;
+  const auto look = [&](QWidget* modal) {
+    auto* table = qobject_cast<app::TCombatTable*>(modal);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Combat Results Table");
+    ASSERT_EQ(table->Table->rowCount(), 12);
+    ASSERT_EQ(table->Table->columnCount(), 15);
+    EXPECT_EQ(table->Table->horizontalHeaderItem(0)->text(), "1/4");
+    EXPECT_EQ(table->Table->horizontalHeaderItem(14)->text(), "10/1");
+    const QTableWidgetItem* current = table->Table->currentItem();
+    marked = current == nullptr ? -1 : current->row() * 100 + current->column();
+    cell = current == nullptr ? QString() : current->text();
+    told = table->LastCombat->text();
+    apptest::Screenshot(table, marked < 0 ? "combat-table-empty" : "combat-table");
+    table->reject();
+  };
+  apptest::OnNextModal(look);
+  f.W->Action(ov::Cmd::CombatResultsTable)->trigger();
+  EXPECT_EQ(marked, -1) << "no combat yet";
+  EXPECT_EQ(told, "No ground combat has been fought yet.");
+
+  // Row 4 of 4/1 (column 9) is a retreat of the defenders.
+  ov::CombatAccount& a = g.Play.LastCombat;
+  a.Fought = true;
+  a.AtkSide = ov::SideGerman;
+  a.AtkHex = 0;
+  a.DefHex = 1;
+  a.AtkStrength = 9;
+  a.DefStrength = 6;
+  a.RatioColumn = 6;
+  a.ColumnShifts = {{"Air support", 1}, {"Armour", 1}, {"Defenders isolated", 1}};
+  a.Column = 9;
+  a.Die = 2;
+  a.DieShifts = {{"Defenders isolated", 1}, {"Armour and anti-armour", 1}};
+  a.Row = 4;
+  a.DefCode = 10;
+  a.DefRetreat = 1;
+  a.Result = "German Losses: None  Soviet Losses: None";
+  apptest::OnNextModal(look);
+  f.W->Action(ov::Cmd::CombatResultsTable)->trigger();
+  EXPECT_EQ(marked, 4 * 100 + 8);
+  EXPECT_EQ(cell, "-/R");
+  EXPECT_TRUE(told.contains("Column shifts: Air support +1, Armour +1, Defenders isolated +1; fought at 4/1")) << told.toStdString();
+  EXPECT_TRUE(told.contains("Die: 2; modifiers: Defenders isolated +1, Armour and anti-armour +1; row 4"));
+  EXPECT_TRUE(told.endsWith("Soviets retreat 1 hex\nGerman Losses: None  Soviet Losses: None")) << told.toStdString();
+}
+
+TEST(EventsWindow, EachSideReadsWhatItMayKnowAndTheHistorySurvivesSaveAndLoad) {
+  TrainingWindow f;
+  ov::Game& g = f.G();
+  // Soviet 1, German 1, Soviet 2 (Soviet reinforcements), German 2 (German ones).
+  EndTurns(*f.W, 3);
+  ASSERT_EQ(g.Play.CurTurn, 2);
+  ASSERT_EQ(g.Play.CurSide, ov::SideGerman);
+  const QStringList german = EventsShown(*f.W);
+  ASSERT_EQ(german.size(), 3) << german.join("\n").toStdString();
+  EXPECT_TRUE(german[0].startsWith("1 | - |  | Weather: ")) << german[0].toStdString();
+  EXPECT_TRUE(german[1].startsWith("2 | - |  | Weather: ")) << german[1].toStdString();
+  EXPECT_TRUE(german[2].startsWith("2 | German | ")) << german[2].toStdString();
+  EXPECT_TRUE(german[2].contains("Reinforcements arrived at ")) << german[2].toStdString();
+
+  EndTurns(*f.W, 1);
+  ASSERT_EQ(g.Play.CurSide, ov::SideSoviet);
+  const QStringList soviet = EventsShown(*f.W);
+  ASSERT_GE(soviet.size(), 4);
+  EXPECT_FALSE(soviet.join("\n").contains("German")) << "the German reinforcements stay hidden";
+  EXPECT_TRUE(soviet[2].startsWith("2 | Soviet | ")) << soviet[2].toStdString();
+
+  // A saved game loaded elsewhere brings the whole history back from its order log.
+  g.SavedGamePath = f.Dir.PathStd() + "/Games/events.ovg";
+  ASSERT_TRUE(ov::SaveGame(g, f.W->Fe()));
+  auto other = MakeWindow(f.Dir);
+  other->Game().Set.MsgDelay = 0;
+  {
+    apptest::ModalAnswerer answers(nullptr);
+    ASSERT_TRUE(ov::LoadGameFile(other->Game(), other->Fe(), g.SavedGamePath));
+  }
+  EXPECT_EQ(other->Game().Play.Events, g.Play.Events);
+  EXPECT_EQ(EventsShown(*other), soviet);
+}
+
+TEST(EventsWindow, TheUprisingIsToldToTheGermansAndMarkedOnTheMapWhileItLasts) {
+  TrainingWindow f;
+  ov::Game& g = f.G();
+  // Kolno stands in for Warsaw; the Soviets across the Bug are near enough to stir it.
+  const int32_t city = g.Hex([&] {
+    for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+      if (ov::HexLabel(g, h) == "0705") return h;
+    }
+    return 0;
+  }()).CityIdx;
+  ASSERT_GT(city, 0);
+  ov::SetText(g.City(city).Name, "Warsaw");
+  const int32_t warsaw = ov::WarsawHex(g);
+  EndTurns(*f.W, 1);
+  ASSERT_EQ(g.Play.CurSide, ov::SideGerman);
+  ASSERT_EQ(g.Play.WarsawState, 1);
+
+  const QStringList german = EventsShown(*f.W);
+  EXPECT_TRUE(german.contains("1 | Soviet | 0705 | Uprising Begins in Warsaw!")) << german.join("\n").toStdString();
+
+  // A ring of the uprising's colour round the city while it lasts, none once it is over.
+  const auto ringPixels = [&] { return PixelsOf(*f.W, warsaw, QColor(230, 40, 0)); };
+  apptest::Screenshot(f.W.get(), "uprising-marked");
+  EXPECT_GT(ringPixels(), 10);
+  g.Play.WarsawState = 100;
+  EXPECT_EQ(ringPixels(), 0);
+}
+
+TEST(MapMarkersWindow, MovedHeldCutOffAndBlownHexesAreMarkedAndEachMarkerSwitchesOff) {
+  TrainingWindow f;
+  ov::Game& g = f.G();
+  const QColor moved(40, 70, 160), held(0, 130, 0), cutOff(200, 0, 0), blown(120, 0, 0);
+  const int32_t to = apptest::SelectMovableUnit(*f.W);
+  ASSERT_NE(to, ov::NoHex);
+  const int32_t mover = g.Play.SelUnit;
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::Move, mover, to}));
+  const int32_t movedHex = g.Unit(mover).Hex;
+  EXPECT_GT(PixelsOf(*f.W, movedHex, moved), 10);
+  EXPECT_EQ(PixelsOf(*f.W, movedHex, held), 0);
+
+  // Another stack of the side is put on hold: the command bar says so and it is marked held.
+  int32_t other = 0;
+  for (int32_t n = 1; n <= g.UnitCount && other == 0; ++n) {
+    const ov::UnitRec& u = g.Unit(n);
+    if (u.Side == g.Play.CurSide && ov::InPlay(u) && !ov::IsAirUnit(u) && u.Moved == 0 && g.ValidHex(u.Hex) &&
+        u.Hex != movedHex) {
+      other = n;
+    }
+  }
+  ASSERT_NE(other, 0);
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, other}));
+  ASSERT_TRUE(f.W->CommandEnabled(ov::Cmd::HoldUnits));
+  f.W->Action(ov::Cmd::HoldUnits)->trigger();
+  EXPECT_TRUE(f.W->StatusText().startsWith("Held: ")) << f.W->StatusText().toStdString();
+  const int32_t heldHex = g.Unit(other).Hex;
+  EXPECT_GT(PixelsOf(*f.W, heldHex, held), 10);
+  EXPECT_EQ(PixelsOf(*f.W, heldHex, moved), 0) << "held, not moved";
+
+  // A stack cut off from command and supply, and a blown bridge.
+  g.Unit(mover).CSSrc = 0;
+  EXPECT_GT(PixelsOf(*f.W, movedHex, cutOff), 10);
+  int32_t bridge = ov::NoHex;
+  for (int32_t h = 0; h < g.Hdr.HexCount && bridge == ov::NoHex; ++h) {
+    if (ov::HexBridgeKind(g, h) != 0 && g.Hex(h).UnitCnt == 0) bridge = h;
+  }
+  ASSERT_NE(bridge, ov::NoHex);
+  EXPECT_EQ(PixelsOf(*f.W, bridge, blown), 0);
+  g.Hex(bridge).BombDmg = 1;
+  EXPECT_GT(PixelsOf(*f.W, bridge, blown), 5);
+  f.W->CenterOnHex(movedHex);
+  apptest::Screenshot(f.W.get(), "map-markers");
+
+  // Each switch takes its marker away and says so in its caption.
+  const struct {
+    ov::Cmd Command;
+    int32_t Hex;
+    QColor Colour;
+    const char* Off;
+  } switches[] = {{ov::Cmd::MovedMarks, movedHex, moved, "Moved Marks are: Off"},
+                  {ov::Cmd::HoldMarks, heldHex, held, "Hold Marks are: Off"},
+                  {ov::Cmd::SupplyMarks, movedHex, cutOff, "Supply Marks are: Off"},
+                  {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks are: Off"}};
+  for (const auto& sw : switches) {
+    f.W->Action(sw.Command)->trigger();
+    EXPECT_EQ(f.W->Action(sw.Command)->text(), sw.Off);
+    EXPECT_EQ(PixelsOf(*f.W, sw.Hex, sw.Colour), 0) << sw.Off;
+  }
+}
+
+TEST(MapMarkersWindow, TheSelectedHQShowsTheCommandNetItWouldSpread) {
+  TrainingWindow f;
+  ov::Game& g = f.G();
+  int32_t hq = 0;
+  for (int32_t n = 1; n <= g.UnitCount && hq == 0; ++n) {
+    const ov::UnitRec& u = g.Unit(n);
+    if (u.Side == g.Play.CurSide && u.IsHQ != 0 && ov::InPlay(u) && g.ValidHex(u.Hex) &&
+        ov::CommandRadius(g, n) > 0) {
+      hq = n;
+    }
+  }
+  ASSERT_NE(hq, 0);
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, hq}));
+  const std::vector<char> net = ov::HQRadiusHexes(g);
+  ASSERT_EQ(net.size(), static_cast<size_t>(g.Hdr.HexCount));
+  EXPECT_NE(net[static_cast<size_t>(g.Unit(hq).Hex)], 0);
+  const int32_t radius = ov::CommandRadius(g, hq);
+  for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
+    if (net[static_cast<size_t>(h)] != 0) {
+      EXPECT_LE(ov::HexDistance(g, g.Unit(hq).Hex, h, ov::HexDistanceGrid), radius) << ov::HexLabel(g, h);
+    }
+  }
+  apptest::Screenshot(f.W.get(), "hq-radius");
+  f.W->Action(ov::Cmd::HQRadiusMarks)->trigger();
+  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text(), "HQ Radius is: Off");
+  EXPECT_TRUE(ov::HQRadiusHexes(g).empty());
+}
+
+}  // namespace
