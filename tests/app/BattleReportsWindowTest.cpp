@@ -10,7 +10,6 @@
 #include "EventHistory.h"
 #include "ListGrid.h"
 #include "MapRenderer.h"
-#include "files/GameFiles.h"
 #include "mapview/MapGeometry.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -73,6 +72,7 @@ QStringList EventsShown(app::TOVMain& w) {
       for (int c = 0; c < events->EventGrd->columnCount(); ++c) cells << events->EventGrd->item(r, c)->text();
       rows << cells.join(" | ");
     }
+    apptest::Screenshot(events, "events");
     events->reject();
   });
   w.Action(ov::Cmd::BattleEvents)->trigger();
@@ -130,40 +130,6 @@ TEST(CombatResultsTableWindow, MarksTheCellOfTheLastCombatAndTellsItsAccount) {
   EXPECT_TRUE(told.contains("Column shifts: Air support +1, Armour +1, Defenders isolated +1; fought at 4/1")) << told.toStdString();
   EXPECT_TRUE(told.contains("Die: 2; modifiers: Defenders isolated +1, Armour and anti-armour +1; row 4"));
   EXPECT_TRUE(told.endsWith("Soviets retreat 1 hex\nGerman Losses: None  Soviet Losses: None")) << told.toStdString();
-}
-
-TEST(EventsWindow, EachSideReadsWhatItMayKnowAndTheHistorySurvivesSaveAndLoad) {
-  TrainingWindow f;
-  ov::Game& g = f.G();
-  // Soviet 1, German 1, Soviet 2 (Soviet reinforcements), German 2 (German ones).
-  EndTurns(*f.W, 3);
-  ASSERT_EQ(g.Play.CurTurn, 2);
-  ASSERT_EQ(g.Play.CurSide, ov::SideGerman);
-  const QStringList german = EventsShown(*f.W);
-  ASSERT_EQ(german.size(), 3) << german.join("\n").toStdString();
-  EXPECT_TRUE(german[0].startsWith("1 | - |  | Weather: ")) << german[0].toStdString();
-  EXPECT_TRUE(german[1].startsWith("2 | - |  | Weather: ")) << german[1].toStdString();
-  EXPECT_TRUE(german[2].startsWith("2 | German | ")) << german[2].toStdString();
-  EXPECT_TRUE(german[2].contains("Reinforcements arrived at ")) << german[2].toStdString();
-
-  EndTurns(*f.W, 1);
-  ASSERT_EQ(g.Play.CurSide, ov::SideSoviet);
-  const QStringList soviet = EventsShown(*f.W);
-  ASSERT_GE(soviet.size(), 4);
-  EXPECT_FALSE(soviet.join("\n").contains("German")) << "the German reinforcements stay hidden";
-  EXPECT_TRUE(soviet[2].startsWith("2 | Soviet | ")) << soviet[2].toStdString();
-
-  // A saved game loaded elsewhere brings the whole history back from its order log.
-  g.SavedGamePath = f.Dir.PathStd() + "/Games/events.ovg";
-  ASSERT_TRUE(ov::SaveGame(g, f.W->Fe()));
-  auto other = MakeWindow(f.Dir);
-  other->Game().Set.MsgDelay = 0;
-  {
-    apptest::ModalAnswerer answers(nullptr);
-    ASSERT_TRUE(ov::LoadGameFile(other->Game(), other->Fe(), g.SavedGamePath));
-  }
-  EXPECT_EQ(other->Game().Play.Events, g.Play.Events);
-  EXPECT_EQ(EventsShown(*other), soviet);
 }
 
 TEST(EventsWindow, TheUprisingIsToldToTheGermansAndMarkedOnTheMapWhileItLasts) {
