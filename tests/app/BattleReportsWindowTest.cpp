@@ -216,7 +216,7 @@ TEST(MapMarkersWindow, MovedHeldCutOffAndBlownHexesAreMarkedAndEachMarkerSwitche
                   {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks are: Off"}};
   for (const auto& sw : switches) {
     f.W->Action(sw.Command)->trigger();
-    EXPECT_EQ(f.W->Action(sw.Command)->text(), sw.Off);
+    EXPECT_EQ(f.W->Action(sw.Command)->text().remove('&'), sw.Off);
     EXPECT_EQ(PixelsOf(*f.W, sw.Hex, sw.Colour), 0) << sw.Off;
   }
 }
@@ -245,7 +245,7 @@ TEST(MapMarkersWindow, TheSelectedHQShowsTheCommandNetItWouldSpread) {
   }
   apptest::Screenshot(f.W.get(), "hq-radius");
   f.W->Action(ov::Cmd::HQRadiusMarks)->trigger();
-  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text(), "HQ Radius is: Off");
+  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text().remove('&'), "HQ Radius is: Off");
   EXPECT_TRUE(ov::HQRadiusHexes(g).empty());
 }
 

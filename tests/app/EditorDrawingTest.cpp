@@ -120,6 +120,8 @@ TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorOnly) {
   apptest::Screenshot(w.get(), "editor-counters");
   w->CenterOnHex(cols + 1);
   apptest::Screenshot(w.get(), "editor-off-map-frame");
+  // The ground alone: the play view's markers on units are not the frame.
+  g.View.UnitDisplay = 0;
   for (const Case& c : cases) {
     const int32_t hex = c.Row * cols + c.Col;
     const QImage editing = HexPicture(*w, hex);

@@ -60,7 +60,8 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   EXPECT_EQ(menu("StandingOrdersMenu"), QStringList({"Adjust Standing Orders", "-", "Air Force Adjutant",
                                                      "Ground Force Adjutant", "Hold Unit(s)"}));
   EXPECT_EQ(menu("BattleMenu"),
-            QStringList({"War Room Statistics", "Terrain Objective Status", "Cities", "-", "Replay Last Side-Turn"}));
+            QStringList({"War Room Statistics", "Terrain Objective Status", "Cities", "-", "Replay Last Side-Turn",
+                         "-", "Combat Results Table", "Events"}));
   EXPECT_EQ(menu("ArmyMenu"),
             QStringList({"Bring To Top", "> Leaders", "> HQs", "> Air", "-", "German Order of Battle",
                          "Soviet Order of Battle", "-", "Next Unit", "Previous Unit", "Next Unit In Hex"}));
@@ -71,7 +72,9 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
             QStringList({"Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
                          "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "-", "Zoom In",
                          "Zoom Out", "Display Jump Map", "-", "Toggle Action Log", "Center Unit On Map", "-",
-                         "AI Display Level: 2"}));
+                         "AI Display Level: 2", "-", "Supply Marks are: On", "Moved Marks are: On",
+                         "Attack Marks are: On", "Hold Marks are: On", "Blown Bridge Marks are: On",
+                         "HQ Radius is: On"}));
   // The window starts without a map, so the command panel starts collapsed.
   EXPECT_EQ(menu("PreferencesMenu"),
             QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",

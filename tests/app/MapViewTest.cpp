@@ -115,6 +115,7 @@ TEST(MapView, HalfSeenStackShowsOneUnknownCounterWithoutDigits) {
   ov::UnitRec& top = w->Game().Unit(w->Game().Hex(hex).StackUnit[1]);
   top.VisFlag = 1;
   top.VisLevel = 3;
+  w->Game().View.MapMarkers = 0;  // the counter alone
   w->DisplayMap();
   EXPECT_EQ(At(*w, hex, 10, 10), UnitColour(0)) << "the Soviet unknown counter, centred";
   EXPECT_NE(At(*w, hex, 8, 8), UnitColour(32));
@@ -158,6 +159,7 @@ TEST(MapView, AWatchingSideSeesAllItsOwnUnitsAndTheOthersAsSighted) {
   }
   g.Play.CurSide = 2;
   g.View.ViewerSide = 1;
+  g.View.MapMarkers = 0;  // the counters alone
   w->DisplayMap();
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
