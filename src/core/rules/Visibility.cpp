@@ -130,4 +130,10 @@ int32_t ShownSighting(const UnitRec& u, int32_t viewer) {
   return u.VisLevel < VisNotSighted ? std::max(u.VisLevel, 1) : 0;
 }
 
+bool StackHiddenFrom(const Game& g, int32_t hex, int32_t viewer) {
+  if (!g.ValidHex(hex)) return false;
+  const HexRec& h = g.Hex(hex);
+  return h.UnitCnt > 0 && g.ValidUnit(h.StackUnit[1]) && ShownSighting(g.Unit(h.StackUnit[1]), viewer) == 0;
+}
+
 }  // namespace ov

@@ -36,4 +36,7 @@ bool SeenBySide(const UnitRec& u, int32_t side);
 // other side's side-turn) sees its own units in full and the other side's as far as sighted.
 int32_t ShownSighting(const UnitRec& u, int32_t viewer);
 
+// Whether hex holds units the map does not show to viewer: no mark may be drawn there.
+bool StackHiddenFrom(const Game& g, int32_t hex, int32_t viewer);
+
 }  // namespace ov
