@@ -6,7 +6,8 @@
 namespace ov {
 
 PanelText ScorePanel(const Game& g) {
-  const int32_t side = g.Play.CurSide;
+  // Whoever watches the other side's side-turn sees the score as it stands for themselves.
+  const int32_t side = g.View.ViewerSide != 0 ? g.View.ViewerSide : g.Play.CurSide;
   if (side != SideGerman && side != SideSoviet) return {"Score:-", PanelColour::White};
   const int32_t own = g.Play.ScoreTable[static_cast<size_t>(side)];
   const int32_t other = g.Play.ScoreTable[static_cast<size_t>(side == SideGerman ? SideSoviet : SideGerman)];
