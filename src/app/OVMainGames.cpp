@@ -22,6 +22,8 @@ namespace {
 
 const char* const GameFilter = "Ordavin Game Files (*.ovg)";
 const char* const PBEMFilter = "Ordavin PBEM Files (*.pbm)";
+// Load Game receives hand-over files too, so by default it lists both.
+const char* const AnyGameFilter = "Ordavin Games and PBEM Files (*.ovg *.pbm)";
 
 }  // namespace
 
@@ -88,8 +90,9 @@ void TOVMain::LoadGameClick() {
   // The player's games, and beside them the games that came with the program.
   const QString own = QString::fromStdString(ov::GamesFolder(G));
   const QString bundled = QString::fromStdString(ov::ProgramGamesFolder(G));
-  QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled,
-                     GameFilter);
+  QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled);
+  dialog.setNameFilters({AnyGameFilter, GameFilter, PBEMFilter});
+  dialog.selectNameFilter(AnyGameFilter);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (bundled != own && QFileInfo(bundled).isDir()) {
     dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(bundled));

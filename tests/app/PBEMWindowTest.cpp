@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
+#include <optional>
 
 #include "AppFixture.h"
 #include "HandOverWarningDlg.h"
@@ -102,6 +104,37 @@ TEST(PBEMWindow, TheReportThenTheOtherSidesReplayThenEndTurnHandsOver) {
   EXPECT_TRUE(answers.Titles.contains("PBEM")) << answers.Titles.join(", ").toStdString();
   EXPECT_EQ(w->Game().Play.GameActive, 0);
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::EndTurn));
+}
+
+// Load Game lists hand-over files beside saved games from the start, and receives the one chosen.
+TEST(PBEMWindow, LoadGameListsHandOverFilesByDefault) {
+  TempAppDir dir;
+  apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  TempAppDir other;
+  const std::string sent = SovietHandOver(other);
+  ASSERT_FALSE(sent.empty());
+  w->Game().Set.MsgDelay = 0;
+  // Once the file is chosen, the boxes that follow but the report are answered.
+  std::optional<apptest::ModalAnswerer> answers;
+  bool reported = false;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    const QString shown = d->selectedNameFilter();
+    EXPECT_TRUE(shown.contains("*.pbm") && shown.contains("*.ovg")) << shown.toStdString();
+    EXPECT_EQ(d->nameFilters().size(), 3) << "both kinds together, then each alone";
+    d->selectFile(QString::fromStdString(sent));
+    OnNextModal([&](QWidget* report) {
+      reported = report == w->PBEMRpt;
+      QTest::mouseClick(w->PBEMRpt->Button1, Qt::LeftButton);
+    });
+    answers.emplace(w->PBEMRpt);
+    static_cast<QDialog*>(d)->accept();
+  });
+  w->Action(ov::Cmd::LoadGame)->trigger();
+  EXPECT_TRUE(reported);
+  EXPECT_TRUE(w->Replaying()) << "the hand-over file was received";
 }
 
 // One player's program: its own folder and window.
