@@ -170,6 +170,7 @@ std::vector<uint8_t> EditBattle(const Exchange& x, const std::function<void(Game
   EXPECT_TRUE(WriteFileAtomic(BattleLogPath(path), honest.Log));
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
+  g.UserDir = dir.Str();
   RecordingFrontend fe;
   EXPECT_TRUE(LoadGameFile(g, fe, path));
   edit(g);
