@@ -164,7 +164,11 @@ bool TOVMain::EditScenario(const std::string& path) {
   EditSteps.Clear(true);
   Battle.View.EditorMode = 0;
   const bool opened = ov::OpenScenarioForEditing(Battle, Front, path);
-  if (opened) Battle.View.ScenarioDirty = false;
+  if (opened) {
+    Battle.View.ScenarioDirty = false;
+    // The map was drawn while the file's units were still unsighted.
+    DisplayMap();
+  }
   RefreshEditorCommands();
   return opened;
 }

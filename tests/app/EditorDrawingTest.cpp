@@ -45,11 +45,29 @@ QImage HexPicture(app::TOVMain& w, int32_t hex) {
   return w.MapWin->Picture().copy(QRect(w.HexWindowPos(hex), QSize(cell, cell)));
 }
 
-// Display › Units must change the picture of a hex that holds units.
+// The first hex with units that the window shows now.
+int32_t ShownHexWithUnits(app::TOVMain& w) {
+  const ov::Game& g = w.Game();
+  const int cell = g.View.SymCell[static_cast<size_t>(g.View.ZoomIdx)];
+  const QRect map = w.MapWin->Picture().rect();
+  for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
+    if (g.Hex(hex).UnitCnt > 0 && map.contains(QRect(w.HexWindowPos(hex), QSize(cell, cell)))) return hex;
+  }
+  return ov::NoHex;
+}
+
+// Display › Units must change the picture of a hex that holds units, and the map must show the
+// counters as the battle opens, before anything asks for a redraw.
 void ExpectCountersDrawn(app::TOVMain& w) {
+  ASSERT_EQ(w.Game().View.UnitDisplay, 1);
+  const int32_t inView = ShownHexWithUnits(w);
+  ASSERT_NE(inView, ov::NoHex);
+  const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
+  const QImage asOpened = w.MapWin->Picture().copy(QRect(w.HexWindowPos(inView), QSize(cell, cell)));
+  EXPECT_EQ(asOpened, HexPicture(w, inView)) << "the map was not drawn again when the battle opened";
+
   const int32_t hex = FirstHexWithUnits(w.Game());
   ASSERT_NE(hex, ov::NoHex);
-  ASSERT_EQ(w.Game().View.UnitDisplay, 1);
   const QImage shown = HexPicture(w, hex);
   w.Action(Cmd::UnitDisplay)->trigger();
   ASSERT_EQ(w.Game().View.UnitDisplay, 0);
