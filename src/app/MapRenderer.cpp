@@ -235,29 +235,42 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
   // The designer sees where units may not stand: the off-map frame is drawn darker.
   if (v.EditorOn && ov::IsOffMap(G, hex)) ShadeHex(p);
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
-  if (static_cast<size_t>(hex) < RadiusHexes.size() && RadiusHexes[static_cast<size_t>(hex)] != 0) DrawRadiusTint(p);
-  if (v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
+  // One side watching the other's side-turn sees none of that side's nets, works or plans:
+  // they would show where its unsighted units stand.
+  const bool othersTurn = v.ViewerSide != 0 && v.ViewerSide != G.Play.CurSide;
+  if (!othersTurn && static_cast<size_t>(hex) < RadiusHexes.size() && RadiusHexes[static_cast<size_t>(hex)] != 0) {
+    DrawRadiusTint(p);
+  }
+  if (!othersTurn && v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
   // While a target is chosen only its marks show.
   const bool targeting = ov::IsTargetMode(v.EditorMode);
-  if (!v.EditorOn && !targeting && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0) {
+  if (!v.EditorOn && !targeting && !othersTurn && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0 &&
+      SelectionShown()) {
     DrawSymbol(special[LegalMove], p);
   }
   const bool marked = static_cast<size_t>(hex) < v.TargetMarks.size() && v.TargetMarks[static_cast<size_t>(hex)] != 0;
-  if (marked && targeting) {
+  const bool engineers = h.EngrWork != 0 && (v.ViewerSide == 0 || h.EngrWork == v.ViewerSide);
+  if (marked && targeting && !othersTurn) {
     DrawSymbol(special[v.EditorMode == ov::ModeBombing ? BombingOverlay : AirSupportOverlay], p);
-  } else if (h.EngrWork != 0) {
+  } else if (engineers) {
     DrawSymbol(SymEngineering, p);
-  } else if (v.FormationDisplay == 1 && h.FormationMark != 0) {
+  } else if (!othersTurn && v.FormationDisplay == 1 && h.FormationMark != 0 && SelectionShown() &&
+             !ov::StackHiddenFrom(G, hex, v.ViewerSide)) {
     DrawSymbol(SymFormation, p);
   }
+}
+
+bool MapRenderer::SelectionShown() const {
+  const int32_t sel = G.Play.SelUnit;
+  return !G.ValidUnit(sel) || ov::ShownSighting(G.Unit(sel), G.View.ViewerSide) != 0;
 }
 
 void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
   const ov::ViewState& v = G.View;
   const auto& special = G.Hdr.SpecSym;
-  if (p.x() >= 0 && p.y() >= 0) {
-    const int32_t sel = G.Play.SelUnit;
-    if (hex == G.Play.SelUnitHex && G.ValidUnit(sel) && ov::ShownSighting(G.Unit(sel), G.View.ViewerSide) != 0) {
+  // A mark on a stack the watching side has not sighted would give it away.
+  if (p.x() >= 0 && p.y() >= 0 && !ov::StackHiddenFrom(G, hex, v.ViewerSide)) {
+    if (hex == G.Play.SelUnitHex && G.ValidUnit(G.Play.SelUnit) && SelectionShown()) {
       DrawSymbol(special[HotHex], p);
     } else if (hex == v.AtkMarkHex) {
       DrawSymbol(special[HotHex], p);
@@ -274,9 +287,9 @@ void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
     if (const int32_t marks = ov::HexMarkers(G, hex, MarkSide); marks != 0) DrawMapMarkers(marks, p);
   }
   if (v.AIMarkDisplay != 0) {
-    if (ov::SideMarkOf(h, 1) != 0) {
+    if (ov::SideMarkOf(h, 1) != 0 && v.ViewerSide != 2) {
       DrawSymbol(SymAIMarkGerman, p);
-    } else if (ov::SideMarkOf(h, 2) != 0) {
+    } else if (ov::SideMarkOf(h, 2) != 0 && v.ViewerSide != 1) {
       DrawSymbol(SymAIMarkSoviet, p);
     }
   }

@@ -63,6 +63,8 @@ class MapRenderer {
   void EnsureBuffer();
   void BuildPass();
   void DrawPass(const QRect& clip);
+  // Whether the selected unit is shown to the side watching, so its marks may be.
+  bool SelectionShown() const;
   void DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p);
   void DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p);
   void DrawUprising(QPoint p);

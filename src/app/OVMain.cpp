@@ -296,7 +296,7 @@ void TOVMain::SetProgress(int position, int max) {
 }
 
 void TOVMain::RefreshStatusPanels() {
-  TrnPnl->setText(QString::fromStdString(ov::TurnPanelText(G)));
+  TrnPnl->setText(QString::fromStdString(Replaying() ? ov::ReplayTurnPanelText(G) : ov::TurnPanelText(G)));
   ShowPanelText(*ScrPnl, ov::ScorePanel(G));
   ShowPanelText(*WthPnl, ov::WeatherPanel(G));
   ShowPanelText(*CmMdePnl, ov::CmdModePanel(G));

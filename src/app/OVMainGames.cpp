@@ -28,6 +28,8 @@ namespace {
 
 const char* const GameFilter = "Ordavin Game Files (*.ovg)";
 const char* const PBEMFilter = "Ordavin PBEM Files (*.pbm)";
+// Load Game receives hand-over files too, so by default it lists both.
+const char* const AnyGameFilter = "Ordavin Games and PBEM Files (*.ovg *.pbm)";
 
 }  // namespace
 
@@ -97,8 +99,9 @@ void TOVMain::LoadGameClick() {
   const QString own = QString::fromStdString(ov::GamesFolder(G));
   const QString bundled = QString::fromStdString(ov::ProgramGamesFolder(G));
   TFileKinds kinds;
-  QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled,
-                     GameFilter);
+  QFileDialog dialog(this, "Load Game", QFileInfo(own).isDir() || !QFileInfo(bundled).isDir() ? own : bundled);
+  dialog.setNameFilters({AnyGameFilter, GameFilter, PBEMFilter});
+  dialog.selectNameFilter(AnyGameFilter);
   dialog.setIconProvider(&kinds);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (bundled != own && QFileInfo(bundled).isDir()) {

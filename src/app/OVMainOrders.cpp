@@ -109,6 +109,7 @@ void TOVMain::ReplayLastSideTurn() {
     if (c != ov::Cmd::Exit) SetCommandEnabled(c, false);
   }
   DisplayMap();
+  RefreshStatusPanels();
   SetStatus("Replay of the last side-turn. Escape ends it.", 3);
   ReplayTimer->start(std::max(G.Set.MsgDelay, 1));
 }

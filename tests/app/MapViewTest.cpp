@@ -15,6 +15,7 @@
 #include "MapRenderer.h"
 #include "MapWindow.h"
 #include "mapview/MapGeometry.h"
+#include "rules/Visibility.h"
 #include "state/Text.h"
 
 namespace {
@@ -168,6 +169,72 @@ TEST(MapView, AWatchingSideSeesAllItsOwnUnitsAndTheOthersAsSighted) {
       EXPECT_NE(At(*w, hexes[i], 10, 10), UnitColour(0)) << c.What;
     } else {
       EXPECT_EQ(At(*w, hexes[i], 10, 10), UnitColour(c.Shown)) << c.What;
+    }
+  }
+}
+
+// Watching the other side's side-turn, no mark may show where that side's unsighted units stand.
+TEST(MapView, NoMarkGivesAwayAUnitTheWatchingSideHasNotSighted) {
+  TempAppDir dir;
+  auto w = MapWindowOf(dir, 20, 20);
+  ov::Game& g = w->Game();
+  const int32_t hex = 4 * 20 + 5;
+  const int32_t beside = 4 * 20 + 7;
+  apptest::StackUnits(g, hex, 2, 1, 30);
+  const int32_t unit = g.UnitCount;
+  g.Play.CurSide = 2;
+  struct Case {
+    const char* What;
+    int Symbol;
+    bool ShownWhenSighted;  // to the side watching; the side that made the mark always sees it
+    void (*Mark)(ov::Game&, int32_t hex, int32_t beside, int32_t unit);
+  };
+  const Case cases[] = {
+      {"selection", 101, true,
+       [](ov::Game& g, int32_t hex, int32_t, int32_t unit) {
+         g.Play.SelUnit = unit;
+         g.Play.SelUnitHex = hex;
+       }},
+      {"attacker", 101, true, [](ov::Game& g, int32_t hex, int32_t, int32_t) { g.View.AtkMarkHex = hex; }},
+      {"defender", 102, true, [](ov::Game& g, int32_t hex, int32_t, int32_t) { g.View.DefMarkHex = hex; }},
+      {"air mission", 67, true, [](ov::Game& g, int32_t hex, int32_t, int32_t) { g.View.AirMarkHex = hex; }},
+      {"formation", 139, false, [](ov::Game& g, int32_t hex, int32_t, int32_t unit) { g.Hex(hex).FormationMark = unit; }},
+      {"reach of the selected unit", 103, false,
+       [](ov::Game& g, int32_t, int32_t beside, int32_t unit) {
+         g.Play.SelUnit = unit;
+         g.View.ShowReach = 1;
+         g.Hex(beside).FloodDir = 1;
+       }},
+      {"the other side's engineers", 141, false, [](ov::Game& g, int32_t hex, int32_t, int32_t) { g.Hex(hex).EngrWork = 2; }},
+      {"the other side's supply net", 140, false,
+       [](ov::Game& g, int32_t, int32_t beside, int32_t) {
+         g.View.CSNetDisplay = 1;
+         g.Hex(beside).CSNetMark[0] = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    // Its own side first, then the watching side before and after sighting it.
+    for (const auto& [viewer, level] : {std::pair{0, 1}, std::pair{1, ov::VisNotSighted}, std::pair{1, 1}}) {
+      g.View.ViewerSide = viewer;
+      g.Play.SelUnit = 0;
+      g.Play.SelUnitHex = ov::NoHex;
+      g.View.AtkMarkHex = g.View.DefMarkHex = g.View.AirMarkHex = ov::NoHex;
+      g.View.ShowReach = g.View.CSNetDisplay = 0;
+      for (const int32_t h : {hex, beside}) {
+        g.Hex(h).FormationMark = g.Hex(h).EngrWork = g.Hex(h).FloodDir = g.Hex(h).CSNetMark[0] = 0;
+      }
+      g.Unit(unit).VisFlag = 100;
+      g.Unit(unit).VisLevel = level;
+      c.Mark(g, hex, beside, unit);
+      w->DisplayMap();
+      const int drawn = CountColour(w->Renderer().Buffer(), apptest::TerrainColour(c.Symbol));
+      if (viewer == 0) {
+        EXPECT_GT(drawn, 0) << c.What << " seen by its own side";
+      } else if (level == 1 && c.ShownWhenSighted) {
+        EXPECT_GT(drawn, 0) << c.What << " of a sighted unit";
+      } else {
+        EXPECT_EQ(drawn, 0) << c.What << (level == 1 ? " of a sighted unit" : " of an unsighted unit");
+      }
     }
   }
 }

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
+#include <optional>
 
 #include "AppFixture.h"
 #include "HandOverWarningDlg.h"
@@ -23,6 +25,8 @@
 #include "reports/PlayByEmail.h"
 #include "reports/StatusPanels.h"
 #include "rules/MoveRange.h"
+#include "rules/UnitKinds.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 
 namespace {
@@ -102,6 +106,37 @@ TEST(PBEMWindow, TheReportThenTheOtherSidesReplayThenEndTurnHandsOver) {
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::EndTurn));
 }
 
+// Load Game lists hand-over files beside saved games from the start, and receives the one chosen.
+TEST(PBEMWindow, LoadGameListsHandOverFilesByDefault) {
+  TempAppDir dir;
+  apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  TempAppDir other;
+  const std::string sent = SovietHandOver(other);
+  ASSERT_FALSE(sent.empty());
+  w->Game().Set.MsgDelay = 0;
+  // Once the file is chosen, the boxes that follow but the report are answered.
+  std::optional<apptest::ModalAnswerer> answers;
+  bool reported = false;
+  OnNextModal([&](QWidget* modal) {
+    auto* d = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(d, nullptr);
+    const QString shown = d->selectedNameFilter();
+    EXPECT_TRUE(shown.contains("*.pbm") && shown.contains("*.ovg")) << shown.toStdString();
+    EXPECT_EQ(d->nameFilters().size(), 3) << "both kinds together, then each alone";
+    d->selectFile(QString::fromStdString(sent));
+    OnNextModal([&](QWidget* report) {
+      reported = report == w->PBEMRpt;
+      QTest::mouseClick(w->PBEMRpt->Button1, Qt::LeftButton);
+    });
+    answers.emplace(w->PBEMRpt);
+    static_cast<QDialog*>(d)->accept();
+  });
+  w->Action(ov::Cmd::LoadGame)->trigger();
+  EXPECT_TRUE(reported);
+  EXPECT_TRUE(w->Replaying()) << "the hand-over file was received";
+}
+
 // One player's program: its own folder and window.
 struct Player {
   TempAppDir Dir;
@@ -131,6 +166,52 @@ void ExpectPanelsShowTheBattle(app::TOVMain& w, const char* when) {
   EXPECT_EQ(w.TrnPnl->text().toStdString(), ov::TurnPanelText(g)) << when;
   EXPECT_EQ(w.ScrPnl->text().toStdString(), ov::ScorePanel(g).Text) << when;
   EXPECT_EQ(w.WthPnl->text().toStdString(), ov::WeatherPanel(g).Text) << when;
+}
+
+// The score panel's text for side: its points less the other side's.
+std::string ScoreTextFor(const ov::Game& g, int32_t side) {
+  const int32_t score = g.Play.ScoreTable[static_cast<size_t>(side)] - g.Play.ScoreTable[static_cast<size_t>(3 - side)];
+  return "Score: " + std::string(score > 0 ? "+" : "") + std::to_string(score);
+}
+
+// Receiving the Soviet side-turn, the German player sees the battle as the German side: behind
+// the report and through the replay, the map hides what it never sighted and the score is its own.
+TEST(PBEMWindow, TheReceivingSideSeesItsOwnViewBehindTheReportAndInTheReplay) {
+  TempAppDir dir;
+  apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  TempAppDir other;
+  const std::string sent = SovietHandOver(other);
+  ASSERT_FALSE(sent.empty());
+  w->Game().Set.MsgDelay = 0;
+  apptest::ModalAnswerer answers(w->PBEMRpt);
+  bool reported = false;
+  OnNextModal([&](QWidget*) {
+    reported = true;
+    const ov::Game& g = w->Game();
+    ASSERT_NE(g.Play.ScoreTable[1], g.Play.ScoreTable[2]) << "a score that differs by side";
+    EXPECT_EQ(w->ScrPnl->text().toStdString(), ScoreTextFor(g, ov::SideGerman)) << "behind the report";
+    EXPECT_FALSE(g.ValidUnit(g.Play.SelUnit)) << "the sender's selection is not the receiver's";
+    EXPECT_FALSE(w->StsPnl->isVisible()) << "no unit panel";
+    int hidden = 0;
+    for (int32_t n = 1; n <= g.UnitCount; ++n) {
+      const ov::UnitRec& u = g.Unit(n);
+      if (u.Side != ov::SideSoviet || !g.ValidHex(u.Hex) || u.VisLevel != ov::VisNotSighted) continue;
+      ++hidden;
+      EXPECT_EQ(ov::ShownSighting(u, g.View.ViewerSide), 0) << "unit " << n << " was never sighted";
+    }
+    EXPECT_GT(hidden, 0) << "Soviet units the German side never sighted";
+    QTest::mouseClick(w->PBEMRpt->Button1, Qt::LeftButton);
+  });
+  w->LoadPBEMGame(sent);
+  ASSERT_TRUE(reported);
+  ASSERT_TRUE(w->Replaying());
+  const ov::Game& replayed = w->Game();
+  EXPECT_EQ(w->ScrPnl->text().toStdString(), ScoreTextFor(replayed, ov::SideGerman)) << "in the replay";
+  EXPECT_EQ(w->TrnPnl->text().toStdString(), ov::ReplayTurnPanelText(replayed)) << "the turn replayed, so named";
+  EXPECT_EQ(w->TrnPnl->text().left(7), "Replay:");
+  w->EndReplay();
+  ExpectPanelsShowTheBattle(*w, "after the replay");
 }
 
 TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarned) {

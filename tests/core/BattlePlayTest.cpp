@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -210,6 +211,7 @@ TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndAndReplaysFromItsLog) {
   RecordingFrontend fe;
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
+  g.UserDir = dir.Str();  // the saves' recent-games list stays out of the program folder
   ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Vistula 1944.scn", true));
   // Every attack the scans find is fought, whatever its odds.
   g.Set.AttackThreshold = {0, FirstOddsColumn, FirstOddsColumn};
@@ -269,6 +271,7 @@ TEST(VistulaBattlePlay, TheWholeBattlePlaysToItsEndAndReplaysFromItsLog) {
   ASSERT_FALSE(saves.empty());
   Game resumed;
   resumed.AppDir = ORDAVIN_RUN_DIR;
+  resumed.UserDir = dir.Str();
   ASSERT_TRUE(LoadGameFile(resumed, fe, saves.front()));
   ASSERT_TRUE(resumed.Record.FromStart);
   for (const auto& [count, hash] : sideTurnHashes) {
@@ -287,12 +290,14 @@ TEST(VistulaBattlePlay, ALogThatDoesNotFitItsSavedGameIsSetAside) {
   RecordingFrontend fe;
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
+  g.UserDir = dir.Str();
   ASSERT_TRUE(OpenScenario(g, fe, std::string(ORDAVIN_RUN_DIR) + "/Battles/Vistula 1944.scn", true));
   StartNewBattle(g, fe, BattleChoice{3, 1, 2, 0, 1, 0, 11});
   std::mt19937 player(3);
   PlayerSideTurn(g, fe, player, 10);
   g.SavedGamePath = dir / "first.ovg";
   ASSERT_TRUE(SaveGame(g, fe));
+  EXPECT_TRUE(std::filesystem::exists(dir / "games.lst")) << "the player's recent games, not the program folder's";
   const std::vector<uint8_t> firstLog = *ReadWholeFile(dir / "first.ovl");
   ASSERT_TRUE(Apply(g, fe, Order{OrderKind::EndTurn}));
   ASSERT_TRUE(SaveGame(g, fe));
@@ -301,6 +306,7 @@ TEST(VistulaBattlePlay, ALogThatDoesNotFitItsSavedGameIsSetAside) {
   const std::vector<uint8_t> saved = EncodeSavedGame(g);
   Game loaded;
   loaded.AppDir = ORDAVIN_RUN_DIR;
+  loaded.UserDir = dir.Str();
   ASSERT_TRUE(LoadGameFile(loaded, fe, dir / "first.ovg"));
   EXPECT_FALSE(loaded.Record.FromStart);
   EXPECT_EQ(FirstDifference(EncodeSavedGame(loaded), saved), -1);

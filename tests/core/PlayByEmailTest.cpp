@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,7 @@ std::vector<uint8_t> EditBattle(const Exchange& x, const std::function<void(Game
   EXPECT_TRUE(WriteFileAtomic(BattleLogPath(path), honest.Log));
   Game g;
   g.AppDir = ORDAVIN_RUN_DIR;
+  g.UserDir = dir.Str();
   RecordingFrontend fe;
   EXPECT_TRUE(LoadGameFile(g, fe, path));
   edit(g);
@@ -434,6 +436,27 @@ TEST(PlayByEmail, AHandOverFileIsNamedByItsBattleTurnAndSide) {
     g.Play.CurTurn = c.Turn;
     EXPECT_EQ(PBEMFileName(g), c.Name);
   }
+}
+
+// The manual's examples of a hand-over file and of the folder of sent files are names the
+// program makes.
+TEST(PlayByEmail, TheManualShowsTheNamesTheProgramGives) {
+  const auto text = ReadWholeFile(std::string(ORDAVIN_BATTLE_SOURCES) + "/../manual/07a-play-by-email.md");
+  ASSERT_TRUE(text);
+  const std::string manual(text->begin(), text->end());
+  Game g;
+  g.AppDir = "/x";
+  g.ScnPath = "/x/Battles/Vistula 1944.scn";
+  SetText(g.Hdr.Side1Name, "German");
+  SetText(g.Hdr.Side2Name, "Soviet");
+  g.Play.CurSide = 1;
+  g.Play.CurTurn = 3;
+  EXPECT_NE(manual.find('"' + PBEMFileName(g) + '"'), std::string::npos) << PBEMFileName(g);
+  const std::regex folder("PBEM [0-9a-f]{12}");
+  std::smatch shown;
+  EXPECT_TRUE(std::regex_search(manual, shown, folder)) << "the manual shows a folder of sent files";
+  const std::string made = std::filesystem::path(SentFolder(g, Sha256(std::vector<uint8_t>{1, 2, 3}))).filename();
+  EXPECT_TRUE(std::regex_match(made, folder)) << made;
 }
 
 TEST(PlayByEmail, TheBattleEndsAtTheLastSideTurnAndTheTurnAdvancesOnlyAfterTheGermans) {

@@ -15,6 +15,7 @@
 #include "reports/PlayByEmail.h"
 #include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
+#include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
 #include "state/Text.h"
 #include "turn/Score.h"
@@ -121,6 +122,8 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
       resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
       ++g.HandOverWarnings;
     }
+    // Until the move has passed, the receiving side sees the battle as itself, not as the sender did.
+    g.View.ViewerSide = g.Play.CurSide == SideGerman ? SideSoviet : SideGerman;
     ShowLoadedGame(g, fe, resumed, true);
     // "Save Game" asks for a name of its own: a plain save must not take the hand-over file's place.
     g.GameTitled = false;
@@ -182,6 +185,7 @@ void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver) {
   } else {
     g.Play.SelUnit = 0;
     g.Play.SelUnitHex = NoHex;
+    fe.HideUnitPanel();  // nothing is selected: no unit of the last side-turn stays on show
   }
 }
 

@@ -143,4 +143,8 @@ std::string TurnPanelText(const Game& g) {
   return "Turn: " + TwoDigits(std::min(g.Play.CurTurn, g.Hdr.MaxTurns)) + "/" + TwoDigits(g.Hdr.MaxTurns);
 }
 
+std::string ReplayTurnPanelText(const Game& g) {
+  return "Replay: " + TwoDigits(std::min(g.Play.CurTurn, g.Hdr.MaxTurns)) + "/" + TwoDigits(g.Hdr.MaxTurns);
+}
+
 }  // namespace ov

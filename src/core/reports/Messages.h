@@ -85,5 +85,7 @@ std::string MsgDelayLabel(const Game& g);
 
 // The turn panel: "Turn: 03/12".
 std::string TurnPanelText(const Game& g);
+// The turn panel while a past side-turn is replayed: "Replay: 03/12", the turn replayed.
+std::string ReplayTurnPanelText(const Game& g);
 
 }  // namespace ov

@@ -103,11 +103,13 @@ void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received) {
   fe.ShowHandOverReport(HandOverReportOf(g));
   fe.CommandsChanged();
   if (PBEMBattleOver(g)) {
+    g.View.ViewerSide = 0;
     ShowVictory(g, fe);
     StopGame(g, fe, 0);
     return;
   }
   PassHandOver(g, fe, received);
+  g.View.ViewerSide = 0;
 }
 
 }  // namespace ov

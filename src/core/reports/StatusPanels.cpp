@@ -12,6 +12,8 @@ namespace {
 // once a battle's play has stopped, the player's side against the computer, else the first
 // side: the final score stays readable.
 int32_t ScoreSide(const Game& g) {
+  // Whoever watches the other side's side-turn sees the score as it stands for themselves.
+  if (g.View.ViewerSide != 0) return g.View.ViewerSide;
   if (g.Play.CurSide == SideGerman || g.Play.CurSide == SideSoviet) return WatchingSide(g);
   if (!g.View.MapLoaded || g.View.EditorOn) return 0;
   return g.Set.ComputerSide == SideGerman ? SideSoviet : SideGerman;

@@ -160,4 +160,10 @@ int32_t WatchingSide(const Game& g) {
   return g.Play.CurSide;
 }
 
+bool StackHiddenFrom(const Game& g, int32_t hex, int32_t viewer) {
+  if (!g.ValidHex(hex)) return false;
+  const HexRec& h = g.Hex(hex);
+  return h.UnitCnt > 0 && g.ValidUnit(h.StackUnit[1]) && ShownSighting(g.Unit(h.StackUnit[1]), viewer) == 0;
+}
+
 }  // namespace ov

@@ -48,4 +48,7 @@ int32_t WatchingSide(const Game& g);
 // only comes nearer); the enemies it passes learn nothing from it.
 void SightWhereItStands(Game& g, int32_t unit);
 
+// Whether hex holds units the map does not show to viewer: no mark may be drawn there.
+bool StackHiddenFrom(const Game& g, int32_t hex, int32_t viewer);
+
 }  // namespace ov
