@@ -28,6 +28,7 @@
 #include "AddBase.h"
 #include "AddLocation.h"
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapMouse.h"
 #include "BattleGen.h"
 #include "MapWindow.h"
@@ -105,14 +106,7 @@ void WithLabelDialog(app::TOVMain& w, int32_t hex, const std::function<void(app:
   EXPECT_TRUE(opened);
 }
 
-void AnswerFileDialog(const QString& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* d = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(d, nullptr);
-    d->selectFile(path);
-    static_cast<QDialog*>(d)->accept();
-  });
-}
+using apptest::AnswerFileDialog;
 
 QImage MapPicture(app::TOVMain& w) { return w.MapWin->grab().toImage(); }
 

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapWindow.h"
 #include "NewMap.h"
 #include "editor/ScenarioSource.h"
@@ -21,14 +22,7 @@ using apptest::OnNextModal;
 using apptest::TempAppDir;
 using ov::Cmd;
 
-void AnswerFileDialog(const QString& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* d = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(d, nullptr);
-    d->selectFile(path);
-    static_cast<QDialog*>(d)->accept();
-  });
-}
+using apptest::AnswerFileDialog;
 
 int32_t FirstHexWithUnits(const ov::Game& g) {
   for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {

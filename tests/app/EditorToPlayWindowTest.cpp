@@ -23,6 +23,7 @@
 
 #include "AddUnit.h"
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapMouse.h"
 #include "MapWindow.h"
 #include "NewGame.h"
@@ -67,14 +68,7 @@ QStringList FilesUnder(const QString& folder) {
   return files;
 }
 
-void AnswerFileDialog(const QString& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* d = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(d, nullptr);
-    d->selectFile(path);
-    static_cast<QDialog*>(d)->accept();
-  });
-}
+using apptest::AnswerFileDialog;
 
 void Choose(QComboBox* box, int index) {
   box->setCurrentIndex(index);

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapMouse.h"
 #include "CheckScenario.h"
 #include "MapInfo.h"
@@ -48,14 +49,7 @@ using apptest::OnNextModal;
 using apptest::TempAppDir;
 using ov::Cmd;
 
-void AnswerFileDialog(const QString& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* d = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(d, nullptr);
-    d->selectFile(path);
-    static_cast<QDialog*>(d)->accept();
-  });
-}
+using apptest::AnswerFileDialog;
 
 TEST(EditorWindow, TheProEditorSwitchShowsTheEditorsMenus) {
   TempAppDir dir;
