@@ -19,6 +19,7 @@
 
 #include "Latin1.h"
 #include "frontend/Frontend.h"
+#include "reports/Messages.h"
 #include "rules/HexGrid.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -171,8 +172,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   connect(UnitGroup, &QComboBox::activated, this, [this](int pos) { Change(UnitField::Group, pos); });
   UnitGroup->installEventFilter(this);
   UnitGroup->lineEdit()->installEventFilter(this);
-  connect(ASideBtn, &QRadioButton::clicked, this, [this] { Change(UnitField::Side, 1); });
-  connect(BSideBtn, &QRadioButton::clicked, this, [this] { Change(UnitField::Side, 2); });
+  connect(ASideBtn, &QRadioButton::clicked, this, [this] { ChangeSide(1); });
+  connect(BSideBtn, &QRadioButton::clicked, this, [this] { ChangeSide(2); });
   const std::array<std::pair<QCheckBox*, UnitField>, 4> flags = {
       {{SapBtn, UnitField::Spr}, {ISBBtn, UnitField::AR}, {AAFBtn, UnitField::AA}, {DmoBtn, UnitField::Dmo}}};
   for (const auto& [check, field] : flags) {
@@ -249,6 +250,24 @@ QSpinBox* TAddUnit::Spin(UnitField f) const {
 void TAddUnit::Change(UnitField f, int32_t value) {
   if (Loading || Ed->Current() == 0) return;
   Outcome(Ed->Set(f, value));
+}
+
+void TAddUnit::ChangeSide(int32_t side) {
+  if (Loading || Ed->Current() == 0) return;
+  const std::string question = ov::LeaveGroupQuestion(G, Ed->Current(), side);
+  if (question.empty()) {
+    Change(UnitField::Side, side);
+    return;
+  }
+  // The unit's group is the other side's: the way on is to leave it, and then to choose a
+  // group of the new side.
+  if (Fe.ShowMsgBox(ov::MsgModeYesNo, 0, "Change Side?", question) != ov::MsgResult::Ok) {
+    ShowUnit();
+    return;
+  }
+  const std::string refusal = Ed->SetSideLeavingGroup(side);
+  Outcome(refusal);
+  if (refusal.empty()) UnitGroup->setFocus();
 }
 
 void TAddUnit::Outcome(const std::string& refusal) {

@@ -78,6 +78,8 @@ class TAddUnit : public QDialog {
  private:
   QSpinBox* Spin(ov::UnitField f) const;
   void Change(ov::UnitField f, int32_t value);
+  // A click on a side button: a group of the other side is left only when the designer says so.
+  void ChangeSide(int32_t side);
   // Shows the outcome of a change: a refusal (sound 17 and its reason) or an accepted one.
   void Outcome(const std::string& refusal);
   void ShowUnit();

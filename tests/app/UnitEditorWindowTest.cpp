@@ -31,6 +31,7 @@
 #include "ListGrid.h"
 #include "MapWindow.h"
 #include "NewGame.h"
+#include "OVMsgBox.h"
 #include "battles/BattleCheck.h"
 #include "editor/UnitEdit.h"
 #include "rules/HexContents.h"
@@ -122,16 +123,33 @@ void AddUnit(app::TAddUnit* d, int32_t side, const QString& name, int32_t type, 
   d->AddBtn->click();
   ASSERT_EQ(d->MsgLbl->text(), "");
   if (d->UnitGroup->currentIndex() != 0 && (side == 1 ? !d->ASideBtn->isChecked() : !d->BSideBtn->isChecked())) {
-    // A copy from the other side leaves that side's formation before it changes sides.
+    // A copy from the other side is offered the way out of that side's formation.
+    QString asked;
+    apptest::OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<app::TOVMsgBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      asked = box->Label1->text();
+      QTest::mouseClick(box->yesbtn, Qt::LeftButton);
+    });
     (side == 1 ? d->ASideBtn : d->BSideBtn)->click();
-    EXPECT_TRUE(d->MsgLbl->text().contains("that group is the other side's")) << d->MsgLbl->text().toStdString();
-    Choose(d->UnitGroup, 0);
+    EXPECT_TRUE(asked.contains("Take it out of that group")) << asked.toStdString();
+    EXPECT_EQ(d->UnitGroup->currentIndex(), 0);
+    apptest::Screenshot(d, "unit-editor-side-changed");
+  } else {
+    (side == 1 ? d->ASideBtn : d->BSideBtn)->click();
   }
-  (side == 1 ? d->ASideBtn : d->BSideBtn)->click();
   ASSERT_EQ(d->MsgLbl->text(), "");
+  // The side's own picture, whatever side the copied unit was.
+  EXPECT_TRUE(d->SymNamPan->text().startsWith(side == 1 ? "German" : "Soviet")) << d->SymNamPan->text().toStdString();
   Rename(d->SymName, name);
   Choose(d->UntTypBox, d->UntTypBox->findData(type));
   Choose(d->UntSzeBox, size - 1);
+  if (type == ov::TypeHQ) {
+    // The HQ's picture shows the echelon chosen.
+    const char* echelon = size <= 2 ? (side == 1 ? "Army Group" : "Front") : size == SizeArmy ? "Army"
+                          : size == SizeCorps ? "Corps" : "Division";
+    EXPECT_EQ(d->SymNamPan->text(), QString("%1 HQ %2").arg(side == 1 ? "German" : "Soviet", echelon));
+  }
   const int item = d->UnitGroup->findText(group, Qt::MatchEndsWith);
   if (item > 0) {
     Choose(d->UnitGroup, item);

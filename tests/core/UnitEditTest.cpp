@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "files/ScenarioInit.h"
 #include "rules/HexContents.h"
 #include "rules/UnitKinds.h"
+#include "rules/UnitPictures.h"
+#include "state/DefaultSymbols.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -193,6 +196,169 @@ TEST(UnitEdit, TheFirstUnitOfAScenarioGetsTheDefaults) {
   EXPECT_EQ(u.AtkStr, 5);
   EXPECT_EQ(u.BaseMP, 9);  // an HQ's, as it moves in play
   EXPECT_EQ(u.DeactTurn, 9);
+}
+
+// The unit pictures of the default set, named as a loaded set names them.
+void NamePictures(Game& g) {
+  g.Sym.UnitSymbols.clear();
+  g.Sym.UnitSymOrder.clear();
+  for (int32_t n = 0; n < defsym::UnitSymbolCount; ++n) {
+    SymbolRec r{};
+    const std::string_view name = defsym::DescribeUnitSymbol(n).Name;
+    std::memcpy(r.SymName, name.data(), std::min(name.size(), sizeof r.SymName - 1));
+    g.Sym.UnitSymbols.push_back(r);
+    g.Sym.UnitSymOrder.push_back(n + 1);
+  }
+}
+
+int32_t Picture(defsym::UnitLook look, int32_t side) { return defsym::UnitSymbol(side, look); }
+
+TEST(UnitEdit, ASideChangeGivesThePictureAndClassOfTheNewSide) {
+  using defsym::UnitLook;
+  struct Case {
+    const char* What;
+    int32_t Type, Class;
+    UnitLook Look;
+    int32_t From, To;
+    int32_t ClassAfter;
+    UnitLook LookAfter;
+  };
+  const Case cases[] = {
+      {"a panzer turned Soviet", 6, 2, UnitLook::Armour, SideGerman, SideSoviet, 13, UnitLook::Armour},
+      {"rifles turned German", 2, 12, UnitLook::Infantry, SideSoviet, SideGerman, 1, UnitLook::Infantry},
+      {"an SS corps HQ turned Soviet", TypeHQ, 6, UnitLook::HqCorps, SideGerman, SideSoviet, 12, UnitLook::HqCorps},
+      {"NKVD turned German", 20, 16, UnitLook::Police, SideSoviet, SideGerman, 3, UnitLook::Police},
+      {"a Soviet class kept by a Soviet unit", 2, 14, UnitLook::Infantry, SideGerman, SideSoviet, 14, UnitLook::Infantry},
+  };
+  for (const Case& c : cases) {
+    MapBuilder mb(".A  .");
+    Game g = mb.Build();
+    g.Hdr.MaxTurns = 10;
+    NamePictures(g);
+    UnitRec& u = g.Unit(mb.UnitNo('A'));
+    u.Side = c.From;
+    u.UnitType = c.Type;
+    u.IsHQ = c.Type == TypeHQ ? 1 : 0;
+    u.UnitSize = c.Type == TypeHQ ? 4 : 5;
+    u.UnitClass = c.Class;
+    u.Symbol = Picture(c.Look, c.From);
+    ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('A'), UnitField::Side, c.To), "") << c.What;
+    EXPECT_EQ(u.Symbol, Picture(c.LookAfter, c.To)) << c.What;
+    EXPECT_EQ(u.UnitClass, c.ClassAfter) << c.What;
+    EXPECT_EQ(PictureSide(g, u.Symbol), c.To) << c.What;
+
+    // The designer's own choice afterwards stands, and going back gives the first side's counter.
+    ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('A'), UnitField::UnitClass, 15), "") << c.What;
+    ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('A'), UnitField::AtkStr, 7), "") << c.What;
+    EXPECT_EQ(u.UnitClass, 15) << c.What;
+    ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('A'), UnitField::Side, c.From), "") << c.What;
+    EXPECT_EQ(u.Symbol, Picture(c.Look, c.From)) << c.What;
+  }
+
+  // A set whose pictures say no side leaves the picture alone.
+  MapBuilder mb(".A  .");
+  Game g = mb.Build();
+  g.Unit(mb.UnitNo('A')).Symbol = 3;
+  ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('A'), UnitField::Side, SideSoviet), "");
+  EXPECT_EQ(g.Unit(mb.UnitNo('A')).Symbol, 3);
+  EXPECT_EQ(g.Unit(mb.UnitNo('A')).UnitClass, 12);
+}
+
+TEST(UnitEdit, ACopyOnTheOtherSidesHexTakesThatSidesPictureAndClass) {
+  Board b;
+  NamePictures(b.G);
+  UnitRec& last = b.G.Unit(b.G.UnitCount);
+  last.Side = SideSoviet;
+  last.UnitType = 6;
+  last.UnitClass = 13;
+  last.Group = 2;
+  last.Symbol = Picture(defsym::UnitLook::Armour, SideSoviet);
+  UnitEditor e(b.G, ModeAddUnits, b.Full());
+  e.Remove();  // room in the German stack
+  ASSERT_EQ(e.Add(), "");
+  const UnitRec& copy = b.G.Unit(e.Current());
+  EXPECT_EQ(copy.Side, SideGerman);
+  EXPECT_EQ(copy.Symbol, Picture(defsym::UnitLook::Armour, SideGerman));
+  EXPECT_EQ(copy.UnitClass, 2);
+  EXPECT_EQ(copy.Group, 0);
+}
+
+TEST(UnitEdit, ASideChangeAgainstTheGroupOffersToLeaveIt) {
+  Board b;
+  const int32_t i = b.U('I');
+  SetText(b.G.Hdr.Side1Name, "German");
+  SetText(b.G.Hdr.Side2Name, "Soviet");
+  EXPECT_EQ(LeaveGroupQuestion(b.G, i, SideGerman), "");
+  EXPECT_EQ(LeaveGroupQuestion(b.G, b.U('J'), SideSoviet), "") << "no group stands in the way";
+  EXPECT_EQ(LeaveGroupQuestion(b.G, i, SideSoviet),
+            "\"I\" belongs to \"XII Corps\", a group of the German side. Take it out of that group and make it "
+            "Soviet? Then choose a Soviet group for it in the Group box, or type a new group's name there.");
+  ASSERT_EQ(SetUnitSideLeavingGroup(b.G, ModeAddUnits, i, SideSoviet), "");
+  EXPECT_EQ(b.G.Unit(i).Side, SideSoviet);
+  EXPECT_EQ(b.G.Unit(i).Group, 0);
+  // The way goes on: a group of the new side is taken.
+  EXPECT_EQ(SetUnitGroupText(b.G, ModeAddUnits, i, "SOV 3rd Army"), "");
+  EXPECT_EQ(b.G.Unit(i).Group, 2);
+
+  // A side change the stack refuses keeps the group too.
+  const int32_t a = b.U('A');
+  b.G.Unit(a).Group = 1;
+  EXPECT_NE(SetUnitSideLeavingGroup(b.G, ModeAddUnits, a, SideSoviet), "");
+  EXPECT_EQ(b.G.Unit(a).Group, 1);
+  EXPECT_EQ(b.G.Unit(a).Side, SideGerman);
+}
+
+TEST(UnitEdit, AnHQsPictureAndSizeAgreeWhereverEitherIsSet) {
+  using defsym::UnitLook;
+  struct Case {
+    const char* What;
+    UnitField Field;
+    int32_t Value;
+    int32_t SizeBefore;
+    UnitLook LookBefore;
+    int32_t SizeAfter;
+    UnitLook LookAfter;
+  };
+  const Case cases[] = {
+      {"an Army picture", UnitField::Symbol, Picture(UnitLook::HqArmy, SideGerman), 7, UnitLook::HqDivision, 3,
+       UnitLook::HqArmy},
+      {"an Army Group picture", UnitField::Symbol, Picture(UnitLook::HqFront, SideGerman), 4, UnitLook::HqCorps, 2,
+       UnitLook::HqFront},
+      {"a Division picture for a brigade", UnitField::Symbol, Picture(UnitLook::HqDivision, SideGerman), 6,
+       UnitLook::HqCorps, 6, UnitLook::HqDivision},
+      {"a Corps size", UnitField::UnitSize, 4, 7, UnitLook::HqDivision, 4, UnitLook::HqCorps},
+      {"a Theatre size", UnitField::UnitSize, 1, 3, UnitLook::HqArmy, 1, UnitLook::HqFront},
+      {"a Regiment size", UnitField::UnitSize, 7, 5, UnitLook::HqDivision, 7, UnitLook::HqDivision},
+      {"an infantry type", UnitField::UnitType, TypeInfantry, 4, UnitLook::HqCorps, 4, UnitLook::Infantry},
+  };
+  for (const Case& c : cases) {
+    MapBuilder mb(".J  .");
+    mb.Kind('J', TypeHQ);
+    Game g = mb.Build();
+    g.Hdr.MaxTurns = 10;
+    NamePictures(g);
+    UnitRec& u = g.Unit(mb.UnitNo('J'));
+    u.UnitSize = c.SizeBefore;
+    u.Symbol = Picture(c.LookBefore, SideGerman);
+    ASSERT_EQ(SetUnitField(g, ModeAddUnits, mb.UnitNo('J'), c.Field, c.Value), "") << c.What;
+    EXPECT_EQ(u.UnitSize, c.SizeAfter) << c.What;
+    EXPECT_EQ(u.Symbol, Picture(c.LookAfter, SideGerman)) << c.What;
+  }
+
+  // A new scenario's first unit, an HQ, has the HQ picture of its size; a unit made an HQ gets one.
+  MapBuilder mb(".A  .");
+  Game g = mb.Build();
+  g.Hdr.MaxTurns = 10;
+  NamePictures(g);
+  g.Sym.UnitSymOrder.front() = Picture(UnitLook::Artillery, SideSoviet) + 1;
+  DeleteUnitRecord(g, mb.UnitNo('A'));
+  UnitEditor e(g, ModeAddUnits, mb.At(0, 1));
+  ASSERT_EQ(e.Add(), "");
+  EXPECT_EQ(g.Unit(1).Symbol, Picture(UnitLook::HqDivision, SideGerman));
+  ASSERT_EQ(e.Set(UnitField::UnitType, TypeInfantry), "");
+  ASSERT_EQ(e.Set(UnitField::UnitSize, 4), "");
+  ASSERT_EQ(e.Set(UnitField::UnitType, TypeHQ), "");
+  EXPECT_EQ(g.Unit(1).Symbol, Picture(UnitLook::HqCorps, SideGerman));
 }
 
 TEST(UnitEdit, ClassChangesCapTheMovementAllowance) {

@@ -6,6 +6,7 @@
 #include "battles/Compiler.h"
 #include "battles/SourceNames.h"
 #include "rules/UnitKinds.h"
+#include "rules/UnitPictures.h"
 #include "state/DefaultSymbols.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -194,8 +195,12 @@ bool Compiler::UnitStmt(const Stmt& s, int32_t block) {
   const bool hq = u.UnitType == TypeHQ;
   const GroupInfo* gi = inTable ? &Groups[static_cast<size_t>(u.Group)] : nullptr;
   u.UnitClass = unitClass.value_or(DefaultClass(u.Side, u.UnitType, gi ? gi->DefaultClass : 0));
+  const int32_t pictured = symbol && UsesDefaultSet ? HQSizeOfLook(defsym::DescribeUnitSymbol(*symbol).Look) : 0;
   if (size) {
     u.UnitSize = *size;
+  } else if (hq && pictured != 0) {
+    // An HQ's picture shows its echelon.
+    u.UnitSize = pictured;
   } else if (hq && block > 0) {
     // One echelon below the HQ of the group above, or by the depth of the block.
     const int32_t parent = g.Group(block).ParentGroup;

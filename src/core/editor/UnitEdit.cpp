@@ -9,6 +9,7 @@
 #include "rules/HexGrid.h"
 #include "rules/StackOrder.h"
 #include "rules/UnitKinds.h"
+#include "rules/UnitPictures.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
 
@@ -35,7 +36,7 @@ std::string GroupSideProblem(const Game& g, const UnitRec& cand) {
   const GroupRec& grp = g.Group(cand.Group);
   if ((grp.GroupSide == SideGerman || grp.GroupSide == SideSoviet) && grp.GroupSide != cand.Side) {
     return Quoted(TextOf(cand.Name)) + " cannot belong to " + Quoted(TextOf(grp.Name)) +
-           ": that group is the other side's.";
+           ": that group is the other side's. Choose a group of the unit's side, or type a new group's name.";
   }
   return {};
 }
@@ -172,20 +173,35 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
   const FieldBounds b = BoundsOf(g, mode, cand, f);
   value = std::clamp(value, b.Lo, b.Hi);
   switch (f) {
-    case UnitField::Symbol: cand.Symbol = value; break;
+    case UnitField::Symbol:
+      cand.Symbol = value;
+      // An HQ picture shows an echelon: the size follows it.
+      if (const int32_t shown = PictureHQSize(g, value); shown != 0 && !HQSizeShown(shown, cand.UnitSize)) {
+        cand.UnitSize = shown;
+      }
+      break;
     case UnitField::EntryTurn: cand.EntryTurn = value; break;
     case UnitField::ActTurn: cand.ActTurn = value; break;
     case UnitField::DeactTurn: cand.DeactTurn = value; break;
-    case UnitField::Side: cand.Side = value; break;
+    case UnitField::Side:
+      if (value != cand.Side) {
+        cand.Side = value;
+        FitPictureToSide(g, cand);
+      }
+      break;
     case UnitField::UnitType:
       cand.UnitType = value;
       cand.IsHQ = value == TypeHQ ? 1 : 0;
       // An HQ commands from its entry to the end unless told otherwise.
       cand.ActTurn = cand.IsHQ != 0 ? cand.EntryTurn : 0;
       cand.DeactTurn = cand.IsHQ != 0 ? (cand.DeactTurn > 0 ? cand.DeactTurn : g.Hdr.MaxTurns + 1) : 0;
+      FitPictureToType(g, cand);
       break;
     case UnitField::UnitClass: cand.UnitClass = value; break;
-    case UnitField::UnitSize: cand.UnitSize = value; break;
+    case UnitField::UnitSize:
+      cand.UnitSize = value;
+      FitHQPictureToSize(g, cand);
+      break;
     case UnitField::Spr: cand.Spr = value; break;
     case UnitField::AR: cand.AR = value; break;
     case UnitField::AA: cand.AA = value; break;
@@ -204,7 +220,8 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
     case UnitField::Group: cand.Group = value; break;
     case UnitField::RF: cand.RF = value; break;
   }
-  if (f == UnitField::UnitType || f == UnitField::UnitClass || f == UnitField::BaseMP) {
+  // A side change may change the class too.
+  if (f == UnitField::UnitType || f == UnitField::UnitClass || f == UnitField::BaseMP || f == UnitField::Side) {
     cand.BaseMP = MovementInPlay(g, mode, cand);
     cand.MPAllow = cand.MPLeft = cand.BaseMP;
   }
@@ -217,6 +234,28 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
 
 void SetUnitName(Game& g, int32_t unit, std::string_view name) {
   if (g.ValidUnit(unit)) SetText(g.Unit(unit).Name, name.substr(0, UnitNameChars));
+}
+
+std::string LeaveGroupQuestion(const Game& g, int32_t unit, int32_t side) {
+  if (!g.ValidUnit(unit)) return {};
+  const UnitRec& u = g.Unit(unit);
+  if (u.Side == side || u.Group < 1 || u.Group > g.GroupCount) return {};
+  const GroupRec& grp = g.Group(u.Group);
+  if (grp.GroupSide == 0 || grp.GroupSide == side) return {};
+  const std::string_view from = TextOf(grp.GroupSide == SideGerman ? g.Hdr.Side1Name : g.Hdr.Side2Name);
+  const std::string_view to = TextOf(side == SideGerman ? g.Hdr.Side1Name : g.Hdr.Side2Name);
+  return Quoted(TextOf(u.Name)) + " belongs to " + Quoted(TextOf(grp.Name)) + ", a group of the " + std::string(from) +
+         " side. Take it out of that group and make it " + std::string(to) + "? Then choose a " + std::string(to) +
+         " group for it in the Group box, or type a new group's name there.";
+}
+
+std::string SetUnitSideLeavingGroup(Game& g, int32_t mode, int32_t unit, int32_t side) {
+  if (!g.ValidUnit(unit)) return {};
+  const int32_t group = g.Unit(unit).Group;
+  g.Unit(unit).Group = 0;
+  std::string refusal = SetUnitField(g, mode, unit, UnitField::Side, side);
+  if (!refusal.empty()) g.Unit(unit).Group = group;
+  return refusal;
 }
 
 std::vector<std::string> GroupListItems(const Game& g) {
@@ -360,7 +399,13 @@ std::string UnitEditor::Add() {
       r.BaseMP = model->BaseMP;
       r.UnitVP = model->UnitVP;
     }
-    if (listSide != 0) r.Side = listSide;
+    if (listSide != 0 && listSide != r.Side) {
+      // A copy set on the other side takes that side's picture and class.
+      r.Side = listSide;
+      FitPictureToSide(G, r);
+    }
+    FitPictureToType(G, r);
+    FitHQPictureToSize(G, r);
     // A copy set on the other side leaves its model's formation.
     if (r.Group > 0 && r.Group <= G.GroupCount && G.Group(r.Group).GroupSide != 0 &&
         G.Group(r.Group).GroupSide != r.Side) {
@@ -442,6 +487,8 @@ std::string UnitEditor::Activate(int32_t unit) {
 }
 
 std::string UnitEditor::Set(UnitField f, int32_t value) { return SetUnitField(G, EditMode, Unit, f, value); }
+
+std::string UnitEditor::SetSideLeavingGroup(int32_t side) { return SetUnitSideLeavingGroup(G, EditMode, Unit, side); }
 
 std::string UnitEditor::SetGroupText(std::string_view text) { return SetUnitGroupText(G, EditMode, Unit, text); }
 

@@ -70,6 +70,12 @@ std::string UnitEditProblem(const Game& g, int32_t unit, const UnitRec& cand);
 std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32_t value);
 void SetUnitName(Game& g, int32_t unit, std::string_view name);
 
+// A side change that the unit's group, of the other side, stands in the way of: the question
+// that offers to take the unit out of the group first; empty when the group does not.
+std::string LeaveGroupQuestion(const Game& g, int32_t unit, int32_t side);
+// The side change with the unit out of its group. The refusal leaves both as they were.
+std::string SetUnitSideLeavingGroup(Game& g, int32_t mode, int32_t unit, int32_t side);
+
 // The group list of the unit editor: entries 0..GroupCount, "GER " or "SOV " by the group's side.
 std::vector<std::string> GroupListItems(const Game& g);
 // Puts unit into the group named by the group box's text: an item of the list, or a new
@@ -116,6 +122,7 @@ class UnitEditor {
   std::string Activate(int32_t unit);
   // A change of the shown unit.
   std::string Set(UnitField f, int32_t value);
+  std::string SetSideLeavingGroup(int32_t side);
   std::string SetGroupText(std::string_view text);
 
  private:
