@@ -140,6 +140,7 @@ TAddBase::TAddBase(const ov::Game& g, const MapRenderer& map, ov::Frontend& fe, 
 
 std::optional<TAddBase::Outcome> TAddBase::Choose(int32_t hex, ov::BaseKind kind) {
   Kind = kind;
+  Hex = hex;
   Removing = false;
   setWindowTitle(ov::BaseCaption(kind));
   const int32_t rec = ov::LinkedBase(G, hex, kind);
@@ -151,19 +152,22 @@ std::optional<TAddBase::Outcome> TAddBase::Choose(int32_t hex, ov::BaseKind kind
     const bool known = sym >= 0 && sym < G.Sym.TerSymInSet();
     TerList->addItem(known ? Latin1(ov::TextOf(G.Sym.TerSymbols[static_cast<size_t>(sym)].SymName)) : QString());
   }
-  const ov::BaseEdit e = HasRecord ? ov::BaseEditOf(G.City(rec)) : ov::BaseEdit{};
+  // Without a record the dialog shows the bridge the hex draws, which "Add" makes.
+  ov::BaseEdit e = HasRecord ? ov::BaseEditOf(G.City(rec)) : ov::BaseEdit{};
+  const ov::DrawnBridge drawn = ov::DrawnBridgeOf(G, hex, kind);
+  if (!HasRecord) e.Sides = drawn.Sides;
   SymName->setMaxLength(std::max(static_cast<int>(ov::CityNameChars), static_cast<int>(e.Name.size())));
   SymName->setText(Latin1(e.Name));
   (e.Town ? TwnBtn : CtyBtn)->setChecked(true);
   SplyBox->setChecked(e.Festung);
   for (size_t d = 0; d < Sides.size(); ++d) Sides[d]->setChecked(e.Sides[d]);
   // A record keeps a symbol the list does not show until another is chosen.
-  Sym = HasRecord ? e.Sym : ov::TerrainRowSymbol(G.Sym, 0);
+  Sym = HasRecord ? e.Sym : drawn.Sym != ov::NoHex ? drawn.Sym : ov::TerrainRowSymbol(G.Sym, 0);
   TerList->setCurrentRow(ov::TerrainSymbolRow(G.Sym, Sym));
   ShowSymbol(Sym);
   VPUpDn->setValue(G.Hex(hex).HexVP);
   VPLbl->setText(QString::fromStdString(ov::HexValueLabel(G.Hex(hex).HexVP)));
-  Note->clear();
+  Note->setText(Latin1(ov::OtherBridgeNote(G, hex, kind)));
   ShowRecord(HasRecord);
   Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
   if (exec() != QDialog::Accepted) return std::nullopt;
@@ -180,16 +184,19 @@ void TAddBase::AddClick() {
     Note->setText(QString("The map holds %1 cities and bridges, the most it can.").arg(ov::MaxCities));
     return;
   }
-  const ov::BaseEdit e = ov::NewBaseEdit(G, Kind);
+  const ov::BaseEdit e = ov::NewBaseEdit(G, Kind, Hex);
   HasRecord = true;
   SymName->setText(Latin1(e.Name));
   CtyBtn->setChecked(true);
   SplyBox->setChecked(false);
-  for (QCheckBox* box : Sides) box->setChecked(false);
+  for (size_t d = 0; d < Sides.size(); ++d) Sides[d]->setChecked(e.Sides[d]);
   Sym = e.Sym;
   TerList->setCurrentRow(ov::TerrainSymbolRow(G.Sym, Sym));
   ShowSymbol(Sym);
   ShowRecord(true);
+  // The offered name is there to be typed over.
+  SymName->setFocus();
+  SymName->selectAll();
   Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
 }
 

@@ -70,6 +70,7 @@ class TAddBase : public QDialog {
   const MapRenderer& Map;
   ov::Frontend& Fe;
   ov::BaseKind Kind = ov::BaseKind::City;
+  int32_t Hex = ov::NoHex;  // the hex the dialog was opened on
   bool HasRecord = false;
   bool Removing = false;
   int32_t Sym = 0;  // the symbol chosen for the record

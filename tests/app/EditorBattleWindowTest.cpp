@@ -186,11 +186,13 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
     EXPECT_TRUE(d->SymName->text().isEmpty());
     d->AddBtn->click();
     EXPECT_EQ(d->SymName->text(), "New City");
+    EXPECT_EQ(d->SymName->selectedText(), "New City") << "typing replaces the offered name";
     EXPECT_TRUE(d->CtyBtn->isChecked());
     EXPECT_EQ(d->SymNamPan->text(), "City");
     EXPECT_TRUE(d->TypeBox->isEnabled());
     EXPECT_FALSE(d->SidesBox->isEnabled());
-    d->SymName->setText("Rozan");
+    QTest::keyClicks(d->SymName, "Rozan");
+    EXPECT_EQ(d->SymName->text(), "Rozan");
     d->VPUpDn->setValue(10);
     EXPECT_EQ(d->VPLbl->text(), "Victory Points: 10");
     apptest::Screenshot(d, "editor-battle-2-city");
@@ -249,11 +251,15 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   for (auto [hex, side] : {std::pair{BridgeWest, 3}, std::pair{BridgeEast, 6}}) {
     WithBaseDialog(*w, hex, [side = side, hex = hex](app::TAddBase* d) {
       EXPECT_EQ(d->windowTitle(), "Editor: Bridges");
+      // The dialog opens on the bridge the hex draws, and "Add" makes that one.
+      const QString drawn = hex == BridgeWest ? "Road Bridge 3 (E)" : "Road Bridge 6 (W)";
+      EXPECT_EQ(d->SymNamPan->text(), drawn);
       d->AddBtn->click();
       EXPECT_EQ(d->SymName->text(), "Bridge");
       EXPECT_FALSE(d->TypeBox->isEnabled());
       EXPECT_TRUE(d->SidesBox->isEnabled());
-      d->Sides[static_cast<size_t>(side - 1)]->click();
+      EXPECT_EQ(d->SymNamPan->text(), drawn);
+      for (int s = 1; s <= 6; ++s) EXPECT_EQ(d->Sides[static_cast<size_t>(s - 1)]->isChecked(), s == side) << s;
       d->SymName->setText("Narew Bridge");
       if (hex == BridgeWest) apptest::Screenshot(d, "editor-battle-3-bridge");
       d->ExitBtn->click();
@@ -269,6 +275,7 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   WithBaseDialog(*w, BridgeWest, [](app::TAddBase* d) {
     EXPECT_EQ(d->windowTitle(), "Editor Rail Bridges");
     EXPECT_TRUE(d->SymName->text().isEmpty());  // the road bridge is not a rail bridge
+    EXPECT_EQ(d->Note->text(), "The hex shows a road bridge: Add/Modify Bridges makes its record.");
     d->reject();
   });
 

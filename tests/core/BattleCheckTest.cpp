@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
 #include "rules/UnitKinds.h"
+#include "state/DefaultSymbols.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -52,6 +54,12 @@ void MoveTo(Game& g, int32_t unit, int32_t hex) {
   g.Unit(unit).Hex = hex;
   RecordingFrontend fe;
   RebuildHexStacks(g, fe, false);
+}
+
+void RemoveBridgeSymbols(HexRec& h) {
+  for (int32_t& sym : h.TerLayer) {
+    if (sym >= defsym::SymRoadBridgeFirst && sym < defsym::SymRailBridgeFirst + 6) sym = NoHex;
+  }
 }
 
 struct Fault {
@@ -105,6 +113,10 @@ TEST(BattleCheckTest, EachFaultIsFound) {
          ++b.CitySideCount;
        },
        "spans no river"},
+      {"a bridge drawn without its record", [](Game& g) { g.Hex(At(7, 9)).Bridge = 0; },
+       "shows a road bridge on hexside"},
+      {"a bridge record without its symbol", [](Game& g) { RemoveBridgeSymbols(g.Hex(At(7, 9))); },
+       "has no road bridge symbol on hexside"},
       {"a label its hex does not show", [](Game& g) { g.MapTextTable[1].Hex = At(10, 6); }, "not the one its hex shows"},
       {"Warsaw misspelt", [](Game& g) { SetText(g.City(CityNamed(g, "Kolno")).Name, "WARSAW"); },
        "named exactly \"Warsaw\""},
@@ -123,6 +135,23 @@ TEST(BattleCheckTest, EachFaultIsFound) {
     const bool found = std::any_of(problems.begin(), problems.end(),
                                    [&](const BattleProblem& p) { return p.Text.find(f.Found) != std::string::npos; });
     EXPECT_TRUE(found) << f.What << (problems.empty() ? ": nothing found" : ": found " + problems.front().Text);
+  }
+}
+
+TEST(BattleCheckTest, ABridgeAndItsSymbolAreFoundAtTheirHex) {
+  const int32_t hex = At(7, 9);
+  Game drawnOnly = TrainingBattle();
+  drawnOnly.Hex(hex).Bridge = 0;
+  Game recordOnly = TrainingBattle();
+  RemoveBridgeSymbols(recordOnly.Hex(hex));
+  for (const Game* g : {&drawnOnly, &recordOnly}) {
+    const BattleProblems problems = CheckBattle(*g);
+    const auto bridge = std::find_if(problems.begin(), problems.end(), [](const BattleProblem& p) {
+      return p.Text.find("bridge symbol") != std::string::npos || p.Text.find("shows a road bridge") != std::string::npos;
+    });
+    ASSERT_NE(bridge, problems.end());
+    EXPECT_EQ(bridge->Hex, hex) << bridge->Text;
+    EXPECT_NE(bridge->Text.find(HexLabel(*g, hex)), std::string::npos) << bridge->Text;
   }
 }
 

@@ -51,7 +51,7 @@ TEST(CitySymbols, ARowStandsForTheSymbolItsEntryNames) {
 
   // A city made on the City row draws the City symbol, and shows that row when opened again.
   Game g = FixtureScenario();
-  BaseEdit e = NewBaseEdit(g, BaseKind::City);
+  BaseEdit e = NewBaseEdit(g, BaseKind::City, NoHex);
   EXPECT_EQ(TerrainSymbolRow(s, e.Sym), cityRow);
   e.Sym = TerrainRowSymbol(s, TerrainSymbolRow(s, defsym::SymTown));
   const int32_t rec = CommitBase(g, 0, FixtureHex(1, 1), BaseKind::City, e);
@@ -70,7 +70,7 @@ TEST(Cities, AddedOnExitWithTheirKindAndLinkedToTheirHex) {
   const int32_t before = g.CityCount;
   const int32_t hex = FixtureHex(0, 2);
   EXPECT_EQ(LinkedBase(g, hex, BaseKind::City), 0);
-  BaseEdit town = NewBaseEdit(g, BaseKind::City);
+  BaseEdit town = NewBaseEdit(g, BaseKind::City, NoHex);
   EXPECT_EQ(town.Name, "New City");
   EXPECT_EQ(town.Sym, defsym::SymCity);
   town.Name = "Serock";
@@ -90,12 +90,12 @@ TEST(Cities, AddedOnExitWithTheirKindAndLinkedToTheirHex) {
   EXPECT_EQ(LinkedBase(g, hex, BaseKind::City), rec);
 
   // A road and a rail bridge in the same hex: each kind has its own link, the hexsides counted.
-  BaseEdit bridge = NewBaseEdit(g, BaseKind::Bridge);
+  BaseEdit bridge = NewBaseEdit(g, BaseKind::Bridge, hex);
   EXPECT_EQ(bridge.Name, "Bridge");
   bridge.Sides = {false, false, true, false, false, true};
   bridge.Festung = true;  // only cities are Festungen
   const int32_t road = CommitBase(g, 0, hex, BaseKind::Bridge, bridge);
-  BaseEdit rail = NewBaseEdit(g, BaseKind::RailBridge);
+  BaseEdit rail = NewBaseEdit(g, BaseKind::RailBridge, hex);
   EXPECT_EQ(rail.Name, "Rail-Bridge");
   rail.Sides[0] = true;
   const int32_t railRec = CommitBase(g, 0, hex, BaseKind::RailBridge, rail);
@@ -118,9 +118,31 @@ TEST(Cities, AddedOnExitWithTheirKindAndLinkedToTheirHex) {
   EXPECT_EQ(g.CityCount, before + 3);
 }
 
+TEST(Bridges, ANewBridgeIsWhatItsHexShows) {
+  Game g = FixtureScenario();
+  SetText(g.Hdr.SymSetName, "ov");
+  const int32_t hex = FixtureHex(1, 1);
+  HexRec& h = g.Hex(hex);
+  std::fill(std::begin(h.TerLayer), std::end(h.TerLayer), NoHex);
+  h.TerLayer[0] = defsym::SymRoadBridgeFirst + 2;  // over hexside 3
+  h.TerLayer[1] = defsym::SymRoadBridgeFirst + 5;  // and 6
+  const BaseEdit road = NewBaseEdit(g, BaseKind::Bridge, hex);
+  EXPECT_EQ(road.Sym, defsym::SymRoadBridgeFirst + 2);
+  EXPECT_EQ(road.Sides, (std::array<bool, 6>{false, false, true, false, false, true}));
+  EXPECT_EQ(OtherBridgeNote(g, hex, BaseKind::Bridge), "");
+
+  // No rail bridge is drawn there: the rail dialog starts from its own default and says why.
+  const BaseEdit rail = NewBaseEdit(g, BaseKind::RailBridge, hex);
+  EXPECT_EQ(rail.Sym, defsym::SymRailBridgeFirst);
+  EXPECT_EQ(rail.Sides, (std::array<bool, 6>{}));
+  EXPECT_EQ(OtherBridgeNote(g, hex, BaseKind::RailBridge),
+            "The hex shows a road bridge: Add/Modify Bridges makes its record.");
+  EXPECT_EQ(OtherBridgeNote(g, FixtureHex(0, 0), BaseKind::RailBridge), "");
+}
+
 TEST(Cities, NamesAreCutToTheDialogsLengthUnlessTheRecordHeldALongerOne) {
   Game g = FixtureScenario();
-  BaseEdit e = NewBaseEdit(g, BaseKind::City);
+  BaseEdit e = NewBaseEdit(g, BaseKind::City, NoHex);
   e.Name = std::string(40, 'K');
   const int32_t rec = CommitBase(g, 0, FixtureHex(0, 3), BaseKind::City, e);
   EXPECT_EQ(TextOf(g.City(rec).Name), std::string(CityNameChars, 'K'));
@@ -134,19 +156,19 @@ TEST(Cities, ANewRecordFindsNoRoomInAFullTable) {
   Game g = FixtureScenario();
   g.CityCount = MaxCities;
   const int32_t link = g.Hex(FixtureHex(0, 4)).CityIdx;
-  EXPECT_EQ(CommitBase(g, 0, FixtureHex(0, 4), BaseKind::City, NewBaseEdit(g, BaseKind::City)), 0);
+  EXPECT_EQ(CommitBase(g, 0, FixtureHex(0, 4), BaseKind::City, NewBaseEdit(g, BaseKind::City, NoHex)), 0);
   EXPECT_EQ(g.CityCount, MaxCities);
   EXPECT_EQ(g.Hex(FixtureHex(0, 4)).CityIdx, link);
   // Nor is a hex off the map given a record.
   g.CityCount = 4;
-  EXPECT_EQ(CommitBase(g, 0, g.Hdr.HexCount, BaseKind::City, NewBaseEdit(g, BaseKind::City)), 0);
+  EXPECT_EQ(CommitBase(g, 0, g.Hdr.HexCount, BaseKind::City, NewBaseEdit(g, BaseKind::City, NoHex)), 0);
   EXPECT_EQ(g.CityCount, 4);
 }
 
 TEST(Cities, RemovingARecordRenumbersTheOnesAfterItAndTheirHexes) {
   Game g = FixtureScenario();
   ASSERT_EQ(g.CityCount, 4);
-  BaseEdit e = NewBaseEdit(g, BaseKind::City);
+  BaseEdit e = NewBaseEdit(g, BaseKind::City, NoHex);
   e.Name = "Modlin";
   e.Festung = true;
   const int32_t modlin = CommitBase(g, 0, FixtureHex(1, 2), BaseKind::City, e);

@@ -139,6 +139,7 @@ BattleProblems CheckBattle(const Game& g) {
   check::HQTrees(g, out);
   check::Cities(g, out);
   check::Bridges(g, out);
+  check::DrawnBridges(g, out);
   check::Labels(g, out);
   return out;
 }

@@ -13,6 +13,7 @@ void Reinforcements(const Game& g, BattleProblems& out);
 void HQTrees(const Game& g, BattleProblems& out);
 void Cities(const Game& g, BattleProblems& out);
 void Bridges(const Game& g, BattleProblems& out);
+void DrawnBridges(const Game& g, BattleProblems& out);
 void Labels(const Game& g, BattleProblems& out);
 
 std::string UnitName(const Game& g, int32_t n);

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "battles/CheckParts.h"
+#include "battles/DrawnBridges.h"
+#include "battles/SourceNames.h"
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
 #include "state/Text.h"
@@ -78,6 +80,32 @@ void Bridges(const Game& g, BattleProblems& out) {
       const std::string side = " on hexside " + std::to_string(d) + " of " + HexLabel(g, rec.CityHex);
       if (!RiverAlong(g, rec.CityHex, d)) problem("spans no river" + side);
       if (line.Side[static_cast<size_t>(d)] == 0) problem(std::string("carries no ") + (rail ? "rail" : "road") + side);
+    }
+  }
+}
+
+void DrawnBridges(const Game& g, BattleProblems& out) {
+  if (!src::IsDefaultSet(TextOf(g.Hdr.SymSetName))) return;
+  for (int32_t hex = 0; hex < g.Hdr.HexCount; ++hex) {
+    const HexRec& h = g.Hex(hex);
+    for (const bool rail : {false, true}) {
+      const DrawnBridge drawn = DrawnBridgeOf(g, hex, rail);
+      const int32_t link = rail ? h.RailBridge : h.Bridge;
+      const bool linked = link >= 1 && link <= g.CityCount && g.City(link).CityKind == (rail ? 4 : 3);
+      const std::string kind = rail ? "rail bridge" : "road bridge";
+      for (int32_t d = 1; d <= 6; ++d) {
+        const bool shown = drawn.Sides[static_cast<size_t>(d - 1)];
+        const bool recorded = linked && g.City(link).CitySide[d - 1] != 0;
+        const std::string side = "hexside " + std::to_string(d) + " of " + HexLabel(g, hex);
+        if (shown && !recorded) {
+          out.push_back({"Hex " + HexLabel(g, hex) + " shows a " + kind + " on hexside " + std::to_string(d) +
+                             " that no bridge record spans.",
+                         0, 0, 0, hex});
+        }
+        if (recorded && !shown) {
+          out.push_back({RecordName(g, link) + " has no " + kind + " symbol on " + side + ".", 0, link, 0, hex});
+        }
+      }
     }
   }
 }

@@ -58,7 +58,20 @@ BaseEdit BaseEditOf(const CityRec& r) {
   return e;
 }
 
-BaseEdit NewBaseEdit(const Game& g, BaseKind kind) {
+DrawnBridge DrawnBridgeOf(const Game& g, int32_t hex, BaseKind kind) {
+  if (kind == BaseKind::City) return {};
+  return DrawnBridgeOf(g, hex, kind == BaseKind::RailBridge);
+}
+
+std::string OtherBridgeNote(const Game& g, int32_t hex, BaseKind kind) {
+  if (kind == BaseKind::City || DrawnBridgeOf(g, hex, kind).Sym != NoHex) return {};
+  const BaseKind other = kind == BaseKind::Bridge ? BaseKind::RailBridge : BaseKind::Bridge;
+  if (DrawnBridgeOf(g, hex, other).Sym == NoHex) return {};
+  return other == BaseKind::RailBridge ? "The hex shows a rail bridge: Add/Modify Rail Bridges makes its record."
+                                       : "The hex shows a road bridge: Add/Modify Bridges makes its record.";
+}
+
+BaseEdit NewBaseEdit(const Game& g, BaseKind kind, int32_t hex) {
   BaseEdit e;
   const bool defaultSet = src::IsDefaultSet(TextOf(g.Hdr.SymSetName));
   switch (kind) {
@@ -76,6 +89,11 @@ BaseEdit NewBaseEdit(const Game& g, BaseKind kind) {
       break;
   }
   if (!defaultSet) e.Sym = TerrainRows(g.Sym) > 0 ? TerrainRowSymbol(g.Sym, 0) : 0;
+  // A bridge is what the hex shows of it.
+  if (const DrawnBridge drawn = DrawnBridgeOf(g, hex, kind); drawn.Sym != NoHex) {
+    e.Sym = drawn.Sym;
+    e.Sides = drawn.Sides;
+  }
   return e;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battles/DrawnBridges.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -32,9 +33,15 @@ struct BaseEdit {
 };
 
 BaseEdit BaseEditOf(const CityRec& r);
-// What "Add" starts a record of kind with: its name, and the symbol the default set draws
-// such a record with (the first listed symbol in another set).
-BaseEdit NewBaseEdit(const Game& g, BaseKind kind);
+// What "Add" starts a record of kind at hex with: its name, and the symbol the default set
+// draws such a record with (the first listed symbol in another set); a bridge takes the
+// bridge symbol and the hexsides the hex shows.
+BaseEdit NewBaseEdit(const Game& g, BaseKind kind, int32_t hex);
+
+// The bridges of kind (road or rail) that hex's terrain layers show.
+DrawnBridge DrawnBridgeOf(const Game& g, int32_t hex, BaseKind kind);
+// What the bridge dialog of kind says when hex shows only the other kind of bridge; empty otherwise.
+std::string OtherBridgeNote(const Game& g, int32_t hex, BaseKind kind);
 
 // "Exit": writes e into record rec (0: a new record at the end of the table) as kind at
 // hex, and links hex to it. The record's number, or 0 (nothing changed) when a new one
