@@ -232,8 +232,9 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
     if (layer != ov::NoHex) DrawSymbol(layer, p);
   }
   const ov::ViewState& v = G.View;
-  // The designer sees where units may not stand: the off-map frame is drawn darker.
-  if (v.EditorOn && ov::IsOffMap(G, hex)) ShadeHex(p);
+  // No unit ever stands in the off-map frame: it is drawn darker, for the designer and the
+  // player alike, whatever ground it shows.
+  if (ov::IsOffMap(G, hex)) ShadeHex(p);
   if (v.HexOverlay != 0) DrawSymbol(special[MapOverlay], p);
   // One side watching the other's side-turn sees none of that side's nets, works or plans:
   // they would show where its unsighted units stand.

@@ -48,6 +48,7 @@
 #include "UntInHex.h"
 #include "command/TargetModes.h"
 #include "files/Autosave.h"
+#include "files/BundledBattles.h"
 #include "files/DiskFiles.h"
 #include "files/SymbolSetFile.h"
 #include "reports/Messages.h"
@@ -214,10 +215,15 @@ void TOVMain::closeEvent(QCloseEvent* event) {
 }
 
 std::string TOVMain::ChooseScenarioSavePath() {
-  // An untitled scenario is offered its battle's name.
+  // An untitled scenario is offered its battle's name; one that came with the program is
+  // offered a file of the player's own, in the player's folder.
+  const bool bundled = ov::IsBundledBattle(G, G.ScnPath);
+  const std::string folder = bundled ? ov::OwnBattlesFolder(G) : ov::BattlesFolder(G);
+  if (bundled) QDir().mkpath(QString::fromStdString(folder));
   const QString name = G.ScnPath.empty() ? Latin1(ov::TextOf(G.Hdr.ScenarioName)).trimmed() + ".scn"
-                                         : QFileInfo(QString::fromStdString(G.ScnPath)).fileName();
-  QString path = AskSaveFile(this, "Save Scenario As", QString::fromStdString(ov::BattlesFolder(G)),
+                       : bundled        ? Latin1(ov::OfferedScenarioFile(G, folder))
+                                        : QFileInfo(QString::fromStdString(G.ScnPath)).fileName();
+  QString path = AskSaveFile(this, "Save Scenario As", QString::fromStdString(folder),
                              "Ordavin Scenario Files (*.scn)", name);
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ".scn";
   return path.toStdString();
@@ -248,6 +254,8 @@ void TOVMain::EnterNoMapState() {
 void TOVMain::ApplyModeMenus(bool editor) {
   CurState = editor ? ov::WindowState::Editor : ov::WindowState::Game;
   Battle.View.EditorOn = editor;
+  // The log records play; the editor has nothing for it, and the next battle opens it again.
+  if (editor) ActionLog->hide();
   const bool untitled = G.ScnPath.empty();
   for (int i = 0; i < ov::CmdCount; ++i) {
     const auto c = static_cast<ov::Cmd>(i);

@@ -468,6 +468,7 @@ class TOVMain : public QMainWindow {
   int32_t KeyHex = ov::NoHex;
   ov::EditHistory EditSteps;
   int32_t DragHex = ov::NoHex;  // the last hex a drag painted, NoHex when no drag paints
+  QString SourceFolder;  // where Export and Import Source last wrote or read; empty: "Battles"
   int WorkDepth = 0;            // calls under way that may run orders
   bool WorkLocked = false;      // the commands are held for the work under way
   bool AbandonAsked = false;    // the window was closed while the work went on

@@ -25,6 +25,7 @@
 #include "editor/ScenarioSettings.h"
 #include "editor/ScenarioSource.h"
 #include "editor/TerrainPaint.h"
+#include "files/BundledBattles.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
@@ -174,7 +175,7 @@ bool TOVMain::EditScenario(const std::string& path) {
 }
 
 bool TOVMain::SaveScenarioClick() {
-  if (G.ScnPath.empty()) return SaveScenarioAsClick();
+  if (G.ScnPath.empty() || ov::IsBundledBattle(G, G.ScnPath)) return SaveScenarioAsClick();
   if (!ov::SaveScenario(Battle, Front)) return false;
   EditSteps.Clear(true);
   RefreshEditorCommands();
@@ -270,6 +271,8 @@ void TOVMain::PaintHex(int32_t hex, bool remove) {
     changed = ov::AddTerrain(Battle, hex, G.View.SelSymbol, SelectTer->ReplaceMode());
   }
   if (changed) RedrawHex(hex);
+  // The hex painted is the one under the mouse: the bar shows what it holds now.
+  ShowHexBar(hex);
 }
 
 void TOVMain::EditorDrag(QPoint pos) {
@@ -345,17 +348,19 @@ void TOVMain::SpecialMarkersClick() {
 }
 
 void TOVMain::ExportSourceClick() {
-  QString path =
-      QFileDialog::getSaveFileName(this, "Export Source", QString::fromStdString(ov::BattlesFolder(G)), SourceFilter);
+  const QString folder = SourceFolder.isEmpty() ? QString::fromStdString(ov::BattlesFolder(G)) : SourceFolder;
+  QString path = QFileDialog::getSaveFileName(this, "Export Source", folder, SourceFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".battle";
-  ov::ExportSource(G, Front, path.toStdString());
+  // Sources are read back where they were written.
+  if (ov::ExportSource(G, Front, path.toStdString())) SourceFolder = QFileInfo(path).absolutePath();
 }
 
 void TOVMain::ImportSourceClick() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, "Import Source", QString::fromStdString(ov::BattlesFolder(G)), SourceFilter);
+  const QString folder = SourceFolder.isEmpty() ? QString::fromStdString(ov::BattlesFolder(G)) : SourceFolder;
+  const QString path = QFileDialog::getOpenFileName(this, "Import Source", folder, SourceFilter);
   if (path.isEmpty()) return;
+  SourceFolder = QFileInfo(path).absolutePath();
   EditSteps.Begin("Import Source");
   EditSteps.NoteTables(G);
   const bool imported = ov::ImportSource(Battle, Front, path.toStdString());
@@ -366,6 +371,10 @@ void TOVMain::ImportSourceClick() {
 void TOVMain::EndEditStep() {
   if (EditSteps.End(G)) Battle.View.ScenarioDirty = true;
   RefreshEditorCommands();
+  // Whatever the change was, the bar shows the hex under the mouse as it is now: after a
+  // click, the hex clicked.
+  const int32_t pointed = G.ValidHex(MouseHex) ? MouseHex : G.View.SelHex;
+  if (G.ValidHex(pointed)) ShowHexBar(pointed);
 }
 
 void TOVMain::EditorUndoRedo(bool redo) {

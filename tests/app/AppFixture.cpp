@@ -97,6 +97,8 @@ ModalAnswerer::ModalAnswerer(const QWidget* leave) {
 std::string CopyTrainingBattle(const TempAppDir& dir) {
   const QDir from(QStringLiteral(ORDAVIN_RUN_DIR "/Battles"));
   for (const QString& name : from.entryList(QDir::Files)) {
+    // The copy is the test's own battle: the list of the battles that came with the program stays behind.
+    if (name == "bundled.lst") continue;
     if (!name.endsWith(".scn") || name == "Training.scn") QFile::copy(from.filePath(name), dir.Path() + "/Battles/" + name);
   }
   return dir.PathStd() + "/Battles/Training.scn";

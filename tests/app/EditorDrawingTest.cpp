@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
@@ -94,7 +97,7 @@ TEST(EditorDrawing, AnOpenedOrImportedBattleShowsItsCounters) {
   }
 }
 
-TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorOnly) {
+TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorAndInPlay) {
   TempAppDir dir;
   const std::string training = apptest::CopyTrainingBattle(dir);
   auto w = MakeWindow(dir);
@@ -114,16 +117,30 @@ TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorOnly) {
   apptest::Screenshot(w.get(), "editor-counters");
   w->CenterOnHex(cols + 1);
   apptest::Screenshot(w.get(), "editor-off-map-frame");
-  // The ground alone: the play view's markers on units are not the frame.
-  g.View.UnitDisplay = 0;
-  for (const Case& c : cases) {
-    const int32_t hex = c.Row * cols + c.Col;
-    const QImage editing = HexPicture(*w, hex);
-    g.View.EditorOn = false;
-    const QImage playing = HexPicture(*w, hex);
-    g.View.EditorOn = true;
-    EXPECT_EQ(editing != playing, c.Frame) << "row " << c.Row << " col " << c.Col;
+  g.View.EditorOn = false;
+  w->DisplayMap();
+  apptest::Screenshot(w.get(), "play-off-map-frame");
+  g.View.EditorOn = true;
+  // One plain ground everywhere and nothing on it: only the frame sets a hex apart. The middle
+  // of a cell is its own hex's alone.
+  for (ov::HexRec& h : g.HexTable) {
+    h.TerPrime = 0;
+    std::fill(std::begin(h.TerLayer), std::end(h.TerLayer), ov::NoHex);
+    h.CityIdx = h.AirField = h.Fort = h.BombDmg = h.HexVP = 0;
   }
+  g.View.UnitDisplay = 0;
+  g.View.MapTextDisplay = 0;
+  const int cell = g.View.SymCell[static_cast<size_t>(g.View.ZoomIdx)];
+  const auto middle = [&](int32_t hex) { return HexPicture(*w, hex).copy(cell / 3, cell / 3, cell / 3, cell / 3); };
+  for (const bool editor : {true, false}) {
+    g.View.EditorOn = editor;
+    const QImage ground = middle(5 * cols + 5);
+    for (const Case& c : cases) {
+      EXPECT_EQ(middle(c.Row * cols + c.Col) != ground, c.Frame)
+          << (editor ? "editor" : "play") << ": row " << c.Row << " col " << c.Col;
+    }
+  }
+  g.View.EditorOn = true;
 
   // Create Scenario says what of the map is played on.
   QString playable;

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +34,8 @@
 #include "SelectHxMrk.h"
 #include "SelectTer.h"
 #include "SetVicHex.h"
+#include "command/HexBar.h"
+#include "rules/HexGrid.h"
 #include "files/ScenarioFile.h"
 #include "mapview/MapGeometry.h"
 #include "state/DefaultSymbols.h"
@@ -410,6 +414,82 @@ TEST(EditorWindow, CheckScenariosListStandsBesideTheHexOfALineAndClosesWhenTheBa
   AnswerFileDialog(QString::fromStdString(training));
   w->Action(Cmd::EditScenario)->trigger();
   EXPECT_FALSE(w->CheckScn->isVisible());
+}
+
+TEST(EditorWindow, ImportAndExportSourceOpenWhereASourceWasLastWrittenOrRead) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  apptest::AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  const auto canonical = [](const QString& folder) { return QFileInfo(folder).canonicalFilePath(); };
+  const auto openedIn = [&](Cmd c) {
+    QString folder;
+    OnNextModal([&](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(files, nullptr);
+      folder = canonical(files->directory().absolutePath());
+      files->reject();
+    });
+    w->Action(c)->trigger();
+    return folder;
+  };
+  EXPECT_EQ(openedIn(Cmd::ImportSource), canonical(dir.Path() + "/Battles"));
+
+  const QString written = dir.Path() + "/sources";
+  ASSERT_TRUE(QDir().mkpath(written));
+  apptest::AnswerFileDialog(written + "/training.battle");
+  w->Action(Cmd::ExportSource)->trigger();
+  ASSERT_TRUE(QFileInfo::exists(written + "/training.battle"));
+  EXPECT_EQ(openedIn(Cmd::ImportSource), canonical(written));
+
+  const QString read = dir.Path() + "/reviewed";
+  ASSERT_TRUE(QDir().mkpath(read));
+  ASSERT_TRUE(QFile::copy(written + "/training.battle", read + "/training.battle"));
+  apptest::AnswerFileDialog(read + "/training.battle");
+  w->Action(Cmd::ImportSource)->trigger();
+  EXPECT_EQ(openedIn(Cmd::ExportSource), canonical(read));
+}
+
+TEST(EditorWindow, TheInfoBarShowsAChangedHexAtOnce) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->SetProEditor(true);
+  apptest::AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  const ov::Game& g = w->Game();
+  // An empty hex of dry ground inside the frame.
+  int32_t hex = ov::NoHex;
+  for (int32_t h = 0; h < g.Hdr.HexCount && hex == ov::NoHex; ++h) {
+    const ov::HexRec& r = g.Hex(h);
+    if (!ov::IsOffMap(g, h) && r.UnitCnt == 0 && r.CityIdx == 0 && r.TerPrime == ov::defsym::SymClear) hex = h;
+  }
+  ASSERT_NE(hex, ov::NoHex);
+  const auto pointAt = [&](int32_t at) { w->MapMouseMove(apptest::HexCentre(*w, at)); };
+  const auto barShowsHex = [&] { return w->InfoBar->text().toStdString() == ov::HexBarText(g, hex); };
+  pointAt(hex);
+
+  // A click paints, a right click takes the top layer off, and a feature is switched on.
+  w->Action(Cmd::PlacePrimaryTerrain)->trigger();
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer->TerList, "Lake"));
+  const QString before = w->InfoBar->text();
+  ClickHex(*w, hex);
+  EXPECT_NE(w->InfoBar->text(), before);
+  EXPECT_TRUE(barShowsHex()) << w->InfoBar->text().toStdString();
+  w->Action(Cmd::PlaceSecondaryTerrain)->trigger();
+  w->SelectTer->TerList->setCurrentRow(RowNamed(w->SelectTer->TerList, "Major Road 3-6"));
+  ClickHex(*w, hex);
+  EXPECT_TRUE(barShowsHex()) << w->InfoBar->text().toStdString();
+  ClickHex(*w, hex, Qt::RightButton);
+  EXPECT_TRUE(barShowsHex()) << w->InfoBar->text().toStdString();
+  w->Action(Cmd::AddAirFields)->trigger();
+  ClickHex(*w, hex);
+  ASSERT_EQ(g.Hex(hex).AirField, 1);
+  EXPECT_TRUE(barShowsHex()) << w->InfoBar->text().toStdString();
 }
 
 }  // namespace

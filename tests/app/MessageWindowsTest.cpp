@@ -17,6 +17,7 @@
 #include "AboutMBld.h"
 #include "ActionLog.h"
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapWindow.h"
 #include "OVMsgBox.h"
 #include "SetDelay.h"
@@ -168,6 +169,24 @@ TEST(ActionLog, ToggledFromTheDisplayMenu) {
   EXPECT_TRUE(w->ActionLog->isVisible());
   w->RunCommand(ov::Cmd::ActionLog);
   EXPECT_FALSE(w->ActionLog->isVisible());
+}
+
+TEST(ActionLog, StaysOutOfTheEditorAndComesBackInPlay) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->show();
+  w->SetProEditor(true);
+  apptest::StartNewGame(*w);
+  ASSERT_EQ(w->State(), ov::WindowState::Game);
+  EXPECT_TRUE(w->ActionLog->isVisible());
+  apptest::AnswerFileDialog(QString::fromStdString(training));
+  w->RunCommand(ov::Cmd::EditScenario);
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  EXPECT_FALSE(w->ActionLog->isVisible());
+  apptest::StartNewGame(*w);
+  ASSERT_EQ(w->State(), ov::WindowState::Game);
+  EXPECT_TRUE(w->ActionLog->isVisible());
 }
 
 TEST(ActionLog, LongLinesWrapInsteadOfRunningOutOfSight) {

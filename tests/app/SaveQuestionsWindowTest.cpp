@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,13 @@
 #include <optional>
 
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
 #include "MapMouse.h"
 #include "NewGame.h"
 #include "NewMap.h"
 #include "OVMsgBox.h"
 #include "SelectTer.h"
+#include "state/Text.h"
 
 namespace {
 
@@ -152,6 +155,62 @@ TEST(SaveQuestionsWindow, CancelAtAnyStepOfTheQuestionKeepsANewScenarioAndThePro
     EXPECT_TRUE(g.View.ScenarioDirty) << static_cast<int>(c);
     EXPECT_EQ(g.Hex(5).TerPrime, lake) << static_cast<int>(c);
   }
+}
+
+TEST(SaveQuestionsWindow, ABattleThatCameWithTheProgramIsSavedAsAFileOfThePlayersOwn) {
+  TempAppDir dir;
+  const std::string training = apptest::CopyTrainingBattle(dir);
+  {
+    QFile list(dir.Path() + "/Battles/bundled.lst");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Training.scn\n");
+  }
+  const QByteArray asShipped = FileBytes(training);
+  auto w = MakeWindow(dir);
+  w->show();
+  w->SetProEditor(true);
+  apptest::AnswerFileDialog(QString::fromStdString(training));
+  w->Action(Cmd::EditScenario)->trigger();
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  PaintLake(*w);
+  const QString battleName = QString::fromLatin1(ov::TextOf(w->Game().Hdr.ScenarioName)).trimmed();
+
+  // Save Scenario and Exit's Yes both ask for a file; Cancel goes back with nothing lost.
+  QStringList offered;
+  auto cancelFileDialog = [&](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr);
+    offered << QFileInfo(files->selectedFiles().value(0)).fileName();
+    EXPECT_EQ(QFileInfo(files->directory().path()).canonicalFilePath(),
+              QFileInfo(dir.Path() + "/Battles").canonicalFilePath());
+    files->reject();
+  };
+  OnNextModal(cancelFileDialog);
+  w->Action(Cmd::SaveScenario)->trigger();
+  OnNextModal([&](QWidget*) {
+    OnNextModal(cancelFileDialog);
+    QTest::mouseClick(w->MsgBox->yesbtn, Qt::LeftButton);
+  });
+  w->Action(Cmd::Exit)->trigger();
+  ASSERT_EQ(offered.size(), 2);
+  for (const QString& name : offered) {
+    EXPECT_TRUE(name.startsWith(battleName)) << name.toStdString();
+    EXPECT_NE(name, "Training.scn");
+  }
+  EXPECT_TRUE(w->isVisible()) << "the program quit";
+  EXPECT_TRUE(w->Game().View.ScenarioDirty);
+  EXPECT_EQ(FileBytes(training), asShipped);
+
+  // A name of the player's own takes the battle, and the program's file stays as shipped.
+  const QString mine = dir.Path() + "/Battles/My Training.scn";
+  OnNextModal([&](QWidget*) {
+    apptest::AnswerFileDialog(mine);
+    QTest::mouseClick(w->MsgBox->yesbtn, Qt::LeftButton);
+  });
+  w->Action(Cmd::Exit)->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(FileBytes(training), asShipped);
+  EXPECT_TRUE(QFileInfo::exists(mine));
 }
 
 }  // namespace

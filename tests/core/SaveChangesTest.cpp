@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "RecordingFrontend.h"
 #include "ScenarioFixture.h"
 #include "TempDir.h"
+#include "files/BundledBattles.h"
 #include "files/SaveChanges.h"
+#include "state/Text.h"
 #include "reports/Messages.h"
 
 namespace ov {
@@ -102,6 +105,77 @@ TEST(SaveChanges, NoGoesOnWithoutWritingCancelAndAFailedWriteGoBack) {
     EXPECT_FALSE(std::filesystem::exists(dir / c.File)) << c.What;
     EXPECT_EQ(g.View.ScenarioDirty, c.DirtyAfter) << c.What;
     EXPECT_EQ(g.Hdr.ScnRevision, revision) << c.What;
+  }
+}
+
+// A program folder whose Battles folder holds two battles that came with it and one of the
+// player's own.
+struct ProgramFolder {
+  TempDir Dir;
+  std::string Battles = Dir / "Battles";
+  ProgramFolder() {
+    std::filesystem::create_directories(Battles);
+    std::ofstream(Battles + "/bundled.lst") << "Vistula 1944.scn\r\nTraining.scn\n";
+    for (const char* name : {"Vistula 1944.scn", "Training.scn", "Mine.scn"}) std::ofstream(Battles + "/" + name) << "x";
+  }
+  Game Changed(const std::string& file) const {
+    Game g = ChangedBattle(Battles + "/" + file);
+    g.AppDir = Dir.Str();
+    return g;
+  }
+};
+
+TEST(SaveChanges, ABattleThatCameWithTheProgramIsNeverWrittenOver) {
+  const ProgramFolder prog;
+  const Game probe = prog.Changed("Mine.scn");
+  EXPECT_TRUE(IsBundledBattle(probe, prog.Battles + "/Training.scn"));
+  EXPECT_TRUE(IsBundledBattle(probe, prog.Battles + "/training.SCN")) << "found as the folder is, ignoring case";
+  EXPECT_TRUE(IsBundledBattle(probe, prog.Dir / "Battles/../Battles/Vistula 1944.scn"));
+  EXPECT_FALSE(IsBundledBattle(probe, prog.Battles + "/Mine.scn"));
+  EXPECT_FALSE(IsBundledBattle(probe, prog.Dir / "Training.scn")) << "a copy elsewhere is the player's";
+
+  // Yes asks for a file of the player's own; a cancelled choice writes nothing.
+  Game g = prog.Changed("Training.scn");
+  RecordingFrontend fe;
+  int asked = 0;
+  EXPECT_FALSE(OfferToSaveScenario(g, fe, [&] {
+    ++asked;
+    return std::string();
+  }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(g.View.ScenarioDirty);
+  EXPECT_EQ(g.ScnPath, prog.Battles + "/Training.scn");
+
+  // Choosing the program's own file anyway is refused and leaves it whole.
+  EXPECT_FALSE(OfferToSaveScenario(g, fe, [&] { return prog.Battles + "/Training.scn"; }));
+  EXPECT_EQ(fe.Boxes.back().Text, BundledBattleRefusal);
+  EXPECT_EQ(std::filesystem::file_size(prog.Battles + "/Training.scn"), 1u);
+  EXPECT_TRUE(g.View.ScenarioDirty);
+
+  // Another file takes the battle, which is then the player's.
+  EXPECT_TRUE(OfferToSaveScenario(g, fe, [&] { return prog.Battles + "/My Training.scn"; }));
+  EXPECT_EQ(g.ScnPath, prog.Battles + "/My Training.scn");
+  EXPECT_GT(std::filesystem::file_size(g.ScnPath), 1u);
+  EXPECT_FALSE(g.View.ScenarioDirty);
+}
+
+TEST(SaveChanges, SavingABattleThatCameWithTheProgramOffersItsNameNumberedPastTheProgramsFiles) {
+  const ProgramFolder prog;
+  struct Case {
+    const char* Name;
+    const char* Folder;
+    const char* Offered;
+  };
+  const Case cases[] = {
+      {"Vistula 1944", "Battles", "Vistula 1944 (2).scn"},
+      {"Vistula 1944", "Own", "Vistula 1944.scn"},
+      {"  Bug / Narew ", "Battles", "Bug - Narew.scn"},
+      {"", "Battles", "Training (2).scn"},
+  };
+  for (const Case& c : cases) {
+    Game g = prog.Changed("Training.scn");
+    SetText(g.Hdr.ScenarioName, c.Name);
+    EXPECT_EQ(OfferedScenarioFile(g, prog.Dir / c.Folder), c.Offered) << c.Name << " in " << c.Folder;
   }
 }
 

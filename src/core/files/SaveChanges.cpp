@@ -1,5 +1,6 @@
 #include "files/SaveChanges.h"
 
+#include "files/BundledBattles.h"
 #include "files/ScenarioFile.h"
 #include "frontend/Frontend.h"
 #include "reports/Messages.h"
@@ -13,12 +14,13 @@ bool OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string(
   if (answer == MsgResult::Cancel) return false;
   // No: the changes go with the scenario the caller replaces; until then they stay unsaved.
   if (answer != MsgResult::Ok) return true;
-  const bool untitled = g.ScnPath.empty();
-  const std::string path = untitled ? chooseSavePath() : g.ScnPath;
+  // A battle that came with the program is saved as a file of the player's own.
+  const bool choose = g.ScnPath.empty() || IsBundledBattle(g, g.ScnPath);
+  const std::string path = choose ? chooseSavePath() : g.ScnPath;
   if (path.empty()) return false;
   g.SavePath = path;
   if (!WriteScenario(g, fe)) return false;
-  if (untitled) g.ScnPath = path;
+  g.ScnPath = path;
   g.View.ScenarioDirty = false;
   return true;
 }

@@ -11,7 +11,7 @@ class Frontend;
 
 // When the editor holds a loaded scenario with unsaved changes, asks "Save changes to this
 // battle?" with Yes, No and Cancel. Yes writes the scenario to ScnPath, or, for an untitled
-// one, to the path chooseSavePath returns; No writes nothing, and the changes go with the
+// one or one that came with the program, to the path chooseSavePath returns; No writes nothing, and the changes go with the
 // scenario when the caller replaces it. Returns whether the caller may go on: false for Cancel,
 // a cancelled file dialog and a failed write, which leave the scenario and its changes as
 // they are. A battle in play is never written as a scenario.

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "files/BundledBattles.h"
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
 #include "files/ScenarioCheck.h"
@@ -251,6 +252,10 @@ bool ReadScenario(Game& g, Frontend& fe) {
 }
 
 bool WriteScenario(Game& g, Frontend& fe) {
+  if (IsBundledBattle(g, g.SavePath)) {
+    fe.MessageBox("Warning", BundledBattleRefusal);
+    return false;
+  }
   if (g.Sym.TerSymInSet() > 0) g.TerSymCount = std::min(g.Sym.TerSymInSet(), MaxTerSyms);
   ++g.Hdr.ScnRevision;
   if (!WriteFileAtomic(g.SavePath, EncodeScenario(g))) {
