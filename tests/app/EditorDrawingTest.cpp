@@ -117,10 +117,6 @@ TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorAndInPlay) {
   apptest::Screenshot(w.get(), "editor-counters");
   w->CenterOnHex(cols + 1);
   apptest::Screenshot(w.get(), "editor-off-map-frame");
-  g.View.EditorOn = false;
-  w->DisplayMap();
-  apptest::Screenshot(w.get(), "play-off-map-frame");
-  g.View.EditorOn = true;
   // One plain ground everywhere and nothing on it: only the frame sets a hex apart. The middle
   // of a cell is its own hex's alone.
   for (ov::HexRec& h : g.HexTable) {
@@ -140,6 +136,9 @@ TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorAndInPlay) {
           << (editor ? "editor" : "play") << ": row " << c.Row << " col " << c.Col;
     }
   }
+  w->CenterOnHex(cols + 1);
+  w->DisplayMap();
+  apptest::Screenshot(w.get(), "play-off-map-frame");
   g.View.EditorOn = true;
 
   // Create Scenario says what of the map is played on.

@@ -113,6 +113,12 @@ TEST(BattleCheckTest, EachFaultIsFound) {
          ++b.CitySideCount;
        },
        "spans no river"},
+      {"a German unit in a Soviet picture",
+       [](Game& g) { g.Unit(UnitNamed(g, "35. Inf.Div.")).Symbol = defsym::UnitSymbol(2, defsym::UnitLook::Infantry); },
+       "has a picture of the other side"},
+      {"a corps HQ in an army's picture",
+       [](Game& g) { g.Unit(UnitNamed(g, "XX. Korps")).Symbol = defsym::UnitSymbol(1, defsym::UnitLook::HqArmy); },
+       "has the size Corps, but its HQ picture shows Army"},
       {"a bridge drawn without its record", [](Game& g) { g.Hex(At(7, 9)).Bridge = 0; },
        "shows a road bridge on hexside"},
       {"a bridge record without its symbol", [](Game& g) { RemoveBridgeSymbols(g.Hex(At(7, 9))); },

@@ -118,6 +118,19 @@ TEST(BattleSourceTest, CompilesTheBaseWithWhatItDerives) {
   EXPECT_EQ(g.GroupTable[4].GroupSide, 2);
 }
 
+TEST(BattleSourceTest, AnHQsPictureGivesTheSizeTheSourceLeavesOut) {
+  std::string text = Base;
+  const auto put = [&](const std::string& line, const std::string& extra) {
+    text.replace(text.find(line), line.size(), line + extra);
+  };
+  put("hq \"Corps HQ\" 1-2 at 2.3", " symbol \"German HQ Division\"");
+  put("hq \"Army HQ S\" 2-3 at Praga", " symbol \"Soviet HQ Corps\"");
+  const CompiledBattle c = CompileBattleSource(text, "pictures.battle");
+  ASSERT_TRUE(c.Battle) << c.Error;
+  EXPECT_EQ(c.Battle->Unit(3).UnitSize, 5);  // not the tree's corps
+  EXPECT_EQ(c.Battle->Unit(5).UnitSize, 4);  // not the tree's army
+}
+
 struct BadSource {
   const char* Find;
   const char* Replace;

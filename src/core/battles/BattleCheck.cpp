@@ -5,12 +5,15 @@
 
 #include "battles/CheckParts.h"
 #include "battles/MessageCollector.h"
+#include "battles/SourceNames.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
 #include "rules/UnitKinds.h"
+#include "rules/UnitPictures.h"
+#include "state/DefaultSymbols.h"
 #include "state/Text.h"
 
 namespace ov {
@@ -65,6 +68,7 @@ std::string UnitName(const Game& g, int32_t n) {
 
 void Units(const Game& g, BattleProblems& out) {
   const int32_t maxTurns = g.Hdr.MaxTurns;
+  const bool defaultSet = src::IsDefaultSet(TextOf(g.Hdr.SymSetName));
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     const UnitRec& u = g.Unit(n);
     auto problem = [&](const std::string& what) { out.push_back({UnitName(g, n) + " " + what + ".", n}); };
@@ -83,6 +87,16 @@ void Units(const Game& g, BattleProblems& out) {
     }
     if (u.Status == StActive) {
       if (const std::string p = PlacementProblem(g, u, u.Hex); !p.empty()) problem(p);
+    }
+    if (defaultSet) {
+      // The default set's pictures show a side and an HQ's echelon.
+      const defsym::UnitSymbolInfo picture = defsym::DescribeUnitSymbol(u.Symbol);
+      if (picture.Side != 0 && picture.Side != u.Side) problem("has a picture of the other side");
+      const int32_t shown = HQSizeOfLook(picture.Look);
+      if (u.IsHQ != 0 && shown != 0 && !HQSizeShown(shown, u.UnitSize)) {
+        problem("has the size " + std::string(SizeName(u.UnitSize)) + ", but its HQ picture shows " +
+                std::string(SizeName(shown)));
+      }
     }
   }
 }
