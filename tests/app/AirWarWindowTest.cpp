@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "AirCom.h"
 #include "AppFixture.h"
@@ -244,7 +246,13 @@ TEST(AirWarWindow, GreyedEngineersSayTheNetIsFixedAtTheStartOfTheSideTurn) {
                              "start of each side-turn"))
       << why.toStdString();
   EXPECT_EQ(f.W->Action(ov::Cmd::Engineering)->statusTip(), why);
-  EXPECT_TRUE(f.W->Button(ov::Cmd::Engineering)->toolTip().endsWith("\n" + why));
+  QAbstractButton* button = f.W->Button(ov::Cmd::Engineering);
+  EXPECT_TRUE(button->toolTip().endsWith("\n" + why));
+  QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (tip->inherits("QTipLabel") && tip->isVisible()) apptest::ScreenshotWith(f.W.get(), tip, "engineers-greyed-tip");
+  }
+  QToolTip::hideText();
 }
 
 }  // namespace
