@@ -2,6 +2,7 @@
 // Apply; the play commands are enabled exactly when they would do something; undo and the
 // replay of the other side's last side-turn.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "SOrders.h"
 #include "Theme.h"
 #include "command/SelectionCommands.h"
+#include "command/TargetModes.h"
 #include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 #include "orders/Replay.h"
@@ -58,7 +60,15 @@ void TOVMain::RefreshPlayCommands() {
   // Ctrl+Z, the others on their keys.
   for (int i = 0; i < ov::CmdCount; ++i) {
     const auto c = static_cast<ov::Cmd>(i);
-    if (ov::PlayCommandEnabled(G, c)) Action(c)->setStatusTip(QString::fromStdString(ov::WhyCommandIdle(G, c)));
+    if (!ov::PlayCommandEnabled(G, c)) continue;
+    const QString why = QString::fromStdString(ov::WhyCommandIdle(G, c));
+    Action(c)->setStatusTip(why);
+    // A greyed button of a map-click command takes no click: its tip says why, under its own.
+    if (QAbstractButton* button = Button(c); button != nullptr && ov::TargetModeOfCommand(c) != 0) {
+      if (!button->property("PlainTip").isValid()) button->setProperty("PlainTip", button->toolTip());
+      const QString tip = button->property("PlainTip").toString();
+      button->setToolTip(why.isEmpty() ? tip : tip + "\n" + why);
+    }
   }
 }
 

@@ -49,9 +49,11 @@ void TOVMain::RefreshTargetMode() {
     ov::LeaveTargetMode(Battle);
     return;
   }
+  const QString prompt = QString::fromStdString(ov::TargetPrompt(mode));
   if (ov::RefreshTargetMode(Battle)) {
-    SetStatus(QString::fromStdString(ov::TargetPrompt(mode)), ov::TargetPromptKind(mode));
-  } else {
+    SetStatus(prompt, ov::TargetPromptKind(mode));
+  } else if (StatusText() == prompt) {
+    // The order's own last line (a relocation's wings left behind) stays.
     SetStatus({}, 0);
   }
   ShowTargetCursor();

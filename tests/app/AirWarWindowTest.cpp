@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "AirCom.h"
 #include "AppFixture.h"
@@ -22,6 +25,7 @@
 #include "rules/HexGrid.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
+#include "turn/Engineering.h"
 
 namespace {
 
@@ -124,6 +128,9 @@ TEST(AirWarWindow, EachMissionFliesThroughItsCommandAndAClick) {
   f.Click(field);
   EXPECT_EQ(g.Unit(tu2).Hex, field);
   EXPECT_EQ(g.Unit(b25).Hex, base);
+  // The wing left behind is named, with its reason, in the command bar and the log.
+  EXPECT_TRUE(f.W->StatusText().contains(" stayed at " + QString::fromStdString(ov::HexLabel(g, base)) + ": "))
+      << f.W->StatusText().toStdString();
   EXPECT_EQ(g.View.EditorMode, 0);
   EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::RelocateAirWing)) << "once per side-turn";
   apptest::Screenshot(f.W.get(), "air-missions-flown");
@@ -220,6 +227,32 @@ TEST(AirWarWindow, EngineersRepairAndSappersDemolish) {
 
   ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::EndTurn}));
   EXPECT_EQ(g.Hex(damaged).BombDmg, 0) << "repaired at the German End Turn";
+}
+
+// Engineers greyed beside a damaged hex that the net, fixed at the start of the side-turn,
+// does not reach: the menu item's status tip and the button's tip say so.
+TEST(AirWarWindow, GreyedEngineersSayTheNetIsFixedAtTheStartOfTheSideTurn) {
+  AirWindow f;
+  ov::Game& g = f.G();
+  apptest::ModalAnswerer answers(nullptr);
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::EndTurn}));
+  const int32_t damaged = f.Hex("1005");
+  g.Hex(damaged).BombDmg = 1;
+  g.Hex(damaged).CSNetMark[0] = 0;
+  ASSERT_TRUE(f.W->ApplyOrder({ov::OrderKind::SelectUnit, f.UnitNamed("XX. Korps")}));
+  EXPECT_FALSE(f.W->CommandEnabled(ov::Cmd::Engineering));
+  const QString why = QString::fromStdString(ov::WhyNoEngineering(g, g.Play.SelUnitHex));
+  EXPECT_TRUE(why.startsWith("The damaged hex 1005 lies outside the command and supply net, which is fixed at the "
+                             "start of each side-turn"))
+      << why.toStdString();
+  EXPECT_EQ(f.W->Action(ov::Cmd::Engineering)->statusTip(), why);
+  QAbstractButton* button = f.W->Button(ov::Cmd::Engineering);
+  EXPECT_TRUE(button->toolTip().endsWith("\n" + why));
+  QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (tip->inherits("QTipLabel") && tip->isVisible()) apptest::ScreenshotWith(f.W.get(), tip, "engineers-greyed-tip");
+  }
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "state/Text.h"
 #include "state/Vocab.h"
 #include "turn/AirMissions.h"
+#include "command/TargetModes.h"
 
 namespace ov {
 namespace {
@@ -304,6 +307,67 @@ TEST(AirMissions, RelocationOncePerSideTurnToAnOwnAirfieldInRange) {
   ASSERT_TRUE(f.Give({OrderKind::RelocateWing, 0, field, base}));
   for (char c : {'F', 'B', 'R'}) EXPECT_EQ(f.U(c).Hex, field) << c;
   EXPECT_EQ(WhyNot(f.G, {OrderKind::RelocateWing, 0, base, field}), "Air wings have relocated already this side-turn.");
+}
+
+// The log names the wings that went and, for each that stayed, why.
+TEST(AirMissions, ARelocationLogsTheWingsThatWentAndWhyTheOthersStayed) {
+  AirFixture f;
+  const int32_t base = f.Hex('F');
+  const int32_t field = f.Hex('H');
+  f.U('B').BaseMP = 1;  // Rng 0: too short even for the field next door
+  f.U('R').AirReady = AirSuccess;
+  ASSERT_TRUE(f.Give({OrderKind::RelocateWing, 0, field, base}));
+  EXPECT_EQ(f.U('F').Hex, field);
+  const auto name = [&f](char c) { return std::string(TextOf(f.U(c).Name)); };
+  const std::string from = HexLabel(f.G, base);
+  const std::vector<std::string> expected{
+      "Air wings relocated from " + from + " to " + HexLabel(f.G, field) + ": " + name('F') + ".",
+      name('B') + " stayed at " + from + ": out of range (Rng 0; " + HexLabel(f.G, field) + " needs Rng " +
+          std::to_string(HexDistance(f.G, base, field) + 1) + ").",
+      name('R') + " stayed at " + from + ": has flown this side-turn.",
+  };
+  ASSERT_GE(f.Fe.Log.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(f.Fe.Log.end() - 3, f.Fe.Log.end()), expected);
+}
+
+// Greyed, "Relocate AirWing" says what it needs.
+TEST(AirMissions, TheRelocationsReasonSaysWhatItNeeds) {
+  const std::string select = "Select an airfield with an air wing that has not flown this side-turn.";
+  struct Case {
+    const char* Name;
+    std::function<void(AirFixture&)> Setup;
+    char From;
+    std::string Why;
+  };
+  const auto allWings = [](AirFixture& f, const std::function<void(UnitRec&)>& change) {
+    for (char c : {'F', 'B', 'R'}) change(f.U(c));
+  };
+  const Case cases[] = {
+      {"a stack without wings", [](AirFixture&) {}, 'G', select},
+      {"every wing flown", [&](AirFixture& f) { allWings(f, [](UnitRec& u) { u.AirReady = AirSuccess; }); }, 'F',
+       "The air wings here have flown this side-turn. " + select},
+      {"heavy rain",
+       [&](AirFixture& f) {
+         f.G.Play.Weather = WxHeavyRain;
+         allWings(f, [](UnitRec& u) { u.AirReady = AirGrounded; });
+       },
+       'F', "Heavy rain grounds every air unit."},
+      {"out of range", [&](AirFixture& f) { allWings(f, [](UnitRec& u) { u.BaseMP = 1; }); }, 'F',
+       "No other own airfield is in range of the wings here that have not flown (Rng 0): the nearest, @H, needs Rng "
+       "@N."},
+      {"no other airfield", [](AirFixture& f) { f.G.Hex(f.Hex('H')).AirField = 0; }, 'F',
+       "No other airfield is held by own units."},
+  };
+  for (const Case& c : cases) {
+    AirFixture f;
+    c.Setup(f);
+    std::string why = c.Why;
+    if (const size_t at = why.find("@H"); at != std::string::npos) why.replace(at, 2, HexLabel(f.G, f.Hex('H')));
+    if (const size_t at = why.find("@N"); at != std::string::npos) {
+      why.replace(at, 2, std::to_string(HexDistance(f.G, f.Hex('F'), f.Hex('H')) + 1));
+    }
+    EXPECT_EQ(WhyNoTargetMode(f.G, ModeRelocate, f.Hex(c.From)), why) << c.Name;
+  }
 }
 
 TEST(AirMissions, MissionChangesOnlyForUnitsThatHaveNotFlown) {

@@ -12,6 +12,7 @@
 #include "orders/Orders.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
+#include "rules/ZonesOfControl.h"
 #include "state/Text.h"
 #include "turn/Engineering.h"
 #include "turn/WarsawUprising.h"
@@ -81,7 +82,40 @@ TEST(Engineering, RepairsNeedAnHQInCommandWithMovementLeft) {
   f.G.Unit(f.B.UnitNo('H')).MPLeft = 1;
   EXPECT_EQ(WhyNoEngineering(f.G, hq), "");
   for (HexRec& h : f.G.HexTable) h.CSNetMark[0] = 0;
-  EXPECT_EQ(WhyNoEngineering(f.G, hq), "No damaged hex is within the HQ's reach.");
+  EXPECT_EQ(WhyNoEngineering(f.G, hq),
+            "The damaged hex " + HexLabel(f.G, f.B.At(0, 1)) +
+                " lies outside the command and supply net, which is fixed at the start of each side-turn: it can "
+                "be repaired from the next side-turn if the net reaches it then.");
+}
+
+// The greyed Engineering command names what keeps the nearest damaged hex from repair.
+TEST(Engineering, TheReasonNamesWhatKeepsTheNearestDamagedHexFromRepair) {
+  struct Case {
+    const char* Picture;
+    bool InNet;
+    std::string Why;  // after the hex's label; whole when it names none
+  };
+  const Case cases[] = {
+      {".H  .+*  .   .+*", false,
+       " lies outside the command and supply net, which is fixed at the start of each side-turn: it can be "
+       "repaired from the next side-turn if the net reaches it then."},
+      {".H  .+*a .   .", true, " is held by the enemy."},
+      {".H  .+*  .a  .", true, " lies in an enemy zone of control."},
+      {".H  .   .   .   .   .+*", true, "No damaged hex lies within the HQ's command radius of 3 hexes."},
+  };
+  for (const Case& c : cases) {
+    MapBuilder b(c.Picture);
+    b.Kind('H', 1).Set('H', [](UnitRec& u) {
+      u.IsHQ = 1;
+      u.MPLeft = 5;
+    });
+    Game g = InPlay(b, SideGerman);
+    g.Set.CSRadius[1] = 3;
+    ComputeZonesOfControl(g);
+    for (HexRec& h : g.HexTable) h.CSNetMark[0] = c.InNet ? 1 : 0;
+    const std::string why = c.Why.starts_with("No ") ? c.Why : "The damaged hex " + HexLabel(g, b.At(0, 1)) + c.Why;
+    EXPECT_EQ(WhyNoEngineering(g, b.HexOf('H')), why) << c.Picture;
+  }
 }
 
 TEST(Engineering, ThreeChargesThreePointsEachWhateverTheResult) {

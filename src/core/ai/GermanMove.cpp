@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "ai/CommandNet.h"
 #include "ai/HexScores.h"
 #include "ai/MoveRules.h"
 #include "ai/TaskUnits.h"
@@ -47,6 +48,7 @@ int32_t GermanMoveChoice(const Game& g, int32_t unit, int32_t task) {
   const int32_t hereDefence = HexCombatStrength(g, here, CombatDefence);
   int32_t choice = -1;
   for (int32_t h : candidates) {
+    if (CutsCommand(g, unit, task, h)) continue;
     int32_t s = 0;
     if (scored) {
       if (target >= 0) {

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "ai/CommandNet.h"
 #include "ai/HexScores.h"
 #include "ai/MoveRules.h"
 #include "ai/Objectives.h"
@@ -182,6 +183,7 @@ int32_t SovietMoveChoice(const Game& g, int32_t unit, int32_t task, bool roadPat
   const bool lone = best == LoneHQ;
   int32_t choice = -1;
   for (int32_t h : candidates) {
+    if (CutsCommand(g, unit, task, h)) continue;
     const bool reachable = g.Hex(h).FloodCost < u.MPLeft;
     int32_t s = 0;
     if (task == TaskNaval) s = NavalScore(g, unit, h, false, reachable);

@@ -5,6 +5,7 @@
 #include "rules/AirUnits.h"
 #include "state/Vocab.h"
 #include "turn/AirMissions.h"
+#include "turn/AirRelocation.h"
 #include "turn/Engineering.h"
 
 namespace ov {
@@ -81,8 +82,7 @@ std::string WhyNoTargetMode(const Game& g, int32_t mode, int32_t source) {
     case ModeRepair: return WhyNoEngineering(g, source);
     case ModeRelocate: {
       if (std::string why = WhyNoRelocationFrom(g, source); !why.empty()) return why;
-      return RelocationAirfields(g, source).empty() ? "No own airfield is in range with room for the wing."
-                                                               : std::string();
+      return RelocationAirfields(g, source).empty() ? WhyNoAirfieldInReach(g, source) : std::string();
     }
     default: return "That is not a target mode.";
   }

@@ -14,6 +14,7 @@
 #include "rules/Stacking.h"
 #include "rules/UnitKinds.h"
 #include "state/Text.h"
+#include "turn/AirRelocation.h"
 #include "turn/AirSuperiority.h"
 #include "turn/BattleEvents.h"
 
@@ -362,9 +363,12 @@ std::vector<int32_t> RelocationAirfields(const Game& g, int32_t source) {
 
 void RelocateWing(Game& g, Frontend& fe, int32_t source, int32_t dest) {
   const std::vector<int32_t> moving = RelocatingUnits(g, source, dest);
+  const std::vector<std::string> report = RelocationReport(g, source, dest, moving);
   fe.PlaySoundNo(SoundAirMission, SoundMode::Async);
   for (int32_t unit : moving) MoveUnitTo(g, fe, unit, dest);
   fe.RedrawHex(source);
+  // The last line stays in the command bar: the wings left behind, when any.
+  for (const std::string& line : report) fe.ShowStatus(line, 2, true, 0);
   g.Play.AirRelocOK[static_cast<size_t>(g.Play.CurSide)] = 0;
   SelectUnit(g, fe, StackOf(g, dest).front(), false, false);
 }
@@ -419,12 +423,16 @@ std::vector<int32_t> MissionTargets(const Game& g, int32_t mission) {
 
 std::string WhyNoRelocationFrom(const Game& g, int32_t source) {
   if (g.Play.AirRelocOK[static_cast<size_t>(g.Play.CurSide)] == 0) return "Air wings have relocated already this side-turn.";
-  if (!g.ValidHex(source)) return "No air wing is selected.";
+  constexpr const char* Needed = "Select an airfield with an air wing that has not flown this side-turn.";
+  if (!g.ValidHex(source)) return Needed;
   const std::span<const int32_t> stack = StackOf(g, source);
-  if (std::none_of(stack.begin(), stack.end(), [&g](int32_t n) { return ReadyWing(g, g.Unit(n)); })) {
-    return "The selected hex holds no ready air wing of the side to move.";
-  }
-  return {};
+  if (std::any_of(stack.begin(), stack.end(), [&g](int32_t n) { return ReadyWing(g, g.Unit(n)); })) return {};
+  const bool wings = std::any_of(stack.begin(), stack.end(), [&g](int32_t n) {
+    return g.Unit(n).Side == g.Play.CurSide && IsAirUnit(g.Unit(n));
+  });
+  if (!wings) return Needed;
+  if (g.Play.Weather == WxHeavyRain) return "Heavy rain grounds every air unit.";
+  return std::string("The air wings here have flown this side-turn. ") + Needed;
 }
 
 std::string WhyNoRelocation(const Game& g, int32_t source, int32_t dest) {

@@ -35,6 +35,28 @@ bool RepairableFrom(const Game& g, int32_t hex, int32_t target) {
   return top != 0 && g.Unit(top).Side == side;
 }
 
+// Why no damaged hex within the HQ's radius may be repaired: the nearest one's reason.
+std::string WhyNoDamageInReach(const Game& g, int32_t hex) {
+  const int32_t radius = RepairRadius(g);
+  int32_t nearest = NoHex;
+  for (int32_t t : HexesInRange(g, hex, radius + 1)) {
+    if (g.Hex(t).BombDmg == 0 || HexDistance(g, hex, t) > radius) continue;
+    if (nearest == NoHex || HexDistance(g, hex, t) < HexDistance(g, hex, nearest)) nearest = t;
+  }
+  if (nearest == NoHex) {
+    return "No damaged hex lies within the HQ's command radius of " + std::to_string(radius) + " hexes.";
+  }
+  const std::string where = "The damaged hex " + HexLabel(g, nearest);
+  const HexRec& t = g.Hex(nearest);
+  if (t.CSNetMark[0] == 0) {
+    return where +
+           " lies outside the command and supply net, which is fixed at the start of each side-turn: it can be "
+           "repaired from the next side-turn if the net reaches it then.";
+  }
+  if (t.UnitCnt > 0) return where + " is held by the enemy.";
+  return where + " lies in an enemy zone of control.";
+}
+
 bool RepairOrdered(const Game& g) {
   for (const HexRec& h : g.HexTable) {
     if (h.EngrWork != 0) return true;
@@ -62,7 +84,7 @@ std::string WhyNoEngineering(const Game& g, int32_t fromHex) {
   if (!g.ValidHex(fromHex) || OrderingHQ(g, fromHex) == 0) {
     return "Repairs are ordered by an HQ in command and supply with movement left.";
   }
-  return EngineeringTarget(g, fromHex) != 0 ? std::string() : "No damaged hex is within the HQ's reach.";
+  return EngineeringTarget(g, fromHex) != 0 ? std::string() : WhyNoDamageInReach(g, fromHex);
 }
 
 std::string WhyNoRepair(const Game& g, int32_t fromHex, int32_t target) {
