@@ -153,7 +153,11 @@ void TOVMain::BuildMenus() {
       SetComputerPace(Pace);
     }
   }
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) GiveMnemonics(menu);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    GiveMnemonics(menu);
+    // Only items given a tip of their own show one: a greyed play command's reason.
+    menu->setToolTipsVisible(true);
+  }
   // The zoom keys also work without the shift key and on the keypad.
   Action(Cmd::ZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
   Action(Cmd::ZoomOut)->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus)});

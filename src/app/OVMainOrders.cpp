@@ -63,6 +63,8 @@ void TOVMain::RefreshPlayCommands() {
     if (!ov::PlayCommandEnabled(G, c)) continue;
     const QString why = QString::fromStdString(ov::WhyCommandIdle(G, c));
     Action(c)->setStatusTip(why);
+    // The window has no status bar: a greyed menu item's own tip is where its reason shows.
+    Action(c)->setToolTip(why);
     // A greyed button of a map-click command takes no click: its tip says why, under its own.
     if (QAbstractButton* button = Button(c); button != nullptr && ov::TargetModeOfCommand(c) != 0) {
       if (!button->property("PlainTip").isValid()) button->setProperty("PlainTip", button->toolTip());

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -230,7 +233,7 @@ TEST(AirWarWindow, EngineersRepairAndSappersDemolish) {
 }
 
 // Engineers greyed beside a damaged hex that the net, fixed at the start of the side-turn,
-// does not reach: the menu item's status tip and the button's tip say so.
+// does not reach: the menu item's tip and the button's tip say so.
 TEST(AirWarWindow, GreyedEngineersSayTheNetIsFixedAtTheStartOfTheSideTurn) {
   AirWindow f;
   ov::Game& g = f.G();
@@ -253,6 +256,19 @@ TEST(AirWarWindow, GreyedEngineersSayTheNetIsFixedAtTheStartOfTheSideTurn) {
     if (tip->inherits("QTipLabel") && tip->isVisible()) apptest::ScreenshotWith(f.W.get(), tip, "engineers-greyed-tip");
   }
   QToolTip::hideText();
+
+  // The menu item, hovered, shows the same reason: the window has no status bar.
+  QAction* item = f.W->Action(ov::Cmd::Engineering);
+  auto* menu = f.W->menuBar()->findChild<QMenu*>("CommandMenu");
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  const QPoint at = menu->actionGeometry(item).center();
+  QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+  QApplication::sendEvent(menu, &hover);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), why);
+  QToolTip::hideText();
+  menu->hide();
 }
 
 }  // namespace
