@@ -194,6 +194,11 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   }
   // The work has stopped: the battle is asked about as it stands, as at any other time.
   const bool stopped = std::exchange(AbandonAsked, false);
+  // A replay stops first (a received file's move passes): the question is about the battle in play.
+  if (Replaying()) {
+    Closing = false;
+    EndReplay();
+  }
   if (!OfferToSaveWork()) {
     Closing = false;
     event->ignore();
@@ -204,7 +209,6 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
   // Left properly: nothing to resume at the next start.
   ov::ForgetInterruptedBattle(G);
-  EndReplay();
   SaveSettings(*this);
   Photos->Stop();
   ActionLog->hide();
@@ -296,6 +300,7 @@ void TOVMain::SetProgress(int position, int max) {
 }
 
 void TOVMain::RefreshStatusPanels() {
+  RefreshBattleWindows();
   TrnPnl->setText(QString::fromStdString(Replaying() ? ov::ReplayTurnPanelText(G) : ov::TurnPanelText(G)));
   ShowPanelText(*ScrPnl, ov::ScorePanel(G));
   ShowPanelText(*WthPnl, ov::WeatherPanel(G));
