@@ -29,6 +29,7 @@
 #include "Latin1.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
+#include "ModalReturn.h"
 #include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
@@ -84,6 +85,8 @@ void TOVMain::FormCreate() {
   setMinimumSize(MinWindowWidth, MinWindowHeight);
   resize(986, 586 + menuBar()->sizeHint().height());
 
+  // The keyboard comes back to the window as soon as a modal dialog closes.
+  new ModalReturn(*this);
   // The dialogs live as long as the window.
   Splash = new TSplash(G, Front, this);
   MsgBox = new TOVMsgBox(Front, this);
