@@ -220,10 +220,10 @@ TEST(MapMarkersWindow, MovedHeldCutOffAndBlownHexesAreMarkedAndEachMarkerSwitche
     int32_t Hex;
     QColor Colour;
     const char* Off;
-  } switches[] = {{ov::Cmd::MovedMarks, movedHex, moved, "Moved Marks are: Off"},
-                  {ov::Cmd::HoldMarks, heldHex, held, "Hold Marks are: Off"},
-                  {ov::Cmd::SupplyMarks, movedHex, cutOff, "Supply Marks are: Off"},
-                  {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks are: Off"}};
+  } switches[] = {{ov::Cmd::MovedMarks, movedHex, moved, "Moved Marks: Off"},
+                  {ov::Cmd::HoldMarks, heldHex, held, "Hold Marks: Off"},
+                  {ov::Cmd::SupplyMarks, movedHex, cutOff, "Supply Marks: Off"},
+                  {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks: Off"}};
   for (const auto& sw : switches) {
     f.W->Action(sw.Command)->trigger();
     EXPECT_EQ(f.W->Action(sw.Command)->text().remove('&'), sw.Off);
@@ -255,7 +255,7 @@ TEST(MapMarkersWindow, TheSelectedHQShowsTheCommandNetItWouldSpread) {
   }
   apptest::Screenshot(f.W.get(), "hq-radius");
   f.W->Action(ov::Cmd::HQRadiusMarks)->trigger();
-  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text().remove('&'), "HQ Radius is: Off");
+  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text().remove('&'), "HQ Radius: Off");
   EXPECT_TRUE(ov::HQRadiusHexes(g).empty());
 }
 

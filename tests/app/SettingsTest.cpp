@@ -191,7 +191,7 @@ TEST(Settings, ValuesOutOfRangeInTheFileLeaveTheDefaults) {
   EXPECT_EQ(w->Game().View.PlayerZoom, 2);
   EXPECT_EQ(w->Game().View.SoundOn, 1);
   EXPECT_EQ(w->Game().View.UnitDisplay, 0) << "a good value next to bad ones is still taken";
-  EXPECT_EQ(Plain(w->Action(Cmd::UnitDisplay)->text()), "Units are: Off");
+  EXPECT_EQ(Plain(w->Action(Cmd::UnitDisplay)->text()), "Units: Off");
   EXPECT_FALSE(w->PlaceRestored());
 }
 
