@@ -37,12 +37,20 @@ void TActionLog::ShowForBattle(const QRect& mapArea) {
   if (!KeepOpen || isVisible()) return;
   if (!HasPlace) PlaceOver(mapArea);
   show();
+  KeepWithin(mapArea);
 }
 
 void TActionLog::Toggle(const QRect& mapArea) {
   KeepOpen = !isVisible();
   if (KeepOpen && !HasPlace) PlaceOver(mapArea);
   setVisible(KeepOpen);
+  KeepWithin(mapArea);
+}
+
+void TActionLog::KeepWithin(const QRect& mapArea) {
+  if (!isVisible() || parentWidget() == nullptr) return;
+  if (parentWidget()->frameGeometry().contains(frameGeometry())) return;
+  PlaceOver(mapArea);
 }
 
 void TActionLog::RestorePlace(const QByteArray& geometry) { HasPlace = restoreGeometry(geometry); }

@@ -23,6 +23,9 @@ class TActionLog : public QDialog {
   void Toggle(const QRect& mapArea);
   bool KeptOpen() const { return KeepOpen; }
   void SetKeptOpen(bool open) { KeepOpen = open; }
+  // A shown log that reaches out of the main window (a place kept from a larger screen, or a
+  // window made smaller since) goes back over the map's lower left corner, within it.
+  void KeepWithin(const QRect& mapArea);
   // The place the player gave it in an earlier run.
   void RestorePlace(const QByteArray& geometry);
   bool Placed() const { return HasPlace; }

@@ -73,6 +73,10 @@ TCombatTable::TCombatTable(const ov::Game& g, QWidget* parent)
 
 void TCombatTable::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  Refresh();
+}
+
+void TCombatTable::Refresh() {
   for (int r = 0; r < Table->rowCount(); ++r) {
     for (int c = 0; c < Table->columnCount(); ++c) {
       Table->item(r, c)->setBackground(QBrush());

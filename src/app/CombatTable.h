@@ -1,6 +1,7 @@
 #pragma once
 // TCombatTable: the combat results table, odds columns by modified roll, with the cell of
-// the last ground combat marked and its account beneath.
+// the last ground combat marked and its account beneath. It only shows, so it stays open
+// beside the map, through the computer's side-turn too.
 
 #include <QDialog>
 
@@ -18,6 +19,8 @@ class TCombatTable : public QDialog {
   Q_OBJECT
  public:
   TCombatTable(const ov::Game& g, QWidget* parent);
+  // Marks the battle's last combat, as it stands now.
+  void Refresh();
 
   QTableWidget* Table;
   QLabel* Legend;

@@ -27,17 +27,13 @@ TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* paren
   FrmName = new QLabel("Events", this);
   FrmName->setObjectName("FrmName");
   FrmName->setStyleSheet("font-weight: bold; font-size: 14pt;");
-  const std::vector<ov::ViewRow> rows = ov::EventRows(g, ov::EventReader(g));
   EmptyNote = new QLabel("Nothing has happened yet that this side knows of.", this);
   EmptyNote->setObjectName("EmptyNote");
-  EmptyNote->setVisible(rows.empty());
   EventGrd = new ListGrid(ov::EventColumns(), this);
   EventGrd->setObjectName("EventGrd");
-  EventGrd->SetRows(rows);
   EventGrd->horizontalHeader()->setStretchLastSection(true);
   EventGrd->setMinimumSize(EventGrd->FullWidth(), 300);
-  // Oldest first; the latest is the one a player opening the window looks for.
-  if (!rows.empty()) EventGrd->scrollToBottom();
+  Refresh();
   const ListButtons buttons = MakeListButtons(this);
   ExitBtn = buttons.Exit;
   auto* layout = new QVBoxLayout(this);
@@ -55,9 +51,20 @@ TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* paren
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
-    ChosenHex = -1;
     reject();
   });
+}
+
+void TEventHistory::Refresh() {
+  const int32_t reader = ov::EventReader(G);
+  if (G.Play.Events == Listed && reader == ListedReader) return;
+  Listed = G.Play.Events;
+  ListedReader = reader;
+  const std::vector<ov::ViewRow> rows = ov::EventRows(G, reader);
+  EmptyNote->setVisible(rows.empty());
+  EventGrd->SetRows(rows);
+  // Oldest first; the latest is the one a player opening the window looks for.
+  if (!rows.empty()) EventGrd->scrollToBottom();
 }
 
 void TEventHistory::DoubleClickRow(int row) {
@@ -65,8 +72,7 @@ void TEventHistory::DoubleClickRow(int row) {
   const int32_t hex = EventGrd->KeyAt(row);
   if (hex <= 0 || !G.ValidHex(hex)) return;
   Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
-  ChosenHex = hex;
-  accept();
+  emit HexChosen(hex);
 }
 
 }  // namespace app

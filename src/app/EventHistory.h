@@ -1,8 +1,10 @@
 #pragma once
 // TEventHistory: the battle's events by turn as the reading side may know them; a
-// double-click centres the map on the event's hex.
+// double-click centres the map on the event's hex. It only shows, so it stays open beside
+// the map, through the computer's side-turn too, and follows the battle.
 
 #include <QDialog>
+#include <vector>
 
 #include "state/Game.h"
 
@@ -22,8 +24,8 @@ class TEventHistory : public QDialog {
  public:
   TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* parent);
 
-  // The hex chosen by a double-click; -1 after "Exit" or for an event without a hex.
-  int32_t Chosen() const { return ChosenHex; }
+  // The rows again when the events or the reading side changed since they were listed.
+  void Refresh();
   void DoubleClickRow(int row);
 
   QLabel* FrmName;
@@ -31,10 +33,15 @@ class TEventHistory : public QDialog {
   ListGrid* EventGrd;
   QPushButton* ExitBtn;
 
+ signals:
+  // A double-click on an event that has a hex.
+  void HexChosen(int32_t hex);
+
  private:
   const ov::Game& G;
   ov::Frontend& Fe;
-  int32_t ChosenHex = -1;
+  std::vector<ov::BattleEvent> Listed;  // the history as the rows show it
+  int32_t ListedReader = -1;
 };
 
 }  // namespace app

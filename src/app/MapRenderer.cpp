@@ -202,14 +202,15 @@ void MapRenderer::DrawPass(const QRect& clip) {
     }
     if (h.BombDmg != 0) DrawSymbol(SymBombDamage, p.Pos);
   }
+  for (const PassHex& p : Pass) {
+    if (!QRect(p.Pos, cell).adjusted(-StackReach, -StackReach, StackReach, StackReach).intersects(clip)) continue;
+    DrawMarkers(p.Hex, G.Hex(p.Hex), p.Pos);
+  }
+  // The names last, so that the counters of the hexes they run into never cover them.
   if (G.View.MapTextDisplay != 0) {
     for (const PassHex& p : Pass) {
       if (LabelRect(p.Hex, p.Pos).intersects(clip)) DrawLabel(p.Hex, p.Pos);
     }
-  }
-  for (const PassHex& p : Pass) {
-    if (!QRect(p.Pos, cell).adjusted(-StackReach, -StackReach, StackReach, StackReach).intersects(clip)) continue;
-    DrawMarkers(p.Hex, G.Hex(p.Hex), p.Pos);
   }
 }
 
@@ -460,8 +461,8 @@ QRect MapRenderer::LabelRect(int32_t hex, QPoint p) const {
     case 8: at = {x + s, cy - th / 2}; break;
     default: return {};
   }
-  // Italic and underlined text may reach a little past its advance.
-  return QRect(at, QSize(tw, th)).adjusted(-2, 0, fm.maxWidth() / 2, 1);
+  // Italic and underlined text may reach a little past its advance; the rim a pixel further.
+  return QRect(at, QSize(tw, th)).adjusted(-3, -1, fm.maxWidth() / 2 + 1, 2);
 }
 
 bool MapRenderer::DrawLabel(int32_t hex, QPoint p) {
@@ -480,9 +481,15 @@ bool MapRenderer::DrawLabel(int32_t hex, QPoint p) {
   painter.setFont(font);
   const uint32_t c = static_cast<uint32_t>(t.Colour);
   painter.setPen(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
-  const std::string_view text = ov::TextOf(t.Text);
+  const QString text = Latin1(ov::TextOf(t.Text));
   const QFontMetrics fm(font, &Buf);
-  painter.drawText(r.left() + 2, r.top() + fm.ascent(), Latin1(text));
+  const QPoint at(r.left() + 3, r.top() + 1 + fm.ascent());
+  // A dark rim keeps the name readable over the counters and terrain beneath it.
+  const QColor colour = painter.pen().color();
+  painter.setPen(colour.lightness() < 96 ? QColor(235, 235, 235) : QColor(Qt::black));
+  for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) painter.drawText(at + d, text);
+  painter.setPen(colour);
+  painter.drawText(at, text);
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "Latin1.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
+#include "ModalReturn.h"
 #include "NewGame.h"
 #include "OVMsgBox.h"
 #include "PhotoShow.h"
@@ -85,6 +86,8 @@ void TOVMain::FormCreate() {
   setMinimumSize(MinWindowWidth, MinWindowHeight);
   resize(986, 586 + menuBar()->sizeHint().height());
 
+  // The keyboard comes back to the window as soon as a modal dialog closes.
+  new ModalReturn(*this);
   // The dialogs live as long as the window.
   Splash = new TSplash(G, Front, this);
   MsgBox = new TOVMsgBox(Front, this);
@@ -195,6 +198,11 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   }
   // The work has stopped: the battle is asked about as it stands, as at any other time.
   const bool stopped = std::exchange(AbandonAsked, false);
+  // A replay stops first (a received file's move passes): the question is about the battle in play.
+  if (Replaying()) {
+    Closing = false;
+    EndReplay();
+  }
   if (!OfferToSaveWork()) {
     Closing = false;
     event->ignore();
@@ -205,7 +213,6 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   Closing = true;
   // Left properly: nothing to resume at the next start.
   ov::ForgetInterruptedBattle(G);
-  EndReplay();
   SaveSettings(*this);
   Photos->Stop();
   ActionLog->hide();
@@ -304,6 +311,7 @@ void TOVMain::SetProgress(int position, int max) {
 }
 
 void TOVMain::RefreshStatusPanels() {
+  RefreshBattleWindows();
   TrnPnl->setText(QString::fromStdString(Replaying() ? ov::ReplayTurnPanelText(G) : ov::TurnPanelText(G)));
   ShowPanelText(*ScrPnl, ov::ScorePanel(G));
   ShowPanelText(*WthPnl, ov::WeatherPanel(G));

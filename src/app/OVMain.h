@@ -15,6 +15,7 @@
 #include "command/CommandStates.h"
 #include "editor/EditHistory.h"
 #include "editor/MapSize.h"
+#include "files/Digest.h"
 #include "files/RecentGames.h"
 #include "orders/BattleStart.h"
 #include "state/ComputerPace.h"
@@ -69,6 +70,8 @@ class TSOrders;
 class TAddUnit;
 class TEdtUnt;
 class TArmyGroups;
+class TCombatTable;
+class TEventHistory;
 
 inline constexpr int CommandPanelWidth = 156;
 inline constexpr int MinWindowWidth = 420;
@@ -128,6 +131,12 @@ class TOVMain : public QMainWindow {
   void ReplayLastSideTurn();
   bool Replaying() const;
   void EndReplay();
+  // The move of a received hand-over file passes once its replay is over (or at once without one).
+  void PassReceivedMove();
+  // "Combat Results Table" and "Events": open beside the map, at any time, and follow the battle.
+  void ShowCombatTable();
+  void ShowEventHistory();
+  void RefreshBattleWindows();
 
   // The map-click modes that choose a target (air missions, a repair, a relocation): the
   // command opens its mode, or leaves it when it is open; a left click gives its order.
@@ -295,6 +304,9 @@ class TOVMain : public QMainWindow {
   TJumpMap* JumpMap = nullptr;
   TNewGame* NewGame = nullptr;
   TUntInHex* UntInHex = nullptr;
+  // The windows that only show the battle, made when first opened; they stay open beside the map.
+  TCombatTable* CombatTableWin = nullptr;
+  TEventHistory* EventsWin = nullptr;
   TAirCom* AirCom = nullptr;
   TNewMap* NewMap = nullptr;
   TMapInfo* MapInfo = nullptr;
@@ -440,6 +452,7 @@ class TOVMain : public QMainWindow {
   size_t ReplayNext = 0;
   std::array<bool, ov::CmdCount> EnabledBeforeReplay{};
   QTimer* ReplayTimer = nullptr;
+  std::optional<ov::Digest> MoveToPass;  // a received file's move, passed when its replay is over
   QtFrontend Front;
   SheetStaging StagedSheets;
   std::unique_ptr<SoundPlayer> Sound;

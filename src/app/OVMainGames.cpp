@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+#include <utility>
 
 #include "ActionLog.h"
 #include "FileDialogs.h"
@@ -39,7 +40,8 @@ void TOVMain::BuildRecentGameItems(QMenu* fileMenu) {
     QAction* item = fileMenu->addAction(QString());
     item->setObjectName(QString("RecentGame%1").arg(n + 1));
     connect(item, &QAction::triggered, this, [this, n] {
-      if (n < RecentGamePaths.size() && OfferToSaveWork()) LoadGame(RecentGamePaths[n]);
+      // Not while a replay holds the battle in play aside.
+      if (!Replaying() && n < RecentGamePaths.size() && OfferToSaveWork()) LoadGame(RecentGamePaths[n]);
     });
     RecentGameItems[n] = item;
   }
@@ -126,10 +128,27 @@ void TOVMain::LoadPBEMClick() {
 
 void TOVMain::LoadPBEMGame(const std::string& path) {
   EndPhotoShow();
-  if (!ov::LoadGameFile(Battle, Front, path, true)) return;
+  std::optional<ov::Digest> pass;
+  if (!ov::ReceiveGameFile(Battle, Front, path, pass)) return;
   RefreshPlayCommands();
-  // The other side's side-turn, as far as this side saw it.
+  if (!pass) return;
+  // The report came first; then the other side's side-turn as far as this side saw it, and
+  // only then this side's own (its turn message, its reinforcements).
+  MoveToPass = pass;
   if (ov::WhyNoReplay(G).empty()) ReplayLastSideTurn();
+  if (!Replaying()) PassReceivedMove();
+}
+
+void TOVMain::PassReceivedMove() {
+  if (!MoveToPass) return;
+  const ov::Digest received = *std::exchange(MoveToPass, std::nullopt);
+  {
+    const WorkScope work(*this);
+    ov::PassReceivedHandOver(Battle, Front, received);
+  }
+  RefreshPlayCommands();
+  RefreshStatusPanels();
+  DisplayMap();
 }
 
 void TOVMain::EndTurnClick() {

@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "ActionLog.h"
-#include "CombatTable.h"
-#include "EventHistory.h"
 #include "Manual.h"
 #include "OVMain.h"
 #include "SelectTer.h"
@@ -272,17 +270,8 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::About: AboutClick(); break;
     case Cmd::MessageDelay: SetDelay->exec(); break;
     case Cmd::WarRoom: Stats->exec(); break;
-    case Cmd::CombatResultsTable: {
-      TCombatTable table(G, this);
-      table.exec();
-      break;
-    }
-    case Cmd::BattleEvents: {
-      TEventHistory events(G, Front, this);
-      events.exec();
-      if (G.ValidHex(events.Chosen())) CenterOnHex(events.Chosen());
-      break;
-    }
+    case Cmd::CombatResultsTable: ShowCombatTable(); break;
+    case Cmd::BattleEvents: ShowEventHistory(); break;
     case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;
     case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
     case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;

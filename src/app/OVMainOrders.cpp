@@ -49,6 +49,8 @@ void TOVMain::RefreshPlayCommands() {
     EndWork();
     return;
   }
+  // After an order, and when work ends: what it noted after the panels' last refresh.
+  RefreshBattleWindows();
   const auto caption = ov::CommandModeCaption(G);
   Action(ov::Cmd::CommandMode)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   if (CurState != ov::WindowState::Game || Replaying()) return;
@@ -106,7 +108,8 @@ void TOVMain::ReplayLastSideTurn() {
   }
   ReplayOrders.assign(r.Orders.begin(), r.Orders.end());
   ReplayNext = 0;
-  const int32_t viewer = G.Play.CurSide;
+  // A received file's replay is watched by the receiving side, whose move it is still to be.
+  const int32_t viewer = G.View.ViewerSide != 0 ? G.View.ViewerSide : G.Play.CurSide;
   const ov::ViewState view = G.View;
   LiveBattle = std::move(r.Battle);
   std::swap(Battle, *LiveBattle);
@@ -155,11 +158,12 @@ void TOVMain::EndReplay() {
   ReplayOrders.clear();
   // Where the player scrolled and zoomed to stays; the rest of the view is the battle's.
   Battle.View.TopLeftHex = view.TopLeftHex;
-  Battle.View.ViewerSide = 0;
+  if (!MoveToPass) Battle.View.ViewerSide = 0;
   if (Closing) return;
   for (int i = 0; i < ov::CmdCount; ++i) {
     SetCommandEnabled(static_cast<ov::Cmd>(i), EnabledBeforeReplay[static_cast<size_t>(i)]);
   }
+  PassReceivedMove();
   RefreshPlayCommands();
   // The replayed orders showed the replayed battle's turn, score and weather.
   RefreshStatusPanels();

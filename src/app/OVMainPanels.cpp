@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ActionLog.h"
 #include "Latin1.h"
 #include "MapWindow.h"
 #include "OVMain.h"
@@ -264,6 +265,7 @@ void TOVMain::LayOut() {
     ov::AllocMap(Battle, MapWin->width(), MapWin->height());
     UpdateScrollBars();
     DisplayMap();
+    ActionLog->KeepWithin(MapAreaOnScreen());
   } else {
     ShowSplashPicture();
   }

@@ -28,9 +28,16 @@ TPBEMRpt::TPBEMRpt(ov::Frontend& fe, QWidget* parent)
   FacTxtPnl->setObjectName("FacTxtPnl");
   FacTxtPnl->setAlignment(Qt::AlignCenter);
   FacTxtPnl->setStyleSheet("color: red; font-family: Arial; font-size: 16pt;");
+  SideTurnLbl = new QLabel(panel);
+  SideTurnLbl->setObjectName("SideTurnLbl");
+  SideTurnLbl->setAlignment(Qt::AlignCenter);
+  SideTurnLbl->setStyleSheet("color: white; font-family: Arial; font-size: 12pt;");
   VicLbl = new QLabel(panel);
   VicLbl->setObjectName("VicLbl");
   VicLbl->setStyleSheet("color: silver; font-family: Arial; font-size: 11pt;");
+  StandingLbl = new QLabel(panel);
+  StandingLbl->setObjectName("StandingLbl");
+  StandingLbl->setStyleSheet("color: silver; font-family: Arial; font-size: 10pt;");
   TrnRptGrd = MakeReportGrid(panel, "TrnRptGrd", 4);
   NoteLbl = new QLabel(panel);
   NoteLbl->setObjectName("NoteLbl");
@@ -43,9 +50,11 @@ TPBEMRpt::TPBEMRpt(ov::Frontend& fe, QWidget* parent)
   auto* inner = new QVBoxLayout(panel);
   inner->setContentsMargins(16, 16, 16, 16);
   inner->addWidget(FacTxtPnl);
+  inner->addWidget(SideTurnLbl);
   inner->addStretch(1);
   inner->addWidget(TrnRptGrd, 0, Qt::AlignHCenter);
   inner->addWidget(VicLbl, 0, Qt::AlignHCenter);
+  inner->addWidget(StandingLbl, 0, Qt::AlignHCenter);
   inner->addWidget(NoteLbl);
   inner->addStretch(1);
   inner->addWidget(Button1, 0, Qt::AlignHCenter);
@@ -60,7 +69,9 @@ TPBEMRpt::TPBEMRpt(ov::Frontend& fe, QWidget* parent)
 
 void TPBEMRpt::ShowReport(const ov::HandOverReport& r) {
   FacTxtPnl->setText(Latin1(r.Title));
+  SideTurnLbl->setText(Latin1(r.SideTurn));
   VicLbl->setText(Latin1(r.Status));
+  StandingLbl->setText(Latin1(r.Standing));
   FillReportGrid(*TrnRptGrd, r.Rows);
   NoteLbl->setText(Latin1(r.Note));
   NoteLbl->setVisible(!r.Note.empty());

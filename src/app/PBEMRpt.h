@@ -23,7 +23,9 @@ class TPBEMRpt : public QDialog {
   void ShowReport(const ov::HandOverReport& r);
 
   QLabel* FacTxtPnl;
+  QLabel* SideTurnLbl;  // which side-turn of which turn is reported
   QLabel* VicLbl;
+  QLabel* StandingLbl;  // the status is the standing so far, or the battle's result
   QTableWidget* TrnRptGrd;
   QLabel* NoteLbl;
   QPushButton* Button1;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "AppFixture.h"
 #include "CombatTable.h"
@@ -11,6 +12,7 @@
 #include "ListGrid.h"
 #include "MapRenderer.h"
 #include "mapview/MapGeometry.h"
+#include "orders/BattleStart.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/HexTerrain.h"
@@ -18,6 +20,7 @@
 #include "state/Text.h"
 #include "turn/CommandSupply.h"
 #include "turn/MapMarks.h"
+#include "views/EventRows.h"
 
 namespace {
 
@@ -60,22 +63,29 @@ void EndTurns(app::TOVMain& w, int n) {
   for (int i = 0; i < n; ++i) ASSERT_TRUE(w.ApplyOrder({ov::OrderKind::EndTurn}));
 }
 
+// The cells of an Events window, one line per row.
+QStringList RowsOf(app::TEventHistory& events) {
+  QStringList rows;
+  for (int r = 0; r < events.EventGrd->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < events.EventGrd->columnCount(); ++c) cells << events.EventGrd->item(r, c)->text();
+    rows << cells.join(" | ");
+  }
+  return rows;
+}
+
 // The cells of the Events window the menu opens, one line per row.
 QStringList EventsShown(app::TOVMain& w) {
-  QStringList rows;
-  apptest::OnNextModal([&rows](QWidget* modal) {
-    auto* events = qobject_cast<app::TEventHistory*>(modal);
-    ASSERT_NE(events, nullptr);
-    EXPECT_EQ(events->windowTitle(), "Events");
-    for (int r = 0; r < events->EventGrd->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < events->EventGrd->columnCount(); ++c) cells << events->EventGrd->item(r, c)->text();
-      rows << cells.join(" | ");
-    }
-    apptest::Screenshot(events, "events");
-    events->reject();
-  });
   w.Action(ov::Cmd::BattleEvents)->trigger();
+  app::TEventHistory* events = w.EventsWin;
+  if (events == nullptr || !events->isVisible()) {
+    ADD_FAILURE() << "the Events window is not open";
+    return {};
+  }
+  EXPECT_EQ(events->windowTitle(), "Events");
+  const QStringList rows = RowsOf(*events);
+  apptest::Screenshot(events, "events");
+  events->reject();
   return rows;
 }
 
@@ -86,9 +96,9 @@ TEST(CombatResultsTableWindow, MarksTheCellOfTheLastCombatAndTellsItsAccount) {
   int marked = -1;
   QString told;
   QString cell;
-  const auto look = [&](QWidget* modal) {
-    auto* table = qobject_cast<app::TCombatTable*>(modal);
+  const auto look = [&](app::TCombatTable* table) {
     ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(table->windowTitle(), "Combat Results Table");
     ASSERT_EQ(table->Table->rowCount(), 12);
     ASSERT_EQ(table->Table->columnCount(), 15);
@@ -101,8 +111,8 @@ TEST(CombatResultsTableWindow, MarksTheCellOfTheLastCombatAndTellsItsAccount) {
     apptest::Screenshot(table, marked < 0 ? "combat-table-empty" : "combat-table");
     table->reject();
   };
-  apptest::OnNextModal(look);
   f.W->Action(ov::Cmd::CombatResultsTable)->trigger();
+  look(f.W->CombatTableWin);
   EXPECT_EQ(marked, -1) << "no combat yet";
   EXPECT_EQ(told, "No ground combat has been fought yet.");
 
@@ -123,8 +133,8 @@ TEST(CombatResultsTableWindow, MarksTheCellOfTheLastCombatAndTellsItsAccount) {
   a.DefCode = 10;
   a.DefRetreat = 1;
   a.Result = "German Losses: None  Soviet Losses: None";
-  apptest::OnNextModal(look);
   f.W->Action(ov::Cmd::CombatResultsTable)->trigger();
+  look(f.W->CombatTableWin);
   EXPECT_EQ(marked, 4 * 100 + 8);
   EXPECT_EQ(cell, "-/R");
   EXPECT_TRUE(told.contains("Column shifts: Air support +1, Armour +1, Defenders isolated +1; fought at 4/1")) << told.toStdString();
@@ -210,10 +220,10 @@ TEST(MapMarkersWindow, MovedHeldCutOffAndBlownHexesAreMarkedAndEachMarkerSwitche
     int32_t Hex;
     QColor Colour;
     const char* Off;
-  } switches[] = {{ov::Cmd::MovedMarks, movedHex, moved, "Moved Marks are: Off"},
-                  {ov::Cmd::HoldMarks, heldHex, held, "Hold Marks are: Off"},
-                  {ov::Cmd::SupplyMarks, movedHex, cutOff, "Supply Marks are: Off"},
-                  {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks are: Off"}};
+  } switches[] = {{ov::Cmd::MovedMarks, movedHex, moved, "Moved Marks: Off"},
+                  {ov::Cmd::HoldMarks, heldHex, held, "Hold Marks: Off"},
+                  {ov::Cmd::SupplyMarks, movedHex, cutOff, "Supply Marks: Off"},
+                  {ov::Cmd::BlownBridgeMarks, bridge, blown, "Blown Bridge Marks: Off"}};
   for (const auto& sw : switches) {
     f.W->Action(sw.Command)->trigger();
     EXPECT_EQ(f.W->Action(sw.Command)->text().remove('&'), sw.Off);
@@ -245,8 +255,67 @@ TEST(MapMarkersWindow, TheSelectedHQShowsTheCommandNetItWouldSpread) {
   }
   apptest::Screenshot(f.W.get(), "hq-radius");
   f.W->Action(ov::Cmd::HQRadiusMarks)->trigger();
-  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text().remove('&'), "HQ Radius is: Off");
+  EXPECT_EQ(f.W->Action(ov::Cmd::HQRadiusMarks)->text().remove('&'), "HQ Radius: Off");
   EXPECT_TRUE(ov::HQRadiusHexes(g).empty());
+}
+
+// The results table and the events only show the battle: they open while the computer plays
+// its side-turn and stay open through it, following its combats and events.
+TEST(BattleWindowsDuringComputerTurn, TheResultsTableAndTheEventsOpenAndStayOpen) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->Game().View.SoundOn = 0;
+  w->Game().Set.MsgDelay = 0;
+  w->show();
+  ov::BattleChoice choice;
+  choice.ComputerSide = ov::SideSoviet;
+  choice.WeatherOn = 0;
+  choice.Seed = 23;
+  int ticks = 0;
+  bool answered = true;
+  bool openedDuring = false;
+  QTimer during;
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (w->Game().Play.AIPlaying == 0) return;
+    answered = answered && w->CommandEnabled(ov::Cmd::CombatResultsTable) && w->CommandEnabled(ov::Cmd::BattleEvents);
+    if (++ticks != 3) return;
+    w->Action(ov::Cmd::CombatResultsTable)->trigger();
+    w->Action(ov::Cmd::BattleEvents)->trigger();
+    openedDuring = w->CombatTableWin != nullptr && w->CombatTableWin->isVisible() && w->EventsWin != nullptr &&
+                   w->EventsWin->isVisible();
+  });
+  during.start(5);
+  const ov::Game& g = w->Game();
+  {
+    const apptest::ModalAnswerer answers(nullptr);
+    w->BeginBattle(path, choice);
+    ASSERT_GT(ticks, 3) << "the computer's side-turn was watched";
+    ASSERT_TRUE(openedDuring);
+    // The player's side-turns pass until the computer has fought, the windows open throughout.
+    while (!g.Play.LastCombat.Fought && g.Play.CurTurn < 6) {
+      ASSERT_TRUE(w->ApplyOrder({ov::OrderKind::EndTurn}));
+      EXPECT_TRUE(w->CombatTableWin->isVisible() && w->EventsWin->isVisible()) << "turn " << g.Play.CurTurn;
+    }
+  }
+  during.stop();
+  EXPECT_TRUE(answered) << "greyed while the computer played";
+  ASSERT_EQ(g.Play.CurSide, ov::SideGerman) << "the computer's side-turn is over";
+  EXPECT_TRUE(w->CombatTableWin->isVisible());
+  EXPECT_TRUE(w->EventsWin->isVisible());
+  ASSERT_TRUE(g.Play.LastCombat.Fought) << "the computer attacked";
+  EXPECT_TRUE(w->CombatTableWin->LastCombat->text().startsWith(
+      "Last combat, on hex " + QString::fromStdString(ov::HexLabel(g, g.Play.LastCombat.DefHex))))
+      << w->CombatTableWin->LastCombat->text().toStdString();
+  QStringList expected;
+  for (const ov::ViewRow& row : ov::EventRows(g, ov::EventReader(g))) {
+    QStringList cells;
+    for (const std::string& cell : row.Cells) cells << QString::fromStdString(cell);
+    expected << cells.join(" | ");
+  }
+  EXPECT_FALSE(expected.isEmpty());
+  EXPECT_EQ(RowsOf(*w->EventsWin), expected);
+  apptest::Screenshot(w.get(), "battle-windows-after-computer-turn");
 }
 
 }  // namespace

@@ -199,21 +199,34 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
   const std::string path = apptest::CopyTrainingBattle(dir);
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
   const QSize sizes[] = {QSize(app::MinWindowWidth, app::MinWindowHeight), screen.size() * 9 / 10};
-  const std::pair<ov::Cmd, const char*> commands[] = {{ov::Cmd::AirCommand, "TAirCom"},
-                                                      {ov::Cmd::OrderOfBattle1, "TFactionOB"},
-                                                      {ov::Cmd::OrderOfBattle2, "TFactionOB"},
-                                                      {ov::Cmd::TerrainObjectives, "TVicHexes"},
-                                                      {ov::Cmd::CityList, "TVicHexes"},
-                                                      {ov::Cmd::CombatResultsTable, "TCombatTable"},
-                                                      {ov::Cmd::BattleEvents, "TEventHistory"}};
+  const struct {
+    ov::Cmd Command;
+    const char* Name;
+    bool Modal;  // else it opens beside the map
+  } commands[] = {{ov::Cmd::AirCommand, "TAirCom", true},
+                  {ov::Cmd::OrderOfBattle1, "TFactionOB", true},
+                  {ov::Cmd::OrderOfBattle2, "TFactionOB", true},
+                  {ov::Cmd::TerrainObjectives, "TVicHexes", true},
+                  {ov::Cmd::CityList, "TVicHexes", true},
+                  {ov::Cmd::CombatResultsTable, "TCombatTable", false},
+                  {ov::Cmd::BattleEvents, "TEventHistory", false}};
   for (const QSize size : sizes) {
     auto w = MakeWindow(dir, size);
     w->Game().View.SoundOn = 0;
     w->move(screen.topLeft() + QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
     apptest::StartBattleAt(*w, path, 7);
     const QString where = QStringLiteral("with a %1x%2 window").arg(size.width()).arg(size.height());
-    for (const auto& [command, name] : commands) {
+    for (const auto& [command, name, modal] : commands) {
       ASSERT_TRUE(w->Action(command)->isEnabled()) << name;
+      if (!modal) {
+        w->Action(command)->trigger();
+        auto* shown = w->findChild<QDialog*>(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_TRUE(shown->isVisible()) << name;
+        CheckOnScreen(shown->frameGeometry(), name, where);
+        shown->reject();
+        continue;
+      }
       QString shownName;
       QRect shown;
       apptest::OnNextModal([&](QWidget* modal) {

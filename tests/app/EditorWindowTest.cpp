@@ -61,13 +61,13 @@ TEST(EditorWindow, TheProEditorSwitchShowsTheEditorsMenus) {
   QMenu* edit = w->menuBar()->findChild<QMenu*>("EditMenu");
   ASSERT_NE(edit, nullptr);
   EXPECT_FALSE(edit->menuAction()->isVisible());
-  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor is: Off");
+  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor: Off");
   EXPECT_TRUE(w->Action(Cmd::ProEditor)->isEnabled());
   QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(w->ProEditor());
   EXPECT_TRUE(edit->menuAction()->isVisible());
   EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
-  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor is: On");
+  EXPECT_EQ(Plain(w->Action(Cmd::ProEditor)->text()), "Pro Editor: On");
   // Without a map only the commands that open one do something.
   EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isEnabled());
   EXPECT_TRUE(w->Action(Cmd::EditScenario)->isEnabled());

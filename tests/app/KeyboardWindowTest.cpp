@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "NewGame.h"
+#include "ActionLog.h"
 #include "OVMain.h"
 
 namespace {
@@ -54,6 +57,35 @@ TEST(KeyboardWindow, EveryMenuItemHasALetterOfItsOwnThatOutlivesItsCaption) {
   for (ov::Cmd c : {ov::Cmd::FormationDisplay, ov::Cmd::Sound, ov::Cmd::CommandMode}) w->RunCommand(c);
   w->ComputerPaceItem()->trigger();
   ExpectEveryItemHasALetterOfItsOwn(*w, "after the switches changed their captions");
+}
+
+// A modal dialog closed, the window's shortcuts answer at once: the keyboard comes back to the
+// window, with or without a window manager to give it back.
+TEST(KeyboardWindow, ShortcutsAnswerAtOnceAfterAModalDialogCloses) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  auto w = apptest::MakeWindow(dir);
+  w->Game().View.SoundOn = 0;
+  w->Game().Set.MsgDelay = 0;
+  w->show();
+  {
+    const apptest::ModalAnswerer answers(nullptr);
+    apptest::StartBattleAt(*w, path, 3);
+  }
+  for (const ov::Cmd c : {ov::Cmd::MessageDelay, ov::Cmd::About, ov::Cmd::WarRoom}) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << static_cast<int>(c);
+    apptest::OnNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    w->Action(c)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 500))
+        << static_cast<int>(c) << ": the keyboard stays with "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "nothing");
+    // Ctrl+L, sent as a player types it, toggles the action log at once.
+    const bool logShown = w->ActionLog->isVisible();
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w.get(), Qt::Key_L,
+                    Qt::ControlModifier);
+    EXPECT_NE(w->ActionLog->isVisible(), logShown) << static_cast<int>(c);
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   EXPECT_EQ(menu("FileMenu"),
             QStringList({"New Game", "-", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "-", "Exit"}));
   EXPECT_EQ(menu("CommandMenu"),
-            QStringList({"Resolve Attacks ", "Command Mode is: Stack", "Undo Move\tCtrl+Z", "-", "Board Rail System",
+            QStringList({"Resolve Attacks ", "Command Mode: Stack", "Undo Move\tCtrl+Z", "-", "Board Rail System",
                          "Leave Rail System",
                          "-", "Demolitions", "Engineering", "-", "End Turn"}));
   EXPECT_EQ(menu("StandingOrdersMenu"), QStringList({"Adjust Standing Orders", "-", "Air Force Adjutant",
@@ -69,16 +69,16 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
             QStringList({"Air Command", "-", "Air Superiority", "Air To Ground Support", "Operational Bombing",
                          "Air Reconnaissance", "-", "Relocate AirWing"}));
   EXPECT_EQ(menu("DisplayMenu"),
-            QStringList({"Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
-                         "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "-", "Zoom In",
+            QStringList({"Units: On", "Formation Display: On", "HQ C/S Net Display: Off", "Cities: On",
+                         "Map Overlay: Off", "Map Text: On", "Victory Objectives: On", "-", "Zoom In",
                          "Zoom Out", "Display Jump Map", "-", "Toggle Action Log", "Center Unit On Map", "-",
-                         "AI Display Level: 2", "-", "Supply Marks are: On", "Moved Marks are: On",
-                         "Attack Marks are: On", "Hold Marks are: On", "Blown Bridge Marks are: On",
-                         "HQ Radius is: On"}));
+                         "AI Display Level: 2", "-", "Supply Marks: On", "Moved Marks: On",
+                         "Attack Marks: On", "Hold Marks: On", "Blown Bridge Marks: On",
+                         "HQ Radius: On"}));
   // The window starts without a map, so the command panel starts collapsed.
   EXPECT_EQ(menu("PreferencesMenu"),
-            QStringList({"Command Panel is: Off", "Detail Move is: On", "Message Delay", "Sound is: On", "-",
-                         "Pro Editor is: Off", "Computer moves: Watch each move"}));
+            QStringList({"Command Panel: Off", "Detail Move: On", "Message Delay", "Sound: On", "-",
+                         "Pro Editor: Off", "Computer moves: Watch each move"}));
   // The editor's menus as the full editor shows them; without it, see TheEditorOffersWhatItsMenusShow.
   w->SetProEditor(true);
   EXPECT_EQ(menu("EditMenu"), QStringList({"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
@@ -273,10 +273,10 @@ TEST(MainWindow, CollapsedCommandPanelWidensTheMapByThePanelWidth) {
   EXPECT_FALSE(w->CommandPanelOpen());
   EXPECT_EQ(w->VGmePnl->width(), 1);
   EXPECT_EQ(w->MapWin->width(), open + app::CommandPanelWidth - 1);
-  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel is: Off");
+  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel: Off");
   QTest::mouseClick(w->GPnlBtn, Qt::LeftButton);
   EXPECT_TRUE(w->CommandPanelOpen());
-  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel is: On");
+  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel: On");
 }
 
 TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
@@ -290,13 +290,13 @@ TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
     const char* On;
   };
   const Case cases[] = {
-      {Cmd::UnitDisplay, &ov::ViewState::UnitDisplay, "Units are: Off", "Units are: On"},
-      {Cmd::CityDisplay, &ov::ViewState::CityDisplay, "Cities are: Off", "Cities are: On"},
-      {Cmd::MapText, &ov::ViewState::MapTextDisplay, "Map Text is: Off", "Map Text is: On"},
-      {Cmd::FormationDisplay, &ov::ViewState::FormationDisplay, "Formation Display is:Off", "Formation Display is:On"},
-      {Cmd::VicObjDisplay, &ov::ViewState::VicObjDisplay, "Victory Objectives are: Off", "Victory Objectives are: On"},
-      {Cmd::DetailMove, &ov::ViewState::DetailMove, "Detail Move is: Off", "Detail Move is: On"},
-      {Cmd::Sound, &ov::ViewState::SoundOn, "Sound is: Off", "Sound is: On"},
+      {Cmd::UnitDisplay, &ov::ViewState::UnitDisplay, "Units: Off", "Units: On"},
+      {Cmd::CityDisplay, &ov::ViewState::CityDisplay, "Cities: Off", "Cities: On"},
+      {Cmd::MapText, &ov::ViewState::MapTextDisplay, "Map Text: Off", "Map Text: On"},
+      {Cmd::FormationDisplay, &ov::ViewState::FormationDisplay, "Formation Display: Off", "Formation Display: On"},
+      {Cmd::VicObjDisplay, &ov::ViewState::VicObjDisplay, "Victory Objectives: Off", "Victory Objectives: On"},
+      {Cmd::DetailMove, &ov::ViewState::DetailMove, "Detail Move: Off", "Detail Move: On"},
+      {Cmd::Sound, &ov::ViewState::SoundOn, "Sound: Off", "Sound: On"},
   };
   for (const Case& c : cases) {
     w->Action(c.Id)->trigger();
@@ -309,12 +309,12 @@ TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
   // The switches that start off.
   w->Action(Cmd::MapOverlay)->trigger();
   EXPECT_EQ(w->Game().View.HexOverlay, 1);
-  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map OverLay is: On");
+  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: On");
   QTest::mouseClick(w->Button(Cmd::MapOverlay), Qt::LeftButton);
   EXPECT_EQ(w->Game().View.HexOverlay, 0);
-  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map OverLay is: Off");
+  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: Off");
   w->Action(Cmd::CSNetDisplay)->trigger();
-  EXPECT_EQ(Plain(w->Action(Cmd::CSNetDisplay)->text()), "HQ C/S Net Display is: On");
+  EXPECT_EQ(Plain(w->Action(Cmd::CSNetDisplay)->text()), "HQ C/S Net Display: On");
 }
 
 TEST(MainWindow, IdleWindowShowsTheSplashPictureCentredOrStaysDark) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,19 +9,25 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "AppFixture.h"
+#include "FileDialogAnswer.h"
+#include "TrnMes.h"
 #include "HandOverWarningDlg.h"
 #include "OVMsgBox.h"
 #include "PBEMRpt.h"
 #include "files/DiskFiles.h"
+#include "files/GameFiles.h"
 #include "files/HandOverIntake.h"
 #include "files/OpenScenario.h"
 #include "files/SavedGame.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
+#include "orders/StateHash.h"
 #include "reports/Messages.h"
 #include "reports/PlayByEmail.h"
 #include "reports/StatusPanels.h"
@@ -201,6 +208,12 @@ TEST(PBEMWindow, TheReceivingSideSeesItsOwnViewBehindTheReportAndInTheReplay) {
       EXPECT_EQ(ov::ShownSighting(u, g.View.ViewerSide), 0) << "unit " << n << " was never sighted";
     }
     EXPECT_GT(hidden, 0) << "Soviet units the German side never sighted";
+    // The report names the side-turn it covers, and its status is only the standing so far.
+    EXPECT_EQ(w->PBEMRpt->FacTxtPnl->text(), "PBEM Statistics");
+    EXPECT_EQ(w->PBEMRpt->SideTurnLbl->text(), "The Soviet side-turn of turn 1");
+    EXPECT_TRUE(w->PBEMRpt->VicLbl->text().startsWith("Victory Status: "));
+    EXPECT_EQ(w->PBEMRpt->StandingLbl->text(), ov::StandingSoFarText);
+    apptest::Screenshot(w->PBEMRpt, "pbem-report-side-turn");
     QTest::mouseClick(w->PBEMRpt->Button1, Qt::LeftButton);
   });
   w->LoadPBEMGame(sent);
@@ -320,6 +333,128 @@ TEST(PBEMWindow, OwnFileSavedGameAndAnotherGameAreNamedForWhatTheyAre) {
   EXPECT_EQ(a.W->Game().Play.CurSide, side) << "the battle waits for the answer as before";
   EXPECT_EQ(a.W->Game().Record.Seed, 5u);
   EXPECT_FALSE(a.W->CommandEnabled(ov::Cmd::EndTurn)) << "nothing to be sent again";
+}
+
+// What a window shows, in order: each modal dialog as it opens (answered at once, the save
+// question by Question), marked when a replay was running then, and the notes of the test.
+class ShownInOrder {
+ public:
+  explicit ShownInOrder(app::TOVMain& w, std::function<void(app::TOVMain&)> question = nullptr)
+      : W(w), Question(std::move(question)) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (modal == nullptr || !modal->isVisible() || modal == Answering) return;
+      QString name = modal == W.PBEMRpt ? "report" : modal == W.TrnMes ? "turn message" : modal->windowTitle();
+      Shown << name + (W.Replaying() ? " during the replay" : "");
+      if (modal == W.MsgBox && W.MsgBox->canbtn->isVisible() && Question) {
+        Answering = modal;
+        Question(W);
+        Answering = nullptr;
+        return;
+      }
+      if (qobject_cast<QFileDialog*>(modal) == nullptr) modal->accept();
+    });
+    Timer.start(2);
+  }
+  void Note(const QString& what) { Shown << what; }
+  QStringList Shown;
+
+ private:
+  app::TOVMain& W;
+  std::function<void(app::TOVMain&)> Question;
+  QWidget* Answering = nullptr;
+  QTimer Timer;
+};
+
+// Whichever command opens the file, the receiver sees the report, then the sender's side-turn
+// replayed, and only then his own side-turn: its turn message, then his reinforcements.
+TEST(PBEMWindow, ReceivingShowsTheReportThenTheReplayThenTheOwnSideTurn) {
+  Player a, b;
+  {
+    const apptest::ModalAnswerer start(nullptr);
+    ASSERT_TRUE(ov::OpenScenario(a.W->Game(), a.W->Fe(), a.Dir.PathStd() + "/Battles/Training.scn", true));
+    ov::BattleChoice c;
+    c.PBEMGame = 1;
+    c.WeatherOn = 0;
+    c.Seed = 31;
+    ov::StartNewBattle(a.W->Game(), a.W->Fe(), c);
+    a.W->RefreshPlayCommands();
+  }
+  const struct {
+    Player* From;
+    Player* To;
+    bool ThroughLoadGame;
+    QStringList Expected;
+  } steps[] = {
+      // The German side has nothing arriving on turn 1; the Soviets' tank corps enters on turn 2.
+      {&a, &b, true, {"report", "replay", "turn message"}},
+      {&b, &a, false, {"report", "replay", "turn message", "Reinforcements"}},
+  };
+  for (const auto& s : steps) {
+    QString sent;
+    {
+      const apptest::ModalAnswerer sending(nullptr);
+      sent = PlayAndSend(*s.From);
+    }
+    const QString inbox = s.To->Games() + "/" + QFileInfo(sent).fileName();
+    QDir().mkpath(s.To->Games());
+    ASSERT_TRUE(QFile::copy(sent, inbox));
+    s.To->W->Game().Set.MsgDelay = 20;
+    ShownInOrder shown(*s.To->W);
+    if (s.ThroughLoadGame) {
+      s.To->W->LoadGame(inbox.toStdString());
+    } else {
+      s.To->W->LoadPBEMGame(inbox.toStdString());
+    }
+    if (s.To->W->Replaying()) shown.Note("replay");
+    QTRY_VERIFY_WITH_TIMEOUT(!s.To->W->Replaying(), 20000);
+    EXPECT_EQ(shown.Shown, s.Expected) << shown.Shown.join(", ").toStdString();
+    EXPECT_EQ(s.To->W->Game().Play.CurSide, s.From == &a ? ov::SideGerman : ov::SideSoviet);
+    ExpectPanelsShowTheBattle(*s.To->W, "after the replay");
+  }
+}
+
+// Closing the window while the sender's side-turn is replayed stops the replay, passes the
+// move and asks about the battle: Cancel plays on with nothing lost, Yes saves the battle
+// received, which loads as it was.
+TEST(PBEMWindow, ClosingDuringTheReplayAsksAndCancelPlaysOnWithNothingLost) {
+  TempAppDir dir;
+  apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->show();
+  TempAppDir other;
+  const std::string sent = SovietHandOver(other);
+  ASSERT_FALSE(sent.empty());
+  w->Game().Set.MsgDelay = 200;
+  const QString saved = dir.Path() + "/Games/received.ovg";
+  int asked = 0;
+  ShownInOrder shown(*w, [&](app::TOVMain& win) {
+    if (++asked == 1) {
+      QTest::mouseClick(win.MsgBox->canbtn, Qt::LeftButton);
+      return;
+    }
+    apptest::AnswerFileDialog(saved);
+    QTest::mouseClick(win.MsgBox->yesbtn, Qt::LeftButton);
+  });
+  w->LoadPBEMGame(sent);
+  ASSERT_TRUE(w->Replaying());
+  w->Action(ov::Cmd::Exit)->trigger();
+  EXPECT_EQ(shown.Shown, QStringList({"report", "turn message", "Save Game?"})) << shown.Shown.join(", ").toStdString();
+  EXPECT_TRUE(w->isVisible()) << "Cancel stays";
+  EXPECT_FALSE(w->Replaying());
+  const ov::Game& g = w->Game();
+  EXPECT_EQ(g.Play.CurSide, ov::SideGerman) << "the move passed as after a whole replay";
+  EXPECT_EQ(g.Play.GameActive, 1);
+  EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
+  const uint64_t received = ov::StateHash(g);
+
+  w->Action(ov::Cmd::Exit)->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(w->isVisible()) << "saved and closed";
+  ov::Game loaded = w->Game();
+  ov::SilentFrontend fe;
+  ASSERT_TRUE(ov::LoadGameFile(loaded, fe, saved.toStdString()));
+  EXPECT_EQ(ov::StateHash(loaded), received);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(PlayWindow, AClickSelectsTheStackAndThePanelShowsIt) {
   EXPECT_EQ(f.W->AtkPnl->text(), "Atk:4");
   EXPECT_EQ(f.W->AtkPnl->palette().color(QPalette::WindowText), app::PanelShade(ov::PanelColour::White));
   EXPECT_EQ(f.W->CmMdePnl->text(), "Mode:Unit");
-  EXPECT_EQ(f.W->Action(ov::Cmd::CommandMode)->text().remove('&'), "Command Mode is:Unit");
+  EXPECT_EQ(f.W->Action(ov::Cmd::CommandMode)->text().remove('&'), "Command Mode: Unit");
   EXPECT_EQ(f.G().Play.MovingList.size(), 1u);
 
   // Clicking the selected hex again brings the next unit up.

@@ -145,6 +145,37 @@ TEST(Settings, OnTheFirstRunTheActionLogLiesOverTheMapAndCoversNoPanel) {
   }
 }
 
+// A small screen (1024 x 700): the window made smaller than the log's first place, or a place
+// kept from a larger screen, never leaves the log hanging out of the window.
+TEST(Settings, TheActionLogStaysWithinASmallerWindow) {
+  TempAppDir dir;
+  apptest::WriteFixtureBattle(dir);
+  auto w = apptest::MakeWindow(dir, QSize(986, 640));
+  w->Game().Set.MsgDelay = 0;
+  {
+    apptest::ModalAnswerer answers(w->NewGame);
+    apptest::StartNewGame(*w);
+  }
+  QTest::qWait(20);
+  ASSERT_TRUE(w->ActionLog->isVisible());
+  const auto expectWithin = [&](const char* when) {
+    const QRect log = w->ActionLog->frameGeometry();
+    EXPECT_TRUE(w->frameGeometry().contains(log)) << when;
+    EXPECT_TRUE(GlobalRect(w->MapWin).contains(log)) << when;
+  };
+  w->resize(700, 420);
+  QTest::qWait(20);
+  expectWithin("after the window was made smaller");
+  apptest::Screenshot(w.get(), "action-log-small-window");
+
+  // A place from an earlier run on a larger screen, far below this window.
+  w->ActionLog->hide();
+  w->ActionLog->move(w->frameGeometry().bottomLeft() + QPoint(0, 200));
+  w->RunCommand(Cmd::ActionLog);
+  ASSERT_TRUE(w->ActionLog->isVisible());
+  expectWithin("shown again at a place outside the window");
+}
+
 TEST(Settings, ValuesOutOfRangeInTheFileLeaveTheDefaults) {
   TempAppDir dir;
   {
@@ -160,7 +191,7 @@ TEST(Settings, ValuesOutOfRangeInTheFileLeaveTheDefaults) {
   EXPECT_EQ(w->Game().View.PlayerZoom, 2);
   EXPECT_EQ(w->Game().View.SoundOn, 1);
   EXPECT_EQ(w->Game().View.UnitDisplay, 0) << "a good value next to bad ones is still taken";
-  EXPECT_EQ(Plain(w->Action(Cmd::UnitDisplay)->text()), "Units are: Off");
+  EXPECT_EQ(Plain(w->Action(Cmd::UnitDisplay)->text()), "Units: Off");
   EXPECT_FALSE(w->PlaceRestored());
 }
 

@@ -111,7 +111,13 @@ TEST(PlayByEmail, ABattleIsPlayedToItsEndBetweenTwoMachines) {
     EXPECT_TRUE(other->Fe.HandOverWarnings.empty()) << when << ": an honest file is never flagged: "
                                                    << other->Fe.HandOverWarnings.front().Title;
     ASSERT_EQ(other->Fe.HandOverReports.size(), reports + 1) << when;
-    EXPECT_EQ(other->Fe.HandOverReports.back().Title, "PBEM Statistics");
+    const HandOverReport& report = other->Fe.HandOverReports.back();
+    EXPECT_EQ(report.Title, "PBEM Statistics");
+    // It names the side-turn it reports, and whether its status is the standing or the result.
+    EXPECT_EQ(report.SideTurn, "The " + std::string(side == 1 ? "German" : "Soviet") + " side-turn of turn " +
+                                   std::to_string(turn))
+        << when;
+    EXPECT_EQ(report.Standing, other->G.Play.GameActive == 0 ? StandingFinalText : StandingSoFarText) << when;
     if (other->G.Play.GameActive == 0) break;
     EXPECT_EQ(other->G.Play.CurSide, side == 1 ? 2 : 1) << when;
     EXPECT_EQ(other->G.Play.CurTurn, side == 1 ? turn + 1 : turn) << when;

@@ -38,7 +38,7 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
   fe = RecordingFrontend();
   ToggleCommandMode(g, fe);
   EXPECT_EQ(g.Play.CmdMode, CmdUnit);
-  EXPECT_EQ(CommandModeCaption(g), "Command Mode is:Unit");
+  EXPECT_EQ(CommandModeCaption(g), "Command Mode: Unit");
   EXPECT_EQ(Letters(g, g.Play.MovingList), "A");
   EXPECT_NE(g.Hex(b.At(0, 3)).FloodDir, 0);
   EXPECT_EQ(g.Play.SelAtkStr, 3);
@@ -46,7 +46,7 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
   EXPECT_EQ(fe.Sounds, std::vector<int>{1});  // the reselection is silent
   EXPECT_EQ(fe.UnitPanels.front(), (RecordingFrontend::PanelCall{b.At(0, 0), 0}));
   ToggleCommandMode(g, fe);
-  EXPECT_EQ(CommandModeCaption(g), "Command Mode is:Stack");
+  EXPECT_EQ(CommandModeCaption(g), "Command Mode: Stack");
   EXPECT_EQ(Letters(g, g.Play.MovingList), "AB");
   EXPECT_EQ(g.Hex(b.At(0, 3)).FloodDir, 0);
 

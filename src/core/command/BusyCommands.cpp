@@ -14,6 +14,8 @@ bool AnswersWhileBusy(Cmd c) {
     case Cmd::MapText:
     case Cmd::MapOverlay:
     case Cmd::VicObjDisplay:
+    case Cmd::CombatResultsTable:
+    case Cmd::BattleEvents:
     case Cmd::Help: return true;
     default: return false;
   }

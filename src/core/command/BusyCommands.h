@@ -1,6 +1,7 @@
 #pragma once
 // Which commands answer while an order or the computer's side-turn is at work: those that
-// change no battle (the view, the sound, the action log, help, leaving the program).
+// change no battle (the view, the sound, the action log, the windows that only show the
+// battle, help, leaving the program).
 
 #include "frontend/Commands.h"
 

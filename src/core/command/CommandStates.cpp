@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, CmdCount> Captions = {
     "New Game", "Save Game", "Save Game As...", "Load Game", "Load PBEM Game", "Exit",
-    "Resolve Attacks ", "Command Mode is: Stack", "Board Rail System", "Leave Rail System", "Demolitions",
+    "Resolve Attacks ", "Command Mode: Stack", "Board Rail System", "Leave Rail System", "Demolitions",
     "Engineering", "End Turn", "Undo Move",
     "Adjust Standing Orders", "Air Force Adjutant", "Ground Force Adjutant", "Hold Unit(s)",
     "War Room Statistics", "Terrain Objective Status", "Cities", "Replay Last Side-Turn",
@@ -18,10 +18,10 @@ constexpr std::array<std::string_view, CmdCount> Captions = {
     "Previous Unit", "Next Unit In Hex",
     "Air Command", "Air Superiority", "Air To Ground Support", "Operational Bombing", "Air Reconnaissance",
     "Relocate AirWing",
-    "Units are: On", "Formation Display is:On", "HQ C/S Net Display is: Off", "Cities are: On",
-    "Map Overlay is: Off", "Map Text is: On", "Victory Objectives are:On", "Zoom In", "Zoom Out", "Display Jump Map",
+    "Units: On", "Formation Display: On", "HQ C/S Net Display: Off", "Cities: On",
+    "Map Overlay: Off", "Map Text: On", "Victory Objectives: On", "Zoom In", "Zoom Out", "Display Jump Map",
     "Toggle Action Log", "Center Unit On Map", "AI Display Level: 2",
-    "Command Panel is: On", "Detail Move is: On", "Message Delay", "Sound is: On", "Pro Editor is: Off",
+    "Command Panel: On", "Detail Move: On", "Message Delay", "Sound: On", "Pro Editor: Off",
     "Create Scenario", "Edit Scenario", "Save Scenario", "Save Scenario As...", "Scenario Settings", "Terrain",
     "Place Primary Terrain", "Fill Primary Terrain", "Place Secondary Terrain", "Set Hex Value", "Add/Modify Cities",
     "Add/Remove Air Fields", "Add/Modify Bridges", "Add/Modify Rail Bridges", "Add/Remove Fortifications",
@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, CmdCount> Captions = {
     "Export Source...", "Import Source...",
     "Help", "About Ordavin",
     "Combat Results Table", "Events",
-    "Supply Marks are: On", "Moved Marks are: On", "Attack Marks are: On", "Hold Marks are: On",
-    "Blown Bridge Marks are: On", "HQ Radius is: On",
+    "Supply Marks: On", "Moved Marks: On", "Attack Marks: On", "Hold Marks: On",
+    "Blown Bridge Marks: On", "HQ Radius: On",
 };
 
 // What each state does to a command.
@@ -197,23 +197,23 @@ std::string_view CommandCaption(Cmd c) {
 
 std::string_view ToggleCaption(Cmd c, bool on) {
   switch (c) {
-    case Cmd::UnitDisplay: return on ? "Units are: On" : "Units are: Off";
-    case Cmd::CityDisplay: return on ? "Cities are: On" : "Cities are: Off";
-    case Cmd::MapText: return on ? "Map Text is: On" : "Map Text is: Off";
-    case Cmd::MapOverlay: return on ? "Map OverLay is: On" : "Map OverLay is: Off";
-    case Cmd::FormationDisplay: return on ? "Formation Display is:On" : "Formation Display is:Off";
-    case Cmd::CSNetDisplay: return on ? "HQ C/S Net Display is: On" : "HQ C/S Net Display is: Off";
-    case Cmd::VicObjDisplay: return on ? "Victory Objectives are: On" : "Victory Objectives are: Off";
-    case Cmd::DetailMove: return on ? "Detail Move is: On" : "Detail Move is: Off";
-    case Cmd::CommandPanel: return on ? "Command Panel is: On" : "Command Panel is: Off";
-    case Cmd::Sound: return on ? "Sound is: On" : "Sound is: Off";
-    case Cmd::ProEditor: return on ? "Pro Editor is: On" : "Pro Editor is: Off";
-    case Cmd::SupplyMarks: return on ? "Supply Marks are: On" : "Supply Marks are: Off";
-    case Cmd::MovedMarks: return on ? "Moved Marks are: On" : "Moved Marks are: Off";
-    case Cmd::AttackMarks: return on ? "Attack Marks are: On" : "Attack Marks are: Off";
-    case Cmd::HoldMarks: return on ? "Hold Marks are: On" : "Hold Marks are: Off";
-    case Cmd::BlownBridgeMarks: return on ? "Blown Bridge Marks are: On" : "Blown Bridge Marks are: Off";
-    case Cmd::HQRadiusMarks: return on ? "HQ Radius is: On" : "HQ Radius is: Off";
+    case Cmd::UnitDisplay: return on ? "Units: On" : "Units: Off";
+    case Cmd::CityDisplay: return on ? "Cities: On" : "Cities: Off";
+    case Cmd::MapText: return on ? "Map Text: On" : "Map Text: Off";
+    case Cmd::MapOverlay: return on ? "Map Overlay: On" : "Map Overlay: Off";
+    case Cmd::FormationDisplay: return on ? "Formation Display: On" : "Formation Display: Off";
+    case Cmd::CSNetDisplay: return on ? "HQ C/S Net Display: On" : "HQ C/S Net Display: Off";
+    case Cmd::VicObjDisplay: return on ? "Victory Objectives: On" : "Victory Objectives: Off";
+    case Cmd::DetailMove: return on ? "Detail Move: On" : "Detail Move: Off";
+    case Cmd::CommandPanel: return on ? "Command Panel: On" : "Command Panel: Off";
+    case Cmd::Sound: return on ? "Sound: On" : "Sound: Off";
+    case Cmd::ProEditor: return on ? "Pro Editor: On" : "Pro Editor: Off";
+    case Cmd::SupplyMarks: return on ? "Supply Marks: On" : "Supply Marks: Off";
+    case Cmd::MovedMarks: return on ? "Moved Marks: On" : "Moved Marks: Off";
+    case Cmd::AttackMarks: return on ? "Attack Marks: On" : "Attack Marks: Off";
+    case Cmd::HoldMarks: return on ? "Hold Marks: On" : "Hold Marks: Off";
+    case Cmd::BlownBridgeMarks: return on ? "Blown Bridge Marks: On" : "Blown Bridge Marks: Off";
+    case Cmd::HQRadiusMarks: return on ? "HQ Radius: On" : "HQ Radius: Off";
     default: return {};
   }
 }

@@ -35,7 +35,7 @@ void ToggleCommandMode(Game& g, Frontend& fe) {
 }
 
 std::string_view CommandModeCaption(const Game& g) {
-  return g.Play.CmdMode == CmdUnit ? "Command Mode is:Unit" : "Command Mode is:Stack";
+  return g.Play.CmdMode == CmdUnit ? "Command Mode: Unit" : "Command Mode: Stack";
 }
 
 void SelectNextUnit(Game& g, Frontend& fe) {

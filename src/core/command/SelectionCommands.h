@@ -14,7 +14,7 @@ namespace ov {
 
 // Stack and Unit mode in turn; the selection's moving list and reach follow.
 void ToggleCommandMode(Game& g, Frontend& fe);
-// "Command Mode is:Stack" or "Command Mode is:Unit".
+// "Command Mode: Stack" or "Command Mode: Unit".
 std::string_view CommandModeCaption(const Game& g);
 
 // "Next Unit": the next unit of the side's order, or the first one after the last.

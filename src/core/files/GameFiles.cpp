@@ -33,6 +33,7 @@ std::optional<BattleLog> LogIn(const HandOverParts& parts, const std::string& pa
 }
 
 void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver);
+bool LoadAnyGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver, std::optional<Digest>* passLater);
 
 }  // namespace
 
@@ -65,6 +66,17 @@ bool SaveGame(Game& g, Frontend& fe) {
 }
 
 bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver) {
+  return LoadAnyGameFile(g, fe, path, handOver, nullptr);
+}
+
+bool ReceiveGameFile(Game& g, Frontend& fe, const std::string& path, std::optional<Digest>& passLater) {
+  passLater.reset();
+  return LoadAnyGameFile(g, fe, path, true, &passLater);
+}
+
+namespace {
+
+bool LoadAnyGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver, std::optional<Digest>* passLater) {
   const auto file = ReadWholeFile(path);
   if (!file) {
     fe.MessageBox("Warning", "Could not open selected file.");
@@ -128,8 +140,11 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
     // "Save Game" asks for a name of its own: a plain save must not take the hand-over file's place.
     g.GameTitled = false;
     fe.SetCaption(WindowCaption(g));
-    ReceiveHandOver(g, fe, Sha256(*file));
+    // The battle counts as saved as it came in: once the move has passed it is the receiver's own.
+    const bool pass = ReportHandOver(g, fe);
     MarkBattleSaved(g);
+    if (pass && passLater != nullptr) *passLater = Sha256(*file);
+    else if (pass) PassReceivedHandOver(g, fe, Sha256(*file));
     fe.CommandsChanged();
     fe.SetBusy(false);
     return true;
@@ -144,8 +159,6 @@ bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver)
   fe.SetBusy(false);
   return true;
 }
-
-namespace {
 
 void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver) {
   g.GameTitled = true;

@@ -2,8 +2,10 @@
 // The File menu's saved games: saving to the game's file, loading one to play on, and the
 // names the save dialog gives.
 
+#include <optional>
 #include <string>
 
+#include "files/Digest.h"
 #include "frontend/Frontend.h"
 #include "state/Game.h"
 
@@ -37,6 +39,11 @@ bool SaveGame(Game& g, Frontend& fe);
 // sent; a doubtful one is loaded only when the player decides to play on with it. Then its
 // report, and the next side-turn or the victory screen.
 bool LoadGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver = false);
+
+// Receives the hand-over file at path as LoadGameFile does, but stops after its report, for a
+// window that shows the sender's side-turn before the receiver's own begins: passLater is the
+// digest to pass the move with (PassReceivedHandOver), empty when the battle ended with the file.
+bool ReceiveGameFile(Game& g, Frontend& fe, const std::string& path, std::optional<Digest>& passLater);
 
 // The File menu's recent games as "games.lst" holds them now; files that have gone drop out.
 void RefreshRecentGames(const Game& g, Frontend& fe);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "files/BattleLogFile.h"
@@ -17,6 +19,7 @@
 #include "reports/Messages.h"
 #include "reports/Victory.h"
 #include "rules/LossStats.h"
+#include "rules/UnitKinds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "turn/TurnSequence.h"
@@ -30,7 +33,10 @@ constexpr int ReportSound = 22;
 HandOverReport HandOverReportOf(const Game& g) {
   HandOverReport r;
   r.Title = "PBEM Statistics";
+  const std::string_view side = g.Play.CurSide == SideGerman ? TextOf(g.Hdr.Side1Name) : TextOf(g.Hdr.Side2Name);
+  r.SideTurn = "The " + std::string(side) + " side-turn of turn " + std::to_string(g.Play.CurTurn);
   r.Status = VictoryStatusText(VerdictOf(g));
+  r.Standing = PBEMBattleOver(g) ? StandingFinalText : StandingSoFarText;
   r.Rows = LossRows(g, StatSideTurn, g.Play.SideTurnStartVP);
   r.Note = HandOverNote(g);
   return r;
@@ -98,18 +104,24 @@ bool HandOverSideTurn(Game& g, Frontend& fe) {
   return true;
 }
 
-void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received) {
+bool ReportHandOver(Game& g, Frontend& fe) {
   fe.PlaySoundNo(ReportSound, SoundMode::Async);
   fe.ShowHandOverReport(HandOverReportOf(g));
   fe.CommandsChanged();
-  if (PBEMBattleOver(g)) {
-    g.View.ViewerSide = 0;
-    ShowVictory(g, fe);
-    StopGame(g, fe, 0);
-    return;
-  }
+  if (!PBEMBattleOver(g)) return true;
+  g.View.ViewerSide = 0;
+  ShowVictory(g, fe);
+  StopGame(g, fe, 0);
+  return false;
+}
+
+void PassReceivedHandOver(Game& g, Frontend& fe, const Digest& received) {
   PassHandOver(g, fe, received);
   g.View.ViewerSide = 0;
+}
+
+void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received) {
+  if (ReportHandOver(g, fe)) PassReceivedHandOver(g, fe, received);
 }
 
 }  // namespace ov

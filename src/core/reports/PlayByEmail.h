@@ -19,11 +19,16 @@ class Frontend;
 // The report of the side-turn a hand-over file brings.
 struct HandOverReport {
   std::string Title;              // "PBEM Statistics"
+  std::string SideTurn;           // the side-turn reported: "The Soviet side-turn of turn 3"
   std::string Status;             // "Victory Status: ..."
+  std::string Standing;           // whether Status is the standing so far or the battle's result
   std::vector<ReportRow> Rows;    // the side names, then losses and points of the side-turn
   std::string Note;               // a remark on how the battle was played; empty for none
 };
+// Of the battle as the file brought it, before the move passes: the side to move is the sender.
 HandOverReport HandOverReportOf(const Game& g);
+inline constexpr const char* StandingSoFarText = "The standing so far: the battle goes on.";
+inline constexpr const char* StandingFinalText = "The battle is over: this is its result.";
 
 // What the check of a hand-over file found.
 struct HandOverWarning {
@@ -59,5 +64,12 @@ bool HandOverSideTurn(Game& g, Frontend& fe);
 // A hand-over file has been loaded and accepted: its report, then the victory screen when the
 // battle is over, else the move passes on with dice that follow from the file's digest.
 void ReceiveHandOver(Game& g, Frontend& fe, const Digest& received);
+
+// The two halves of ReceiveHandOver, for a window that shows the sender's side-turn between
+// them. The report, and the victory screen when the battle is over; whether the move is still
+// to pass.
+bool ReportHandOver(Game& g, Frontend& fe);
+// The move passes to the receiving side, whose side-turn begins.
+void PassReceivedHandOver(Game& g, Frontend& fe, const Digest& received);
 
 }  // namespace ov

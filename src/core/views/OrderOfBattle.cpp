@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/AirUnits.h"
+#include "rules/CombatOdds.h"
 #include "rules/Efficiency.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
@@ -55,7 +56,19 @@ std::string StatusText(const Game& g, const UnitRec& u) {
   }
 }
 
+// The watching side reads an enemy unit's details only when it is seen in full, and its
+// efficiency only once its stack has fought, as on the unit panel.
+bool DetailsHidden(const Game& g, const UnitRec& u) {
+  return InPlayView(g) && u.Side != WatchingSide(g) && !SeenInFull(u);
+}
+
+bool EfficiencyHidden(const Game& g, const UnitRec& u) {
+  return DetailsHidden(g, u) ||
+         (InPlayView(g) && u.Side != WatchingSide(g) && g.ValidHex(u.Hex) && HiddenDefenders(g, u.Hex) != 0);
+}
+
 std::string EfficiencyText(const Game& g, int32_t unit) {
+  if (EfficiencyHidden(g, g.Unit(unit))) return "?";
   switch (g.View.EditorOn ? EffGood : UnitEfficiency(g, unit)) {
     case EffGood: return "Good";
     case EffFair: return "Fair";
@@ -77,11 +90,16 @@ ViewRow GroundRow(const Game& g, int32_t n) {
     r.Cells.insert(r.Cells.end(), {"-", "-", " -", " -", " -", " -", " -", " -", "-", " -", "-"});
     return r;
   }
+  const std::string hex = g.ValidHex(u.Hex) && SeenInFull(u) ? HexLabel(g, u.Hex) : "?";
+  if (DetailsHidden(g, u)) {
+    r.Cells.insert(r.Cells.end(), {"?", "?", "?", "?", "?", " ?", " ?", " ?", "?", " ?", hex});
+    return r;
+  }
   const std::string cs = g.View.EditorOn ? "-" : u.CSSrc == 0 ? "X" : u.CSWarn != 0 ? "RS" : "OK";
   r.Cells.insert(r.Cells.end(),
                  {EfficiencyText(g, n), cs, std::to_string(u.AtkStr), std::to_string(u.DefStr),
                   std::to_string(u.MPLeft), Flag(u.AA), Flag(u.AR), Flag(u.Spr), u.RF > 0 ? "+" : "-", Flag(u.Dmo),
-                  g.ValidHex(u.Hex) && SeenInFull(u) ? HexLabel(g, u.Hex) : "?"});
+                  hex});
   return r;
 }
 
