@@ -18,6 +18,5 @@ QImage LoadPicture(const ov::Game& g, const char* folder, const QString& file);
 inline constexpr const char* BmpsFolder = "bmps";
 inline constexpr const char* WavsFolder = "wavs";
 inline constexpr const char* PhotosFolder = "photos";
-inline constexpr const char* BattlesFolder = "Battles";
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace app {
 
@@ -38,11 +39,22 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder
   return Ask(dialog);
 }
 
-QString AskOpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+QString AskOpenFile(QWidget* parent, const QString& title, const QStringList& folders, const QString& filter) {
   TFileKinds kinds;
-  QFileDialog dialog(parent, title, folder, filter);
+  QFileDialog dialog(parent, title, folders.value(0), filter);
   dialog.setIconProvider(&kinds);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  if (folders.size() > 1) {
+    // The dialogs share their places: each folder is offered once, in the order given, and
+    // folders that have gone since are not offered.
+    QList<QUrl> places = dialog.sidebarUrls();
+    places.removeIf([](const QUrl& place) {
+      return place.isLocalFile() && !place.toLocalFile().isEmpty() && !QFileInfo(place.toLocalFile()).isDir();
+    });
+    for (const QString& folder : folders) places.removeAll(QUrl::fromLocalFile(folder));
+    for (const QString& folder : folders) places << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(places);
+  }
   return Ask(dialog);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFileIconProvider>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,7 +18,8 @@ class TFileKinds : public QFileIconProvider {
 // A file to write: the chosen path, or empty when cancelled. suggested is the name offered.
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
                     const QString& suggested);
-// An existing file to read: the chosen path, or empty when cancelled.
-QString AskOpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+// An existing file to read: the chosen path, or empty when cancelled. The dialog opens in the
+// first of folders and offers them all beside the system's places.
+QString AskOpenFile(QWidget* parent, const QString& title, const QStringList& folders, const QString& filter);
 
 }  // namespace app

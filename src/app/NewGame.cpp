@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "AdvRules.h"
-#include "AppFiles.h"
 #include "Latin1.h"
-#include "files/DiskFiles.h"
+#include "files/BattleFolders.h"
+#include "files/ScenarioPreview.h"
 #include "frontend/Frontend.h"
 #include "state/Game.h"
 #include "views/Description.h"
@@ -150,7 +150,6 @@ std::optional<TNewGame::Choice> TNewGame::Choose(bool battleShown) {
 }
 
 void TNewGame::Fill(bool battleShown) {
-  Folder = ov::FindCaseInsensitive(G.AppDir, BattlesFolder);
   const ov::GameSettings& s = G.Set;
   if (battleShown) {
     (s.ComputerSide == 1 ? CmpSideA : s.ComputerSide == 2 ? CmpSideB : CmpNone)->setChecked(true);
@@ -168,19 +167,23 @@ void TNewGame::Fill(bool battleShown) {
   PBEMBox->setEnabled(CmpNone->isChecked());
   if (!CmpNone->isChecked()) PBEMBox->setChecked(false);
   FogChosen();
-  Entries = ov::ListScenarios(Folder);
+  Entries = ov::ListBattles(G);
   BtlGrid->setRowCount(static_cast<int>(Entries.size()));
   for (size_t i = 0; i < Entries.size(); ++i) {
-    auto* item = new QTableWidgetItem(Latin1(Entries[i].Name));
-    item->setToolTip(QString::fromStdString(Entries[i].FileName));
+    const ov::ListedBattle& b = Entries[i];
+    auto* item = new QTableWidgetItem(Latin1(ov::ListedBattleLabel(b)));
+    // The player's own battles say where they are kept.
+    item->setToolTip(QString::fromStdString(b.Own ? b.Path : b.FileName));
     BtlGrid->setItem(static_cast<int>(i), 0, item);
   }
   // "Start" needs a battle to start.
   BeginGme->setEnabled(!Entries.empty());
   History->clear();
-  // The list opens on the main battle, the one a new player should start with.
-  const auto main = std::find_if(Entries.begin(), Entries.end(),
-                                 [](const ov::ScenarioEntry& e) { return e.FileName == MainBattleFile; });
+  // The list opens on the main battle that came with the program, the one a new player
+  // should start with.
+  const auto main = std::find_if(Entries.begin(), Entries.end(), [](const ov::ListedBattle& b) {
+    return !b.Own && b.FileName == MainBattleFile;
+  });
   if (!Entries.empty()) Preview(main != Entries.end() ? static_cast<int>(main - Entries.begin()) : 0);
   Fe.PlaySoundNo(19, ov::SoundMode::Async);
 }
@@ -188,7 +191,7 @@ void TNewGame::Fill(bool battleShown) {
 void TNewGame::Preview(int row) {
   if (row < 0 || row >= static_cast<int>(Entries.size())) return;
   BtlGrid->selectRow(row);
-  const auto preview = ov::ReadScenarioPreview(Folder + "/" + Entries[static_cast<size_t>(row)].FileName);
+  const auto preview = ov::ReadScenarioPreview(Entries[static_cast<size_t>(row)].Path);
   VisLbl->setText("Visibility");
   if (!preview) {
     Fe.MessageBox("Warning", "Could not open default file.");
@@ -226,7 +229,7 @@ void TNewGame::Start() {
   const int row = BtlGrid->currentRow() >= 0 ? BtlGrid->currentRow() : 0;
   if (row >= static_cast<int>(Entries.size())) return;
   Fe.PlaySoundNo(1, ov::SoundMode::Async);
-  Chosen.Path = Folder + "/" + Entries[static_cast<size_t>(row)].FileName;
+  Chosen.Path = Entries[static_cast<size_t>(row)].Path;
   ov::BattleChoice& c = Chosen.Battle;
   c.ComputerSide = CmpSideA->isChecked() ? 1 : CmpSideB->isChecked() ? 2 : 3;
   c.AIStyle = AIAgr->isChecked() ? 2 : AIDef->isChecked() ? 3 : 1;

@@ -1,13 +1,14 @@
 #pragma once
-// TNewGame: choose a battle of "Battles" and who the computer plays, its style, fog of war,
-// visibility, weather and play by e-mail.
+// TNewGame: choose a battle (the player's own, listed first and marked, and those that came
+// with the program) and who the computer plays, its style, fog of war, visibility, weather
+// and play by e-mail.
 
 #include <QDialog>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "files/ScenarioPreview.h"
+#include "files/BattleFolders.h"
 #include "orders/BattleStart.h"
 #include "views/AdvancedRules.h"
 
@@ -69,8 +70,7 @@ class TNewGame : public QDialog {
 
   ov::Game& G;
   ov::Frontend& Fe;
-  std::string Folder;
-  std::vector<ov::ScenarioEntry> Entries;
+  std::vector<ov::ListedBattle> Entries;
   QLabel* VisLbl;
   Choice Chosen;
 };

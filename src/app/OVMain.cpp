@@ -49,6 +49,7 @@
 #include "UntInHex.h"
 #include "command/TargetModes.h"
 #include "files/Autosave.h"
+#include "files/BattleFolders.h"
 #include "files/BundledBattles.h"
 #include "files/DiskFiles.h"
 #include "files/SymbolSetFile.h"
@@ -222,14 +223,14 @@ void TOVMain::closeEvent(QCloseEvent* event) {
 }
 
 std::string TOVMain::ChooseScenarioSavePath() {
-  // An untitled scenario is offered its battle's name; one that came with the program is
-  // offered a file of the player's own, in the player's folder.
-  const bool bundled = ov::IsBundledBattle(G, G.ScnPath);
-  const std::string folder = bundled ? ov::OwnBattlesFolder(G) : ov::BattlesFolder(G);
-  if (bundled) QDir().mkpath(QString::fromStdString(folder));
-  const QString name = G.ScnPath.empty() ? Latin1(ov::TextOf(G.Hdr.ScenarioName)).trimmed() + ".scn"
-                       : bundled        ? Latin1(ov::OfferedScenarioFile(G, folder))
-                                        : QFileInfo(QString::fromStdString(G.ScnPath)).fileName();
+  // A battle of the player's is offered its own file in its own folder. An untitled one, or one
+  // named as a battle that came with the program, is offered its battle's name (numbered past
+  // the program's) in the player's own folder: the program's may not be written.
+  const bool fresh = G.ScnPath.empty() || ov::HasBundledBattleName(G, G.ScnPath);
+  const std::string folder = fresh ? ov::OwnBattlesFolder(G) : ov::FolderPart(G.ScnPath);
+  if (fresh) QDir().mkpath(QString::fromStdString(folder));
+  const QString name = fresh ? Latin1(ov::OfferedScenarioFile(G, folder))
+                             : QFileInfo(QString::fromStdString(G.ScnPath)).fileName();
   QString path = AskSaveFile(this, "Save Scenario As", QString::fromStdString(folder),
                              "Ordavin Scenario Files (*.scn)", name);
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ".scn";

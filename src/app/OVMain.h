@@ -395,6 +395,9 @@ class TOVMain : public QMainWindow {
   void MapTextClick(int32_t hex);
   void MapSizeClick(ov::MapEdgeOp op);
   void ExportSourceClick();
+  // Where Export and Import Source open: where a source was last written or read, else the
+  // player's own battles folder.
+  QString SourceDialogFolder() const;
   void ScenarioSettingsClick();
   void SpecialMarkersClick();
   void ImportSourceClick();
@@ -481,7 +484,7 @@ class TOVMain : public QMainWindow {
   int32_t KeyHex = ov::NoHex;
   ov::EditHistory EditSteps;
   int32_t DragHex = ov::NoHex;  // the last hex a drag painted, NoHex when no drag paints
-  QString SourceFolder;  // where Export and Import Source last wrote or read; empty: "Battles"
+  QString SourceFolder;  // where Export and Import Source last wrote or read; empty: the player's "Battles"
   int WorkDepth = 0;            // calls under way that may run orders
   bool WorkLocked = false;      // the commands are held for the work under way
   bool AbandonAsked = false;    // the window was closed while the work went on

@@ -2,10 +2,12 @@
 // terrain tools on the map (with drag painting), the map size, and undo and redo.
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QCursor>
 #include <QFileInfo>
 #include <QShortcut>
+#include <algorithm>
 
 #include "CheckScenario.h"
 #include "FileDialogs.h"
@@ -25,6 +27,7 @@
 #include "editor/ScenarioSettings.h"
 #include "editor/ScenarioSource.h"
 #include "editor/TerrainPaint.h"
+#include "files/BattleFolders.h"
 #include "files/BundledBattles.h"
 #include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
@@ -155,8 +158,17 @@ void TOVMain::CreateScenarioClick() {
 void TOVMain::EditScenarioClick() {
   if (!OfferToSaveWork()) return;
   EndPhotoShow();
-  const QString path = AskOpenFile(this, "Ordavin Scenarios", QString::fromStdString(ov::BattlesFolder(G)),
-                                   "Ordavin Scenario Files (*.scn)");
+  // The player's own battles, and beside them those that came with the program.
+  const QString program = QString::fromStdString(ov::BattlesFolder(G));
+  const QString own = QString::fromStdString(ov::OwnBattlesFolder(G));
+  QStringList folders{program};
+  if (!ov::SameFolder(own.toStdString(), program.toStdString())) {
+    // The dialog opens among the player's battles once there are any.
+    const std::vector<ov::ListedBattle> battles = ov::ListBattles(G);
+    const bool anyOwn = std::any_of(battles.begin(), battles.end(), [](const ov::ListedBattle& b) { return b.Own; });
+    if (anyOwn) folders.prepend(own);
+  }
+  const QString path = AskOpenFile(this, "Ordavin Scenarios", folders, "Ordavin Scenario Files (*.scn)");
   if (!path.isEmpty()) EditScenario(path.toStdString());
 }
 
@@ -175,7 +187,7 @@ bool TOVMain::EditScenario(const std::string& path) {
 }
 
 bool TOVMain::SaveScenarioClick() {
-  if (G.ScnPath.empty() || ov::IsBundledBattle(G, G.ScnPath)) return SaveScenarioAsClick();
+  if (G.ScnPath.empty() || ov::HasBundledBattleName(G, G.ScnPath)) return SaveScenarioAsClick();
   if (!ov::SaveScenario(Battle, Front)) return false;
   EditSteps.Clear(true);
   RefreshEditorCommands();
@@ -347,9 +359,16 @@ void TOVMain::SpecialMarkersClick() {
   DisplayMap();
 }
 
+QString TOVMain::SourceDialogFolder() const {
+  // The first source is written among the player's own battles: the program's may not be written.
+  if (!SourceFolder.isEmpty()) return SourceFolder;
+  const QString own = QString::fromStdString(ov::OwnBattlesFolder(G));
+  QDir().mkpath(own);
+  return own;
+}
+
 void TOVMain::ExportSourceClick() {
-  const QString folder = SourceFolder.isEmpty() ? QString::fromStdString(ov::BattlesFolder(G)) : SourceFolder;
-  QString path = QFileDialog::getSaveFileName(this, "Export Source", folder, SourceFilter);
+  QString path = QFileDialog::getSaveFileName(this, "Export Source", SourceDialogFolder(), SourceFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".battle";
   // Sources are read back where they were written.
@@ -357,8 +376,7 @@ void TOVMain::ExportSourceClick() {
 }
 
 void TOVMain::ImportSourceClick() {
-  const QString folder = SourceFolder.isEmpty() ? QString::fromStdString(ov::BattlesFolder(G)) : SourceFolder;
-  const QString path = QFileDialog::getOpenFileName(this, "Import Source", folder, SourceFilter);
+  const QString path = QFileDialog::getOpenFileName(this, "Import Source", SourceDialogFolder(), SourceFilter);
   if (path.isEmpty()) return;
   SourceFolder = QFileInfo(path).absolutePath();
   EditSteps.Begin("Import Source");

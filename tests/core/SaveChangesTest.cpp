@@ -179,5 +179,32 @@ TEST(SaveChanges, SavingABattleThatCameWithTheProgramOffersItsNameNumberedPastTh
   }
 }
 
+TEST(SaveChanges, ThePlayersOwnFolderNeverTakesTheNameOfABattleThatCameWithTheProgram) {
+  const ProgramFolder prog;
+  const TempDir user;
+  const std::string own = user / "Battles";
+  std::filesystem::create_directories(own);
+  Game g = prog.Changed("Training.scn");
+  g.UserDir = user.Str();
+  EXPECT_TRUE(HasBundledBattleName(g, own + "/Training.scn"));
+  EXPECT_TRUE(HasBundledBattleName(g, own + "/vistula 1944.SCN"));
+  EXPECT_TRUE(HasBundledBattleName(g, prog.Battles + "/Training.scn"));
+  EXPECT_FALSE(HasBundledBattleName(g, own + "/Mine.scn"));
+  EXPECT_FALSE(HasBundledBattleName(g, user / "Training.scn")) << "saved games look for battles in the two folders only";
+  EXPECT_FALSE(IsBundledBattle(g, own + "/Training.scn")) << "the player's file is not the program's";
+  SetText(g.Hdr.ScenarioName, "Vistula 1944");
+  EXPECT_EQ(OfferedScenarioFile(g, own), "Vistula 1944 (2).scn");
+
+  // Chosen there anyway, such a name is refused and nothing is written.
+  RecordingFrontend fe;
+  EXPECT_FALSE(OfferToSaveScenario(g, fe, [&] { return own + "/Training.scn"; }));
+  EXPECT_EQ(fe.Boxes.back().Text, BundledBattleRefusal);
+  EXPECT_FALSE(std::filesystem::exists(own + "/Training.scn"));
+  EXPECT_TRUE(g.View.ScenarioDirty);
+  EXPECT_TRUE(OfferToSaveScenario(g, fe, [&] { return own + "/Vistula 1944 (2).scn"; }));
+  EXPECT_EQ(g.ScnPath, own + "/Vistula 1944 (2).scn");
+  EXPECT_FALSE(g.View.ScenarioDirty);
+}
+
 }  // namespace
 }  // namespace ov

@@ -103,7 +103,8 @@ bool CreateScenario(Game& g, Frontend& fe, const NewMapChoice& c) {
   h.ScnAux = 25;
   h.ScnRevision = 0;
   h.ScnTag = TagOf(c.Name);
-  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(h.SymSetName)));
+  // A new battle has no folder yet: the set is the program's, as it will be when it is reopened.
+  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(h.SymSetName)), std::string());
   if (!set) return false;
   if (!InitEmptyMap(fresh, fe)) {
     fe.DiscardSymbolSheets();

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "files/BattleFolders.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
 #include "files/SymbolSetFile.h"
 #include "state/Game.h"
 #include "state/Text.h"
@@ -45,22 +43,22 @@ std::vector<std::string> BundledNames(const Game& g) {
   return names;
 }
 
-bool SameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (std::filesystem::equivalent(a, b, ec)) return true;
-  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
-}
-
-}  // namespace
-
-bool IsBundledBattle(const Game& g, const std::string& path) {
-  if (path.empty() || !SameFolder(FolderPart(path), BattlesFolder(g))) return false;
+bool ListedAsBundled(const Game& g, const std::string& path) {
   const std::string file = FileNamePart(path);
   const std::vector<std::string> names = BundledNames(g);
   return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameNameIgnoringCase(n, file); });
 }
 
-std::string OwnBattlesFolder(const Game& g) { return FindCaseInsensitive(UserFolder(g), "Battles"); }
+}  // namespace
+
+bool IsBundledBattle(const Game& g, const std::string& path) {
+  return !path.empty() && SameFolder(FolderPart(path), BattlesFolder(g)) && ListedAsBundled(g, path);
+}
+
+bool HasBundledBattleName(const Game& g, const std::string& path) {
+  return IsBundledBattle(g, path) ||
+         (!path.empty() && SameFolder(FolderPart(path), OwnBattlesFolder(g)) && ListedAsBundled(g, path));
+}
 
 std::string OfferedScenarioFile(const Game& g, const std::string& folder) {
   std::string name(Trimmed(TextOf(g.Hdr.ScenarioName)));
@@ -71,7 +69,7 @@ std::string OfferedScenarioFile(const Game& g, const std::string& folder) {
   // A name is a file name here, never a way into another folder.
   std::replace(name.begin(), name.end(), '/', '-');
   std::string offered = name + ScenarioExtension;
-  for (int n = 2; IsBundledBattle(g, folder + "/" + offered); ++n) {
+  for (int n = 2; HasBundledBattleName(g, folder + "/" + offered); ++n) {
     offered = name + " (" + std::to_string(n) + ")" + ScenarioExtension;
   }
   return offered;

@@ -11,16 +11,20 @@ struct Game;
 
 inline constexpr const char* BundledListName = "bundled.lst";
 inline constexpr const char* BundledBattleRefusal =
-    "This battle came with the program and is not written over. Save it under another name.";
+    "This is the name of a battle that came with the program, which is never written over. Save it under "
+    "another name.";
 
 // Whether path is a battle that came with the program.
 bool IsBundledBattle(const Game& g, const std::string& path);
 
-// The player's own battles folder: "Battles" in the folder of the player's files.
-std::string OwnBattlesFolder(const Game& g);
+// Whether path is a battle that came with the program, or would take one's file name in the
+// player's own battles folder: a saved game names its battle by file name alone, so the
+// player's battles never share a name with the program's.
+bool HasBundledBattleName(const Game& g, const std::string& path);
 
 // The file name Save As offers in folder for the battle in g: the battle's name with ".scn",
-// numbered " (2)", " (3)", ... when that would name a battle that came with the program.
+// numbered " (2)", " (3)", ... when that would take the name of a battle that came with the
+// program.
 std::string OfferedScenarioFile(const Game& g, const std::string& folder);
 
 }  // namespace ov

@@ -34,11 +34,10 @@ int32_t SymbolOffSheet(const std::vector<SymbolRec>& symbols, int z, SheetSize s
 }
 
 // Has the window load every sheet of one kind; false after the kind's message.
-bool StageSheets(const Game& g, Frontend& fe, const std::string& name, const SymbolSet& set,
+bool StageSheets(Frontend& fe, const std::string& folder, const std::string& name, const SymbolSet& set,
                  const SheetKindInfo& kind) {
   const std::vector<SymbolRec>& symbols = set.*kind.Symbols;
   if (symbols.empty()) return true;
-  const std::string folder = BattlesFolder(g);
   for (int z = 0; z < ZoomLevels; ++z) {
     const std::string file = name + kind.Suffix + std::to_string(z + 1) + ".bmp";
     const std::optional<SheetSize> size = fe.StageSymbolSheet(kind.Kind, z, FindCaseInsensitive(folder, file));
@@ -58,9 +57,17 @@ bool StageSheets(const Game& g, Frontend& fe, const std::string& name, const Sym
 
 }  // namespace
 
-bool ReadSetFile(const Game& g, Frontend& fe, const std::string& name, SymbolSet& set) {
+std::string SymbolSetFolder(const Game& g, const std::string& scenarioPath, const std::string& name) {
+  if (!scenarioPath.empty() && IsPlainFileName(name)) {
+    const std::string beside = FolderPart(scenarioPath);
+    if (FileExists(FindCaseInsensitive(beside, name + ".set"))) return beside;
+  }
+  return BattlesFolder(g);
+}
+
+bool ReadSetFile(Frontend& fe, const std::string& folder, const std::string& name, SymbolSet& set) {
   const std::optional<std::vector<uint8_t>> bytes =
-      IsPlainFileName(name) ? ReadWholeFile(FindCaseInsensitive(BattlesFolder(g), name + ".set")) : std::nullopt;
+      IsPlainFileName(name) ? ReadWholeFile(FindCaseInsensitive(folder, name + ".set")) : std::nullopt;
   if (!bytes) {
     fe.MessageBox("Warning", "Could not open the symbol SET file.");
     return false;
@@ -73,20 +80,23 @@ bool ReadSetFile(const Game& g, Frontend& fe, const std::string& name, SymbolSet
   return true;
 }
 
-std::optional<StagedSymbolSet> StageSymbolSet(const Game& g, Frontend& fe, const std::string& name) {
+std::optional<StagedSymbolSet> StageSymbolSet(const Game& g, Frontend& fe, const std::string& name,
+                                              const std::string& scenarioPath) {
+  // Every file of the set comes from the one folder its description was found in.
+  const std::string folder = SymbolSetFolder(g, scenarioPath, name);
   StagedSymbolSet staged;
-  if (!ReadSetFile(g, fe, name, staged.Set)) {
+  if (!ReadSetFile(fe, folder, name, staged.Set)) {
     fe.MessageBox("Warning", "SYM File Load Error.");
     return std::nullopt;
   }
   for (const SheetKindInfo& kind : SheetKinds) {
-    if (!StageSheets(g, fe, name, staged.Set, kind)) {
+    if (!StageSheets(fe, folder, name, staged.Set, kind)) {
       fe.DiscardSymbolSheets();
       return std::nullopt;
     }
   }
   // The order file is optional: without a sound one the lists show the symbols in number order.
-  const auto order = ReadWholeFile(FindCaseInsensitive(BattlesFolder(g), name + ".sdx"));
+  const auto order = ReadWholeFile(FindCaseInsensitive(folder, name + ".sdx"));
   if (!order ||
       !DecodeSymbolOrder(std::string_view(reinterpret_cast<const char*>(order->data()), order->size()), staged.Set)) {
     IdentitySymbolOrder(staged.Set);
@@ -103,7 +113,7 @@ void AdoptSymbolSet(Game& g, Frontend& fe, StagedSymbolSet&& staged) {
 }
 
 bool LoadSymbolSet(Game& g, Frontend& fe) {
-  std::optional<StagedSymbolSet> staged = StageSymbolSet(g, fe, std::string(TextOf(g.Hdr.SymSetName)));
+  std::optional<StagedSymbolSet> staged = StageSymbolSet(g, fe, std::string(TextOf(g.Hdr.SymSetName)), g.ScnPath);
   if (!staged) return false;
   AdoptSymbolSet(g, fe, std::move(*staged));
   return true;

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "files/DiskFiles.h"
 #include "files/LoadSymbolSet.h"
 #include "files/ScenarioFile.h"
-#include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
 #include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
@@ -29,14 +27,7 @@ bool OpenScenario(Game& g, Frontend& fe, const std::string& path, bool forGame) 
   std::unique_ptr<Game> loaded = LoadScenarioFile(path, fe);
   if (!loaded) return false;
 
-  // The set is loaded from "Battles", but it must also lie beside the scenario.
-  const std::string setName(TextOf(loaded->Hdr.SymSetName));
-  if (!IsPlainFileName(setName) || !FileExists(FindCaseInsensitive(FolderPart(path), setName + ".set"))) {
-    fe.MessageBox("Warning", "Could not open the symbol SET file.");
-    fe.MessageBox("Warning", "SYM File Load Error.");
-    return NoMap(g, fe);
-  }
-  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, setName);
+  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)), path);
   if (!set) return NoMap(g, fe);
 
   AdoptScenario(g, std::move(*loaded));

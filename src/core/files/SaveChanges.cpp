@@ -15,7 +15,7 @@ bool OfferToSaveScenario(Game& g, Frontend& fe, const std::function<std::string(
   // No: the changes go with the scenario the caller replaces; until then they stay unsaved.
   if (answer != MsgResult::Ok) return true;
   // A battle that came with the program is saved as a file of the player's own.
-  const bool choose = g.ScnPath.empty() || IsBundledBattle(g, g.ScnPath);
+  const bool choose = g.ScnPath.empty() || HasBundledBattleName(g, g.ScnPath);
   const std::string path = choose ? chooseSavePath() : g.ScnPath;
   if (path.empty()) return false;
   g.SavePath = path;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "files/BattleFolders.h"
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
 #include "files/HandOverFile.h"
@@ -278,10 +279,10 @@ bool ReadSavedGame(Game& g, Frontend& fe) {
   }
   const std::optional<std::string> name = SavedGameScenario(bytes, fe);
   if (!name) return false;
-  const std::string scnPath = FindCaseInsensitive(BattlesFolder(g), *name);
+  const std::string scnPath = FindBattleFile(g, *name);
   std::unique_ptr<Game> loaded = LoadScenarioFile(scnPath, fe);
   if (!loaded) return false;
-  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)));
+  std::optional<StagedSymbolSet> set = StageSymbolSet(g, fe, std::string(TextOf(loaded->Hdr.SymSetName)), scnPath);
   if (!set) return false;
   if (!LaySavedGameOver(bytes, *loaded, fe)) {
     fe.DiscardSymbolSheets();

@@ -31,8 +31,7 @@ std::optional<std::string> SavedGameScenario(std::span<const uint8_t> bytes, Fro
 // False after its message when the bytes do not fit.
 bool LaySavedGameOver(std::span<const uint8_t> bytes, Game& n, Frontend& fe);
 
-// Reads the game in SavedGamePath with its scenario from the folder "Battles" and its
-// symbol set. On failure (after its messages) the battle in memory is as it was.
+// Reads the game in SavedGamePath with its scenario (FindBattleFile) and its symbol set. On failure (after its messages) the battle in memory is as it was.
 bool ReadSavedGame(Game& g, Frontend& fe);
 
 }  // namespace ov

@@ -252,7 +252,7 @@ bool ReadScenario(Game& g, Frontend& fe) {
 }
 
 bool WriteScenario(Game& g, Frontend& fe) {
-  if (IsBundledBattle(g, g.SavePath)) {
+  if (HasBundledBattleName(g, g.SavePath)) {
     fe.MessageBox("Warning", BundledBattleRefusal);
     return false;
   }

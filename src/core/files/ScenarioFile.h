@@ -34,8 +34,8 @@ bool ReadScenario(Game& g, Frontend& fe);
 
 // Writes g to SavePath with the next ScnRevision and, when a symbol set is loaded, its
 // number of terrain symbols as TerSymCount. False (after its message) when the file
-// cannot be written or is a battle that came with the program; the previous file is then
-// as it was.
+// cannot be written or has the name of a battle that came with the program
+// (HasBundledBattleName); the previous file is then as it was.
 bool WriteScenario(Game& g, Frontend& fe);
 
 }  // namespace ov
