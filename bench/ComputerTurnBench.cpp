@@ -21,6 +21,7 @@
 #include "files/ScenarioInit.h"
 #include "frontend/SilentFrontend.h"
 #include "state/Game.h"
+#include "ai/ComputerTurn.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {

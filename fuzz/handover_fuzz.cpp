@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ov::HandOverParts parts = ov::SplitHandOverFile(bytes);
   FUZZ_CHECK(parts.SavedGame.size() + parts.Log.size() <= size);
   const std::optional<ov::BattleLog> log = ov::DecodeBattleLog(parts.Log);
-  // Logs of the first form are read, and written again in the present one.
-  const bool present = parts.Log.size() >= 4 && parts.Log[3] == '2';
+  // Logs of the first form are read, and written again in a later one; the second and third
+  // forms are written as they were read.
+  const bool present = parts.Log.size() >= 4 && (parts.Log[3] == '2' || parts.Log[3] == '3');
   if (log && present) {
     FUZZ_CHECK(ov::EncodeBattleLog(*log) == std::vector<uint8_t>(parts.Log.begin(), parts.Log.end()));
   }

@@ -10,7 +10,7 @@
 #include "files/GameFiles.h"
 #include "files/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
-#include "orders/BattleStart.h"
+#include "session/Driver.h"
 
 namespace app {
 
@@ -83,7 +83,7 @@ int SaveUnattended(TOVMain& w, const StartRequest& request) {
   const std::string file = request.File.toStdString();
   if (IsBattle(request.File)) {
     if (!ov::OpenScenario(g, fe, file, true)) return 1;
-    ov::StartNewBattle(g, fe, NewBattleChoice());
+    ov::BeginBattleSession(g, fe, NewBattleChoice());
   } else if (!ov::LoadGameFile(g, fe, file)) {
     return 1;
   }

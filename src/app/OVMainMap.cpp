@@ -22,7 +22,7 @@
 #include "mapview/MapGeometry.h"
 #include "reports/WindowCaption.h"
 #include "state/Text.h"
-#include "orders/BattleStart.h"
+#include "session/Driver.h"
 #include "orders/OrderCommands.h"
 
 namespace app {
@@ -248,7 +248,7 @@ void TOVMain::BeginBattle(const std::string& path, const ov::BattleChoice& choic
   SetCommandEnabled(ov::Cmd::SaveGameAs, true);
   ActionLog->ShowForBattle(MapAreaOnScreen());
   const WorkScope work(*this);
-  ov::StartNewBattle(Battle, Front, choice);
+  ov::BeginBattleSession(Battle, Front, choice);
   // A start cut short by closing the window is no longer the battle as begun.
   if (!AbandonAsked) ov::MarkBattleSaved(Battle);
   // The battle's first side-turn is kept like every later one.

@@ -17,6 +17,7 @@
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
+#include "session/Driver.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ bool TOVMain::ApplyOrder(const ov::Order& o) {
   const int32_t turn = G.Play.CurTurn;
   const int32_t side = G.Play.CurSide;
   const WorkScope work(*this);
-  const bool done = ov::Apply(Battle, Front, o);
+  const bool done = ov::GivePlayerOrder(Battle, Front, o);
   if (done && o.Kind == ov::OrderKind::BoardRail) ShowPanelText(*RailInd, ov::RailPointsPanel(G));
   if (done) AutosaveIfSideTurnBegan(turn, side);
   if (done) RefreshTargetMode();
@@ -138,7 +139,7 @@ void TOVMain::ReplayStep() {
   }
   const WorkScope work(*this);
   const ov::Order o = ReplayOrders[ReplayNext++];
-  ov::Apply(Battle, Front, o);
+  ov::ReplayOrder(Battle, Front, o);
   Battle.View.ShowReach = 0;
   DisplayMap();
 }

@@ -8,7 +8,7 @@
 
 #include "OVMain.h"
 #include "command/BusyCommands.h"
-#include "orders/ResumeComputer.h"
+#include "session/Driver.h"
 
 namespace app {
 

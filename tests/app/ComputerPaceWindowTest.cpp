@@ -9,9 +9,9 @@
 #include "AppFixture.h"
 #include "OVMain.h"
 #include "files/OpenScenario.h"
-#include "orders/BattleStart.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
+#include "session/Driver.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ PacedTurn PlayComputerSideTurn(ov::ComputerPace pace) {
   choice.WeatherOn = 0;
   choice.Seed = 23;
   const int before = w->Fe().Waits();
-  ov::StartNewBattle(w->Game(), w->Fe(), choice);
+  ov::BeginBattleSession(w->Game(), w->Fe(), choice);
   EXPECT_EQ(w->Game().Play.CurSide, ov::SideGerman) << "the computer's side-turn is over";
   return {w->Fe().Waits() - before, ov::StateHash(w->Game())};
 }

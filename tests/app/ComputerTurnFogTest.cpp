@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QTest>
 #include <QImage>
 #include <QTimer>
 #include <set>
@@ -17,6 +19,8 @@
 #include "OVMain.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
+#include "orders/Replay.h"
+#include "orders/StateHash.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
@@ -42,9 +46,9 @@ bool StackDrawn(const QImage& shown, const QImage& bare, QPoint centre) {
   return false;
 }
 
-// Samples the map while the computer moves and notes every fault against what the player's
-// side can sight: its units where they stood in this side-turn (sight 3 in clear weather,
-// the hex and two more) and the contact at the edge of its command net.
+// Samples the map while the computer moves, or its side-turn is replayed, and notes every fault
+// against what the player's side can sight: its units where they stood in this side-turn (sight
+// 3 in clear weather, the hex and two more) and the contact at the edge of its command net.
 class FogWatch : public QObject {
  public:
   explicit FogWatch(app::TOVMain& w) : W(w) {
@@ -73,7 +77,7 @@ class FogWatch : public QObject {
 
   void Sample() {
     ov::Game& g = W.Game();
-    if (g.Play.AIPlaying != Computer) return;
+    if (g.Play.AIPlaying != Computer && !W.Replaying()) return;
     NotePlayerHexes();
     // Both pictures are drawn from the battle as it stands, with units and without.
     W.DisplayMap();
@@ -139,6 +143,39 @@ TEST(ComputerTurnFog, TwoComputerSideTurnsDrawOnlyWhatThePlayersSideSights) {
   // The player's side-turn keeps the log of the computer's moves that it saw.
   const QStringList log = w->ActionLog->Lines();
   EXPECT_TRUE(log.filter(" moved ").size() > 0 || log.filter(" came into sight ").size() > 0) << log.join("|").toStdString();
+  EXPECT_TRUE(watch.Faults.empty()) << *watch.Faults.begin() << " (" << watch.Faults.size() << " faults)";
+}
+
+TEST(ComputerTurnFog, TheComputersSideTurnReplaysAsThePlayersSideSightedIt) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->Game().View.SoundOn = 0;
+  w->Game().Set.MsgDelay = 0;
+  w->show();
+  ov::BattleChoice choice;
+  choice.ComputerSide = Computer;
+  choice.VisAlways = 0;
+  choice.WeatherOn = 0;
+  choice.Seed = 23;
+  apptest::ModalAnswerer answers(nullptr);
+  w->BeginBattle(path, choice);
+  ASSERT_EQ(w->Game().Play.CurSide, Player);
+  ASSERT_TRUE(w->CommandEnabled(ov::Cmd::ReplaySideTurn)) << ov::WhyNoReplay(w->Game());
+  const uint64_t before = ov::StateHash(w->Game());
+  FogWatch watch(*w);
+  watch.NotePlayerHexes();
+  w->Action(ov::Cmd::ReplaySideTurn)->trigger();
+  ASSERT_TRUE(w->Replaying());
+  EXPECT_EQ(w->Game().Play.CurSide, Computer) << "the computer's side-turn as it began";
+  EXPECT_EQ(w->Game().View.ViewerSide, Player);
+  apptest::Screenshot(w.get(), "replay-computer-side-turn");
+  QTRY_VERIFY_WITH_TIMEOUT(!w->Replaying(), 120000);
+  EXPECT_EQ(w->StatusText(), "The replay has ended.");
+  EXPECT_EQ(ov::StateHash(w->Game()), before);
+  EXPECT_GT(watch.Samples, 4);
+  EXPECT_GT(watch.OwnChecked, 0);
+  EXPECT_GT(watch.EnemyDrawn, 0);
   EXPECT_TRUE(watch.Faults.empty()) << *watch.Faults.begin() << " (" << watch.Faults.size() << " faults)";
 }
 

@@ -25,8 +25,8 @@
 #include "files/GameFiles.h"
 #include "files/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
-#include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
+#include "session/Driver.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(ComputerTurnWindow, TheWindowPaintsWhileTheComputerPlaysItsSideTurnAndThenT
   choice.ComputerSide = ov::SideSoviet;
   choice.WeatherOn = 0;
   choice.Seed = 23;
-  ov::StartNewBattle(w->Game(), w->Fe(), choice);
+  ov::BeginBattleSession(w->Game(), w->Fe(), choice);
   w->RefreshPlayCommands();
   EXPECT_EQ(w->Game().Play.CurSide, ov::SideGerman);
   EXPECT_EQ(w->Game().Play.AIPlaying, 0);
@@ -138,7 +138,7 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
   // The computer ended its side-turn; nothing the player sent meanwhile was taken as an order.
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Game().Play.CurSide, ov::SideGerman);
-  EXPECT_TRUE(w->Game().Record.Orders.empty());
+  for (const ov::Order& o : w->Game().Record.Orders) EXPECT_EQ(o.By, ov::SideSoviet);
   EXPECT_FALSE(w->ComputerProgress->isVisible());
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn));
   EXPECT_TRUE(w->CommandEnabled(ov::Cmd::NewGame));

@@ -21,7 +21,9 @@
 #include "orders/StateHash.h"
 #include "orders/Undo.h"
 #include "rules/HexContents.h"
+#include "rules/AttackSearch.h"
 #include "rules/UnitKinds.h"
+#include "session/Driver.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -68,12 +70,12 @@ TEST(Adjutants, EachActsOncePerSideTurnAndTheBattleReplaysToTheSameState) {
     const std::vector<int32_t> before = HexesOf(g, side);
     const size_t logged = g.Record.Orders.size();
     if (WhyNoAirAdjutant(g).empty()) {
-      ASSERT_TRUE(Apply(g, fe, Order{OrderKind::AirAdjutant})) << when;
+      ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::AirAdjutant})) << when;
       EXPECT_EQ(g.Play.AirAdjUsed, 1);
       EXPECT_EQ(WhyNot(g, Order{OrderKind::AirAdjutant}), "The Air Force adjutant has acted already this side-turn.");
       EXPECT_EQ(PlayCommandEnabled(g, Cmd::AirAdjutant), false);
     }
-    ASSERT_TRUE(Apply(g, fe, Order{OrderKind::GroundAdjutant})) << when;
+    ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant})) << when;
     EXPECT_EQ(g.Play.GrndAdjUsed, 1);
     EXPECT_EQ(g.Play.AIPlaying, 0) << "the adjutant hands the side back";
     EXPECT_EQ(g.Play.CurSide, side) << "the adjutant does not end the side-turn";
@@ -81,15 +83,16 @@ TEST(Adjutants, EachActsOncePerSideTurnAndTheBattleReplaysToTheSameState) {
       EXPECT_NE(HexesOf(g, side), before) << when << ": the adjutant moved units";
     }
     // A second call, and Hold after it, are refused.
-    EXPECT_FALSE(Apply(g, fe, Order{OrderKind::GroundAdjutant})) << when;
+    EXPECT_FALSE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant})) << when;
     EXPECT_EQ(fe.Sounds.back(), SoundRefused);
     EXPECT_EQ(WhyNoHold(g), "The Ground Force adjutant has acted already this side-turn.");
     EXPECT_EQ(PlayCommandEnabled(g, Cmd::GroundAdjutant), false);
     EXPECT_EQ(PlayCommandEnabled(g, Cmd::HoldUnits), false);
-    // Only the player's orders are logged; what the adjutants did follows from them.
+    // The player's orders call the adjutants; every other order logged since is an adjutant's.
     for (size_t i = logged; i < g.Record.Orders.size(); ++i) {
-      const OrderKind k = g.Record.Orders[i].Kind;
-      EXPECT_TRUE(k == OrderKind::AirAdjutant || k == OrderKind::GroundAdjutant) << when << " order " << i;
+      const Order& o = g.Record.Orders[i];
+      const bool call = o.Kind == OrderKind::AirAdjutant || o.Kind == OrderKind::GroundAdjutant;
+      EXPECT_EQ(o.By, call ? 0 : side + AdjutantFlag) << when << " order " << i;
     }
     hashes.push_back(StateHash(g));
     ASSERT_TRUE(Apply(g, fe, Order{OrderKind::EndTurn})) << when;
@@ -138,7 +141,7 @@ TEST(Adjutants, AHeldStackIsNeitherMovedNorAttackingByTheGroundAdjutant) {
   const std::vector<int32_t> hexes = HexesOf(g, g.Play.CurSide);
   // Held stacks do not attack in its scans either.
   if (WhyNoGroundAdjutant(g).empty()) {
-    ASSERT_TRUE(Apply(g, fe, Order{OrderKind::GroundAdjutant}));
+    ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant}));
     EXPECT_EQ(HexesOf(g, g.Play.CurSide), hexes);
     for (int32_t n : held) EXPECT_EQ(g.Unit(n).Attacked, 0) << n;
   } else {

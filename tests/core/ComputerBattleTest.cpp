@@ -14,6 +14,7 @@
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "ai/ComputerTurn.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {

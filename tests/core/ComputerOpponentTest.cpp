@@ -27,6 +27,7 @@
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
+#include "session/Driver.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
 #include "turn/TurnSequence.h"
@@ -196,7 +197,9 @@ TEST(ComputerSovietMoves, AnArmyObjectiveDrawsTheUnitsOfItsHQ) {
   MoveTask(g, fe, TaskLine);
   EXPECT_LT(HexDistance(g, g.Unit(unit).Hex, objective), before);
   EXPECT_EQ(g.Unit(unit).Moved, 1);
-  EXPECT_TRUE(g.Record.Orders.empty());  // the computer's orders are played again, not logged
+  // The computer's orders are logged as its own.
+  ASSERT_FALSE(g.Record.Orders.empty());
+  for (const Order& o : g.Record.Orders) EXPECT_EQ(o.By, SideSoviet);
 }
 
 TEST(ComputerSovietMoves, ACandidateMustBeatStayingStrictlyAndTheLowestHexWinsATie) {
@@ -242,7 +245,7 @@ TEST(ComputerSovietMoves, TheLastUnitOnAVictoryHexHoldsItForTheComputerAndTheAdj
     if (adjutant) {
       g.Set.ComputerSide = 3;
       g.Play.AIPlaying = 0;
-      ASSERT_TRUE(Apply(g, fe, Order{OrderKind::GroundAdjutant}));
+      ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant}));
     } else {
       AssignObjectives(g, fe, 3);
       MoveTask(g, fe, TaskLine);
@@ -554,21 +557,28 @@ TEST(ComputerTurn, TheComputerPlaysItsSideTurnThroughOrdersAndAReplayGivesTheSam
   choice.ComputerSide = SideSoviet;
   choice.WeatherOn = 0;
   choice.Seed = 1234;
-  StartNewBattle(g, fe, choice);
+  BeginBattleSession(g, fe, choice);
   EXPECT_EQ(g.Play.CurSide, SideGerman);
   EXPECT_EQ(g.Play.AIPlaying, 0);
-  EXPECT_TRUE(g.Record.Orders.empty());
+  // Every order so far is the computer's, logged as its own, and its side-turn ended with End Turn.
+  ASSERT_FALSE(g.Record.Orders.empty());
+  for (const Order& o : g.Record.Orders) EXPECT_EQ(o.By, SideSoviet);
+  EXPECT_EQ(g.Record.Orders.back().Kind, OrderKind::EndTurn);
   EXPECT_NE(g.Unit(b.UnitNo('a')).Hex, b.HexOf('a'));  // the Soviet unit went for an objective
-  g.Play.AIPlaying = 0;
-  ASSERT_TRUE(GiveOrder(g, fe, Order{OrderKind::EndTurn, 0, 0, 0}));
+  ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::EndTurn, 0, 0, 0}));
   EXPECT_EQ(g.Play.CurSide, SideGerman);
   EXPECT_EQ(g.Play.CurTurn, 2);
   RecordingFrontend replayFe;
   const auto replay = ReplayFromStart(g, g.Record.Orders.size(), replayFe);
   ASSERT_NE(replay, nullptr);
   EXPECT_EQ(StateHash(*replay), StateHash(g));
-  // Nothing of the computer's side-turn is kept to be shown again.
-  EXPECT_EQ(WhyNoReplay(g), "The computer's side-turns are not kept for replay.");
+  // The computer's last side-turn is kept to be shown again: its own orders, without its End Turn.
+  EXPECT_EQ(WhyNoReplay(g), "");
+  const SideTurnReplay last = LastSideTurnReplay(g);
+  ASSERT_TRUE(last.Battle);
+  ASSERT_FALSE(last.Orders.empty());
+  for (const Order& o : last.Orders) EXPECT_EQ(o.By, SideSoviet);
+  EXPECT_EQ(last.Battle->Play.CurSide, SideSoviet);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "reports/Messages.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
+#include "session/Driver.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -476,6 +477,8 @@ TEST(TurnSequence, AComputerSidePlaysItsSideTurnAndPassesTheMove) {
   StartBattle(g, fe);
   EXPECT_EQ(g.Play.CurSide, 2);
   EndTurn(g, fe);
+  EXPECT_EQ(g.Play.CurSide, 1) << "the turn passes; the computer's side-turn is the driver's next step";
+  PlayComputerSideTurns(g, fe, BattleSeats(g));
   EXPECT_EQ(g.Play.CurSide, 2);
   EXPECT_EQ(g.Play.CurTurn, 2);
   EXPECT_EQ(g.Play.AIPlaying, 0);

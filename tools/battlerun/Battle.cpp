@@ -14,12 +14,11 @@
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
 #include "frontend/SilentFrontend.h"
-#include "orders/BattleStart.h"
 #include "orders/StateHash.h"
 #include "rules/MapSearches.h"
+#include "session/Driver.h"
 #include "state/Game.h"
 #include "state/Random.h"
-#include "turn/TurnSequence.h"
 
 namespace ov {
 
@@ -95,7 +94,12 @@ BattleOutcome PlayBattle(const BattleSetup& s) {
     if (players[side] == 0) players[side] = 1 + g.Rng.Draw(3);
   }
   Random yardstick(s.Seed ^ RandomPlayerSalt);
-  // Nobody plays as the battle starts: every side-turn, the first too, is played below.
+  // The battle's own settings name no computer side; the driver's seats say who plays which,
+  // and every side-turn, the first too, is played below.
+  Seats seats;
+  for (int32_t side : {1, 2}) {
+    if (players[side] != PlayerRandom) seats[static_cast<size_t>(side)] = Seat{true, players[side]};
+  }
   BattleChoice c;
   c.ComputerSide = 3;
   c.Seed = s.Seed;
@@ -110,14 +114,8 @@ BattleOutcome PlayBattle(const BattleSetup& s) {
     const std::string when = "turn " + std::to_string(g.Play.CurTurn) + " side " + std::to_string(g.Play.CurSide);
     const int32_t side = g.Play.CurSide;
     const int32_t turn = g.Play.CurTurn;
-    if (players[side] == PlayerRandom) {
-      g.Set.ComputerSide = 3;
-      RandomSideTurn(g, fe, yardstick);
-    } else {
-      g.Set.ComputerSide = side;
-      g.Set.AIStyle = players[side];
-      ComputerTurn(g, fe);
-    }
+    if (players[side] == PlayerRandom) RandomSideTurn(g, fe, yardstick);
+    else PlayComputerSideTurn(g, fe, seats);
     if (g.Play.GameActive != 0 && g.Play.CurSide == side && g.Play.CurTurn == turn) {
       std::printf("FAULT %s: the side-turn did not end\n", when.c_str());
       out.Whole = false;

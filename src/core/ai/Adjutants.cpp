@@ -42,6 +42,7 @@ class AdjutantAtWork {
         G.ValidHex(G.Unit(Selected).Hex)) {
       GiveOrder(G, Fe, Order{OrderKind::SelectUnit, Selected, 0, 0});
     }
+    LogTrailingDice(G, Fe);
     G.Play.AIPlaying = 0;
     Fe.ShowComputerProgress("", 0, 0);
     Fe.ShowStatus("", 0, false, 0);
@@ -90,9 +91,17 @@ std::string WhyNoGroundAdjutant(const Game& g) {
   return {};
 }
 
-void AirForceAdjutant(Game& g, Frontend& fe) {
+void CallAirAdjutant(Game& g, Frontend& fe) {
   g.Play.AirAdjUsed = 1;
   fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
+}
+
+void CallGroundAdjutant(Game& g, Frontend& fe) {
+  g.Play.GrndAdjUsed = 1;
+  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
+}
+
+void AirForceAdjutant(Game& g, Frontend& fe) {
   const AdjutantAtWork work(g, fe);
   ShowComputerProgress(g, fe, "air missions", 0, 0);
   if (WhyNoMission(g, MsnSuperiority).empty()) GiveOrder(g, fe, Order{OrderKind::AirSuperiority, 0, 0, 0});
@@ -101,15 +110,13 @@ void AirForceAdjutant(Game& g, Frontend& fe) {
 }
 
 void GroundForceAdjutant(Game& g, Frontend& fe) {
-  g.Play.GrndAdjUsed = 1;
-  fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   const AdjutantAtWork work(g, fe);
   SetCommandMode(g, fe, CmdStack);
   ShowComputerProgress(g, fe, "attacks", 0, 0);
   AdjutantAttackScan(g, fe);
   if (g.Play.CurSide == SideSoviet) {
-    AssignObjectives(g, fe, 2);
-    AssignObjectives(g, fe, 3);
+    GiveObjectives(g, fe, 2);
+    GiveObjectives(g, fe, 3);
     for (int32_t task : {TaskMarch, TaskLine, TaskSupport, TaskNaval, TaskHQ, TaskPartisan}) MoveTask(g, fe, task);
     ComputerDemolitions(g, fe);
     SetCommandMode(g, fe, CmdStack);

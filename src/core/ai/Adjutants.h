@@ -2,7 +2,8 @@
 // The player hands part of his side-turn to the computer: the Air Force adjutant flies the
 // side's air missions, the Ground Force adjutant attacks and moves its ground units, each once
 // per side-turn and by the computer's rules; a held stack is kept out of the ground
-// adjutant's hands. Each runs inside one order, so a replay runs it again from the same dice.
+// adjutant's hands. The player's order calls the adjutant; its work is the next top-level step
+// of the session driver, whose orders are logged as the adjutant's.
 
 #include <string>
 #include <vector>
@@ -16,11 +17,17 @@ namespace ov {
 std::string WhyNoAirAdjutant(const Game& g);
 std::string WhyNoGroundAdjutant(const Game& g);
 
-// Superiority, reconnaissance and bombing as the computer flies them, with the player's style.
+// The orders that call the adjutants: each is used up for the side-turn.
+void CallAirAdjutant(Game& g, Frontend& fe);
+void CallGroundAdjutant(Game& g, Frontend& fe);
+
+// The Air Force adjutant's work: superiority, reconnaissance and bombing as the computer flies
+// them, with the player's style.
 void AirForceAdjutant(Game& g, Frontend& fe);
 
-// The computer's attack scans (stacks that moved or are held do not attack), objectives, moves
-// of every unit that has not moved, demolitions and (Soviet side) ground support.
+// The Ground Force adjutant's work: the computer's attack scans (stacks that moved or are held
+// do not attack), objectives, moves of every unit that has not moved, demolitions and (Soviet
+// side) ground support.
 void GroundForceAdjutant(Game& g, Frontend& fe);
 
 // The units "Hold Unit(s)" marks: every ground unit of the selected stack in Stack mode, the

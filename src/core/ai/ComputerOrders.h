@@ -13,6 +13,14 @@ namespace ov {
 // it was carried out.
 bool GiveOrder(Game& g, Frontend& fe, const Order& o);
 
+// The computer's plan for its unit (objective hex, march countdown), given as an order when it
+// changes, so that a replay plans alike.
+void GivePlan(Game& g, Frontend& fe, int32_t unit, int32_t target, int32_t countdown);
+
+// At the end of a step of the computer's: the dice it drew after its last order, logged as a
+// Plan order of no unit, so that a replay draws as many.
+void LogTrailingDice(Game& g, Frontend& fe);
+
 // Selects the unit (its reach is computed) when it is not selected with its own reach.
 bool SelectForMove(Game& g, Frontend& fe, int32_t unit);
 

@@ -1,3 +1,5 @@
+#include "ai/ComputerTurn.h"
+
 #include "ai/ComputerAir.h"
 #include "ai/ComputerAttacks.h"
 #include "ai/ComputerEngineering.h"
@@ -11,7 +13,6 @@
 #include "state/Game.h"
 #include "state/Vocab.h"
 #include "turn/AirMissions.h"
-#include "turn/TurnSequence.h"
 
 namespace ov {
 
@@ -40,8 +41,8 @@ void SovietGroundPhase(Game& g, Frontend& fe) {
   ShowComputerProgress(g, fe, "attacks", 0, 0);
   ComputerAttackScan(g, fe);
   SurroundedAttacks(g, fe);
-  AssignObjectives(g, fe, 2);
-  AssignObjectives(g, fe, 3);
+  GiveObjectives(g, fe, 2);
+  GiveObjectives(g, fe, 3);
   for (int32_t task : {TaskMarch, TaskLine, TaskSupport, TaskNaval, TaskHQ, TaskPartisan}) MoveTask(g, fe, task);
   ComputerDemolitions(g, fe);
   // Ground support looks for attacks of whole stacks.
@@ -54,12 +55,14 @@ void SovietGroundPhase(Game& g, Frontend& fe) {
 }  // namespace
 
 // The computer plays the side to move through the same orders as a player, flagged in
-// AIPlaying so that the order checks let them through; its side-turn ends with End Turn.
-void ComputerTurn(Game& g, Frontend& fe) {
-  if (g.Play.GameActive == 0 || g.Set.ComputerSide != g.Play.CurSide) return;
+// AIPlaying so that the order checks let them through and the log marks them as its own; its
+// side-turn ends with End Turn.
+void ComputerTurn(Game& g, Frontend& fe, int32_t style) {
+  if (g.Play.GameActive == 0) return;
   const int32_t side = g.Play.CurSide;
   const int32_t mode = g.Play.CmdMode;
   g.Play.AIPlaying = side;
+  g.Play.ActingStyle = style;
   fe.SetBusy(true);
   SetCommandMode(g, fe, CmdStack);
   AirPhase(g, fe);
@@ -72,7 +75,9 @@ void ComputerTurn(Game& g, Frontend& fe) {
     GiveOrder(g, fe, Order{OrderKind::EndTurn, 0, 0, 0});
   }
   fe.SetBusy(false);
+  LogTrailingDice(g, fe);
   g.Play.AIPlaying = 0;
+  g.Play.ActingStyle = 0;
 }
 
 }  // namespace ov

@@ -51,14 +51,12 @@ void March(Game& g, Frontend& fe, int32_t unit) {
   if (h >= 0 && MoveTo(g, fe, unit, h)) AfterMoveAttack(g, fe, unit);
   if (!InPlay(g.Unit(unit)) || !g.ValidHex(g.Unit(unit).Hex)) return;
   // The countdown is the computer's own plan; it changes nothing on the map.
-  UnitRec& w = g.Unit(unit);
-  w.AIObjKind -= 1;
-  if (w.AIObjKind <= 0) {
-    w.AIObjKind = 0;
-    LeaveRail(g, fe, unit);
-  }
+  const UnitRec& w = g.Unit(unit);
+  const int32_t left = std::max(w.AIObjKind - 1, 0);
+  GivePlan(g, fe, unit, w.AITarget, left);
+  if (left == 0) LeaveRail(g, fe, unit);
   if (AdjacentEnemyUnit(g, start, w.Side) != 0) {
-    g.Unit(unit).AIObjKind = 0;
+    GivePlan(g, fe, unit, w.AITarget, 0);
     LeaveRail(g, fe, unit);
   }
 }

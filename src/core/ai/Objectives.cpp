@@ -5,6 +5,7 @@
 #include "rules/HexTerrain.h"
 #include "rules/RoadRoute.h"
 #include "rules/UnitKinds.h"
+#include "ai/ComputerOrders.h"
 #include "ai/NearestHex.h"
 #include "ai/TaskUnits.h"
 
@@ -67,24 +68,32 @@ int32_t NearestCSHQ(const Game& g, int32_t unit) {
   return hex >= 0 ? HexBestHQ(g, hex) : 0;
 }
 
-void AssignObjectives(Game& g, Frontend& fe, int32_t size) {
-  std::vector<int32_t> hqs;
+std::vector<HQObjective> ObjectivesFor(const Game& g, Frontend& fe, int32_t size) {
+  std::vector<HQObjective> out;
   for (int32_t n : SideUnitOrder(g, SideSoviet)) {
-    if (g.ValidUnit(n) && IsSovietHQOfSize(g, n, size)) hqs.push_back(n);
+    if (g.ValidUnit(n) && IsSovietHQOfSize(g, n, size)) out.push_back({n, -1});
   }
-  for (int32_t n : hqs) g.Unit(n).AITarget = -1;
-  for (int32_t n : hqs) {
+  for (HQObjective& o : out) {
     fe.ProcessEvents();
-    g.Unit(n).AITarget = NearestHexWhere(g, g.Unit(n).Hex, [&](int32_t h) {
+    o.Target = NearestHexWhere(g, g.Unit(o.HQ).Hex, [&](int32_t h) {
       const HexRec& r = g.Hex(h);
       if (r.HexVP == 0 || HexOwner(g, h) == SideSoviet) return false;
       if (size != 2 || r.HexVP >= 50) return true;
-      for (int32_t other : hqs) {
-        if (other != n && g.Unit(other).AITarget == h) return false;
+      for (const HQObjective& other : out) {
+        if (other.HQ != o.HQ && other.Target == h) return false;
       }
       return true;
     });
   }
+  return out;
+}
+
+void AssignObjectives(Game& g, Frontend& fe, int32_t size) {
+  for (const HQObjective& o : ObjectivesFor(g, fe, size)) g.Unit(o.HQ).AITarget = o.Target;
+}
+
+void GiveObjectives(Game& g, Frontend& fe, int32_t size) {
+  for (const HQObjective& o : ObjectivesFor(g, fe, size)) GivePlan(g, fe, o.HQ, o.Target, g.Unit(o.HQ).AIObjKind);
 }
 
 int32_t ReinforcementObjective(const Game& g, int32_t unit) {

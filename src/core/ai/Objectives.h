@@ -3,6 +3,7 @@
 // HQ that commands a unit, and the march objective of an arriving reinforcement.
 
 #include <cstdint>
+#include <vector>
 
 #include "frontend/Frontend.h"
 #include "state/Game.h"
@@ -23,8 +24,15 @@ int32_t NearestCSHQ(const Game& g, int32_t unit);
 
 // The Soviet HQs of that size (2 Front, 3 Army) each get the nearest victory-point hex not
 // held by the Soviet side as AITarget (-1 when none); Front HQs share small objectives with no
-// other Front HQ.
+// other Front HQ. ObjectivesFor finds them, AssignObjectives writes them, and GiveObjectives
+// gives them as the computer's Plan orders.
+struct HQObjective {
+  int32_t HQ = 0;
+  int32_t Target = -1;
+};
+std::vector<HQObjective> ObjectivesFor(const Game& g, Frontend& fe, int32_t size);
 void AssignObjectives(Game& g, Frontend& fe, int32_t size);
+void GiveObjectives(Game& g, Frontend& fe, int32_t size);
 
 // The march objective of an arriving reinforcement: a Soviet unit heads for the nearest HQ in
 // command and supply; a German one for the easternmost quiet German objective east of it,

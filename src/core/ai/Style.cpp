@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "rules/AttackSearch.h"
+
 namespace ov {
 
 int32_t EffectiveStyle(Game& g) {
-  if (g.Set.AIStyle == StyleAggressive) return StyleAggressive;
-  if (g.Set.AIStyle == StyleDefensive) return StyleDefensive;
+  const int32_t style = ComputerStyle(g);
+  if (style == StyleAggressive) return StyleAggressive;
+  if (style == StyleDefensive) return StyleDefensive;
   return g.Rng.Draw(100) <= 70 ? StyleDefensive : StyleAggressive;
 }
 

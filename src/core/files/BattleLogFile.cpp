@@ -10,9 +10,15 @@ namespace ov {
 namespace {
 
 constexpr uint32_t LogMagicV1 = 0x4F564C31;  // "OVL1": orders only
-constexpr uint32_t LogMagic = 0x4F564C32;    // "OVL2"
+constexpr uint32_t LogMagicV2 = 0x4F564C32;  // "OVL2": the player's orders only
+constexpr uint32_t LogMagic = 0x4F564C33;    // "OVL3": the computer's orders too, with who gave each
+                                             // and the dice drawn before it
 constexpr uint32_t LogEnd = 0x454E444C;    // "ENDL"
-constexpr size_t OrderInts = 4;
+constexpr size_t OrderIntsV2 = 4;
+constexpr size_t OrderInts = 8;
+// An adjutant's orders are marked with its side + this (the rules' AdjutantFlag).
+constexpr int32_t AdjutantMark = 100;
+constexpr int32_t MaxOrderStyle = 3;
 constexpr size_t MaxOrders = 4u << 20;
 constexpr size_t MaxHandOvers = 2 * MaxTurnCount + 2;
 constexpr size_t MaxReinfHexes = 24;
@@ -88,6 +94,23 @@ bool ReadExtras(ItemReader& r, PlayExtras& x) {
   return r.Ok();
 }
 
+// The player (with no style), or the computer for a side, itself or as its adjutant.
+bool KnownGiver(const Order& o) {
+  if (o.By == 0) return o.Style == 0 && o.Draws == 0;
+  const int32_t side = o.By % AdjutantMark;
+  return (side == 1 || side == 2) && (o.By / AdjutantMark == 0 || o.By / AdjutantMark == 1);
+}
+
+// A log is written in the second form, which an older program reads too, unless the computer
+// plays a side or has given orders: a battle logged without the computer's orders goes on in the
+// form it began with, and a hand-over file between two players is the same file it always was
+// (its digest seeds the next side-turn's dice).
+bool NeedsThirdForm(const BattleLog& log) {
+  if (!log.ComputerLogged) return false;
+  if (log.Rules.ComputerSide == 1 || log.Rules.ComputerSide == 2) return true;
+  return std::any_of(log.Orders.begin(), log.Orders.end(), [](const Order& o) { return o.By != 0; });
+}
+
 bool InRange(const std::array<int32_t, 3>& v, int32_t lo, int32_t hi) {
   return v[1] >= lo && v[1] <= hi && v[2] >= lo && v[2] <= hi;
 }
@@ -155,7 +178,8 @@ void CopyRuleSettings(GameSettings& to, const GameSettings& from) {
 
 std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   ItemWriter w;
-  w.W32(LogMagic);
+  const bool v3 = NeedsThirdForm(log);
+  w.W32(v3 ? LogMagic : LogMagicV2);
   w.W32(log.FromStart ? 1 : 0);
   w.W32(log.Seed);
   for (const int32_t* v : RuleFields(log.Rules)) w.W32(static_cast<uint32_t>(*v));
@@ -163,6 +187,11 @@ std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   w.W32(static_cast<uint32_t>(log.Orders.size()));
   for (const Order& o : log.Orders) {
     for (int32_t v : {static_cast<int32_t>(o.Kind), o.Unit, o.Hex, o.Arg}) w.W32(static_cast<uint32_t>(v));
+    if (v3) {
+      w.W32(static_cast<uint32_t>(o.By));
+      w.W32(static_cast<uint32_t>(o.Style));
+      WriteHash(w, o.Draws);
+    }
   }
   w.W32(static_cast<uint32_t>(log.HandOvers.size()));
   for (const HandOverLink& l : log.HandOvers) {
@@ -179,9 +208,12 @@ std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
 std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
   ItemReader r(bytes);
   const uint32_t magic = r.W32();
-  if (magic != LogMagic && magic != LogMagicV1) return std::nullopt;
-  const bool v2 = magic == LogMagic;
+  if (magic != LogMagic && magic != LogMagicV2 && magic != LogMagicV1) return std::nullopt;
+  const bool v2 = magic != LogMagicV1;
+  const bool v3 = magic == LogMagic;
+  const size_t orderInts = v3 ? OrderInts : OrderIntsV2;
   BattleLog log;
+  log.ComputerLogged = v3;
   if (v2) {
     const uint32_t flags = r.W32();
     if (flags > 1) return std::nullopt;
@@ -193,8 +225,8 @@ std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
   const size_t count = r.W32();
   // The count must agree with the bytes that follow: a cut or padded file is refused
   // before anything is allocated for it.
-  if (!r.Ok() || count > MaxOrders || bytes.size() - r.Position() < count * OrderInts * 4 + 12) return std::nullopt;
-  if (!v2 && bytes.size() - r.Position() != count * OrderInts * 4 + 12) return std::nullopt;
+  if (!r.Ok() || count > MaxOrders || bytes.size() - r.Position() < count * orderInts * 4 + 12) return std::nullopt;
+  if (!v2 && bytes.size() - r.Position() != count * orderInts * 4 + 12) return std::nullopt;
   log.Orders.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const auto kind = static_cast<int32_t>(r.W32());
@@ -203,6 +235,12 @@ std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
     o.Unit = static_cast<int32_t>(r.W32());
     o.Hex = static_cast<int32_t>(r.W32());
     o.Arg = static_cast<int32_t>(r.W32());
+    if (v3) {
+      o.By = static_cast<int32_t>(r.W32());
+      o.Style = static_cast<int32_t>(r.W32());
+      o.Draws = ReadHash(r);
+      if (!KnownGiver(o) || o.Draws > MaxRngDraws || o.Style < 0 || o.Style > MaxOrderStyle) return std::nullopt;
+    }
     log.Orders.push_back(o);
   }
   if (v2) {
@@ -218,6 +256,8 @@ std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
       log.HandOvers.push_back(l);
     }
   }
+  // The program writes the third form only when the second cannot hold the log.
+  if (v3 && !NeedsThirdForm(log)) return std::nullopt;
   log.EndHash = ReadHash(r);
   if (v2) {
     log.GameDigest = ReadDigest(r);

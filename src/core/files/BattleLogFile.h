@@ -41,6 +41,9 @@ bool ApplyExtras(Game& g, const PlayExtras& x);
 
 struct BattleLog {
   bool FromStart = true;   // the orders reach back to the battle's start
+  // The computer's and the adjutants' orders are among them (written since the third version);
+  // in an older log they follow from the others and the dice.
+  bool ComputerLogged = true;
   uint32_t Seed = 0;
   GameSettings Rules;      // only the settings that rules read are stored
   uint64_t StartHash = 0;  // of the battle as it began

@@ -1,5 +1,6 @@
+#include <cassert>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "ai/Adjutants.h"
 #include "ai/ComputerAir.h"
@@ -7,6 +8,7 @@
 #include "command/SelectionCommands.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
+#include "orders/UndoBarrier.h"
 #include "orders/WatchedMoves.h"
 #include "rules/AttackSearch.h"
 #include "rules/HexContents.h"
@@ -25,36 +27,6 @@ namespace ov {
 namespace {
 
 constexpr int SoundRefused = 17;
-
-// What an order may reveal or roll: after such an order, undo stops there.
-struct BarrierWatch {
-  explicit BarrierWatch(const Game& g)
-      : Draws(g.Rng.Draws()), Scripted(g.Rng.ScriptedLeft()), Side(g.Play.CurSide), Seen(Sighted(g, Side)) {}
-
-  bool Crossed(const Game& g) const {
-    if (g.Rng.Draws() != Draws || g.Rng.ScriptedLeft() != Scripted) return true;
-    const std::vector<bool> now = Sighted(g, Side);
-    for (size_t n = 0; n < now.size(); ++n) {
-      if (now[n] && (n >= Seen.size() || !Seen[n])) return true;
-    }
-    return false;
-  }
-
-  // Which units of the other side the side can see.
-  static std::vector<bool> Sighted(const Game& g, int32_t side) {
-    std::vector<bool> seen(static_cast<size_t>(g.UnitCount) + 1, false);
-    for (int32_t n = 1; n <= g.UnitCount; ++n) {
-      const UnitRec& u = g.Unit(n);
-      seen[static_cast<size_t>(n)] = u.Side != side && u.VisFlag != 0;
-    }
-    return seen;
-  }
-
-  uint64_t Draws;
-  size_t Scripted;
-  int32_t Side;
-  std::vector<bool> Seen;
-};
 
 Cmd BringToTopCommand(int32_t kind) {
   switch (kind) {
@@ -107,39 +79,103 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::Repair: StartRepair(g, fe, o.Hex); break;
     case OrderKind::Demolish: Demolish(g, fe, o.Unit); break;
     case OrderKind::AirMission: SetAirMission(g, o.Unit, o.Arg); break;
-    case OrderKind::AirAdjutant: AirForceAdjutant(g, fe); break;
-    case OrderKind::GroundAdjutant: GroundForceAdjutant(g, fe); break;
+    case OrderKind::AirAdjutant: CallAirAdjutant(g, fe); break;
+    case OrderKind::GroundAdjutant: CallGroundAdjutant(g, fe); break;
     case OrderKind::Hold: HoldUnits(g, fe); break;
     case OrderKind::StandingOrders: SetStandingOrders(g, fe, o.Arg, o.Hex); break;
+    case OrderKind::Plan:
+      if (o.Unit != 0) {
+        g.Unit(o.Unit).AITarget = o.Hex;
+        g.Unit(o.Unit).AIObjKind = o.Arg;
+      }
+      break;
   }
+}
+
+// The order is carried out as its giver acted: a computer's order with the computer's flag and
+// style, whether it comes from the computer at work or from a replay of its log.
+class GiverScope {
+ public:
+  GiverScope(Game& g, const Order& o) : G(g), Playing(g.Play.AIPlaying), Style(g.Play.ActingStyle), Marked(o.By != 0) {
+    if (!Marked) return;
+    G.Play.AIPlaying = o.By;
+    G.Play.ActingStyle = o.Style;
+  }
+  ~GiverScope() {
+    if (!Marked) return;
+    G.Play.AIPlaying = Playing;
+    G.Play.ActingStyle = Style;
+  }
+  GiverScope(const GiverScope&) = delete;
+  GiverScope& operator=(const GiverScope&) = delete;
+
+ private:
+  Game& G;
+  int32_t Playing;
+  int32_t Style;
+  bool Marked;
+};
+
+class ApplyingScope {
+ public:
+  explicit ApplyingScope(Game& g) : G(g) { G.Record.Applying = true; }
+  ~ApplyingScope() { G.Record.Applying = false; }
+  ApplyingScope(const ApplyingScope&) = delete;
+  ApplyingScope& operator=(const ApplyingScope&) = delete;
+
+ private:
+  Game& G;
+};
+
+void Refuse(Frontend& fe, const std::string& why) {
+  fe.PlaySoundNo(SoundRefused, SoundMode::Async);
+  fe.ShowStatus(why, 0, false, 0);
 }
 
 }  // namespace
 
-bool Apply(Game& g, Frontend& fe, const Order& o) {
-  if (const std::string why = WhyNot(g, o); !why.empty()) {
-    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
-    fe.ShowStatus(why, 0, false, 0);
+bool Apply(Game& g, Frontend& fe, const Order& given) {
+  // An order never runs inside another: what the window, a replay or the computer sends while
+  // one is at work would act on a battle half changed and be logged out of its place.
+  if (g.Record.Applying) {
+    assert(false && "Apply re-entered");
+    Refuse(fe, ReenteredText);
     return false;
   }
-  // The computer's orders are not logged: a replay plays its side-turn again from the same
-  // dice, as the order that began that side-turn is replayed; an adjutant's, as the order
-  // that called it is.
-  if (g.Play.AIPlaying != 0) {
+  const ApplyingScope applying(g);
+  const GiverScope giver(g, given);
+  Order o = given;
+  o.By = g.Play.AIPlaying;
+  o.Style = o.By != 0 ? g.Play.ActingStyle : 0;
+  // An order not marked yet is given now, with the dice as they stand.
+  if (given.By == 0) o.Draws = o.By != 0 ? g.Rng.Draws() : 0;
+  if (const std::string why = WhyNot(g, o); !why.empty()) {
+    Refuse(fe, why);
+    return false;
+  }
+  // A replayed order of the computer's: the dice it drew for its decisions since its last order.
+  if (o.By != 0 && o.Draws > g.Rng.Draws()) g.Rng.Discard(o.Draws - g.Rng.Draws());
+  BattleRecord& r = g.Record;
+  // A battle logged before the computer's orders were: a replay plays them again from the
+  // dice, as the order that began its side-turn or called the adjutant is replayed.
+  if (o.By != 0 && !r.ComputerLogged) {
     CarryOut(g, fe, o);
     return true;
   }
-  const BarrierWatch watch(g);
-  BattleRecord& r = g.Record;
+  // Nobody takes back the computer's orders one by one: its side-turn ends at a kept state, and
+  // an adjutant's work is one step of the player's undo (UndoBarrier around it).
+  std::optional<UndoBarrier> watch;
+  if (o.By == 0) watch.emplace(g);
   r.Orders.push_back(o);
   CarryOut(g, fe, o);
   if (o.Kind == OrderKind::EndTurn) {
     r.LastSideTurn = r.SideTurnStart;
     r.SideTurnStart = KeepState(g);
     r.UndoBase = r.SideTurnStart;
-  } else if (r.KeepUndoStates && watch.Crossed(g)) {
-    r.UndoBase = KeepState(g);
+  } else if (watch) {
+    watch->KeepIfCrossed(g);
   }
+  g.Record.DrawsLogged = g.Rng.Draws();
   return true;
 }
 

@@ -8,10 +8,10 @@
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
-#include "orders/Replay.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
 #include "rules/HexStacks.h"
+#include "session/Driver.h"
 
 namespace ov {
 
@@ -48,6 +48,7 @@ BattleLog LogOf(const Game& g, std::span<const uint8_t> savedGame) {
     log.Rules = r.Start.State->Set;
     log.StartHash = StateHash(*r.Start.State);
     log.Orders = r.Orders;
+    log.ComputerLogged = r.ComputerLogged;
     log.HandOvers = r.HandOvers;
   }
   log.EndHash = StateHash(g);
@@ -66,7 +67,7 @@ std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Fronte
   std::unique_ptr<Game> n = log.FromStart ? BattleAtStart(g, log, fe) : nullptr;
   out.StartDiffers = !n || StateHash(*n) != log.StartHash;
   if (!out.StartDiffers) {
-    BeginRecordedBattle(*n, fe, log.Seed);
+    BeginReplay(*n, fe, log.Seed, log.ComputerLogged);
     n->Record.KeepUndoStates = withUndo;
     out.Carried = ReplayOrders(*n, fe, log.Orders, log.HandOvers);
     n->Record.KeepUndoStates = true;

@@ -18,8 +18,18 @@ std::string WhyNot(const Game& g, const Order& o);
 std::string WhyNotInPlay(const Game& g);
 
 // Carries the order out and logs it; refused (the refusal sound and the reason in the
-// command bar, nothing changed) when WhyNot gives a reason. True when carried out.
+// command bar, nothing changed) when WhyNot gives a reason. True when carried out. An order
+// given while the computer or an adjutant acts (AIPlaying), or logged as theirs (Order::By),
+// is carried out and logged as theirs. Never called from inside another Apply on the same
+// battle: that is a fault (an assertion in a debug build, a refusal otherwise). What follows an
+// order by itself, the adjutant's work or the computer's side-turn, is the session driver's.
 bool Apply(Game& g, Frontend& fe, const Order& o);
+
+// The longest march countdown (AIObjKind) a Plan order sets.
+inline constexpr int32_t MaxPlanTurns = 9;
+
+// The reason an order given while another is being carried out is refused.
+inline constexpr const char* ReenteredText = "Another order is being carried out.";
 
 // The reason a human's order is refused while the computer plays the side to move.
 inline constexpr const char* ComputerMovingText = "The computer is moving this side.";

@@ -1,27 +1,16 @@
 #include "orders/Replay.h"
 
-#include "orders/BattleStart.h"
-#include "orders/HandOver.h"
-#include "orders/Orders.h"
 #include "orders/Snapshot.h"
+#include "session/Driver.h"
 
 namespace ov {
-
-size_t ReplayOrders(Game& n, Frontend& fe, std::span<const Order> orders, std::span<const HandOverLink> links) {
-  size_t next = 0;
-  for (size_t i = 0; i < orders.size(); ++i) {
-    if (!Apply(n, fe, orders[i])) return i;
-    while (next < links.size() && links[next].OrderCount == i + 1) PassHandOver(n, fe, links[next++].Digest);
-  }
-  return orders.size();
-}
 
 std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe) {
   const BattleRecord& rec = g.Record;
   if (!rec.FromStart || !rec.Start.State || count > rec.Orders.size()) return nullptr;
   auto r = std::make_unique<Game>(g);
   RestoreSnapshot(*r, *rec.Start.State);
-  BeginRecordedBattle(*r, fe, rec.Seed);
+  BeginReplay(*r, fe, rec.Seed, rec.ComputerLogged);
   // Only the hand-overs within the orders replayed.
   std::span<const HandOverLink> links(rec.HandOvers);
   size_t within = 0;
@@ -33,8 +22,11 @@ std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe)
 std::string WhyNoReplay(const Game& g) {
   const BattleRecord& rec = g.Record;
   if (g.Play.GameActive == 0) return "No battle is in progress.";
-  // The computer's orders are played again from the dice, not kept: there is nothing to show.
-  if (g.Set.ComputerSide == 1 || g.Set.ComputerSide == 2) return "The computer's side-turns are not kept for replay.";
+  // A battle logged before the computer's orders were plays them again from the dice: there is
+  // nothing of its side-turns to show.
+  if (!rec.ComputerLogged && (g.Set.ComputerSide == 1 || g.Set.ComputerSide == 2)) {
+    return "The computer's side-turns are not kept for replay.";
+  }
   if (!rec.LastSideTurn.State || !rec.SideTurnStart.State ||
       rec.SideTurnStart.OrderCount <= rec.LastSideTurn.OrderCount) {
     return "No side-turn has been played since the battle began or was loaded.";

@@ -17,13 +17,8 @@ namespace ov {
 // to the start, or an order is refused on the way (the record does not fit the battle).
 std::unique_ptr<Game> ReplayFromStart(const Game& g, size_t count, Frontend& fe);
 
-// Carries out orders on n, a battle where they begin, with the hand-overs recorded between
-// them (links count orders from that same place). The number of orders carried out: all of
-// them, or those before the first refused.
-size_t ReplayOrders(Game& n, Frontend& fe, std::span<const Order> orders, std::span<const HandOverLink> links);
-
-// The side-turn before the present one: the battle as it began and the orders given in it
-// (End Turn left out). Null state when there is none to show.
+// The side-turn before the present one, the computer's too: the battle as it began and the
+// orders given in it (End Turn left out). Null state when there is none to show.
 struct SideTurnReplay {
   std::unique_ptr<Game> Battle;
   std::span<const Order> Orders;

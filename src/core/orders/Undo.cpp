@@ -5,6 +5,7 @@
 #include "frontend/SilentFrontend.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
+#include "session/Driver.h"
 
 namespace ov {
 
@@ -13,11 +14,11 @@ namespace {
 constexpr int SoundRefused = 17;
 constexpr int SoundAccepted = 1;
 
-// The index of the last move that may be taken back.
+// The index of the last move of the player's that may be taken back.
 std::optional<size_t> LastUndoableMove(const Game& g) {
   const BattleRecord& r = g.Record;
   for (size_t i = r.Orders.size(); i > r.UndoBase.OrderCount; --i) {
-    if (r.Orders[i - 1].Kind == OrderKind::Move) return i - 1;
+    if (r.Orders[i - 1].Kind == OrderKind::Move && r.Orders[i - 1].By == 0) return i - 1;
   }
   return std::nullopt;
 }
@@ -51,7 +52,7 @@ bool UndoMove(Game& g, Frontend& fe) {
   // The orders between the base and the move are given again, unseen: they led to the
   // state just before the move and nothing in them rolled or revealed.
   SilentFrontend silent;
-  for (const Order& o : again) Apply(g, silent, o);
+  ReplayOrders(g, silent, again, {});
   fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.DisplayMap();
   fe.RefreshPanels();

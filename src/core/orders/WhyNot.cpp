@@ -131,10 +131,28 @@ std::string WhyNotAirMission(const Game& g, const Order& o) {
   return {};
 }
 
+// A unit's AITarget when it has no objective.
+constexpr int32_t NoObjective = -1;
+
+// The computer's plan for one of its own units: an objective hex or none, a countdown of turns.
+std::string WhyNotPlan(const Game& g, const Order& o) {
+  if (o.By == 0) return "Only the computer plans its units' objectives.";
+  if (o.Unit == 0) return {};
+  if (!g.ValidUnit(o.Unit) || g.Unit(o.Unit).Side != g.Play.CurSide) return "That unit is not of the side to move.";
+  if (o.Hex != NoObjective && o.Hex != NoHex && !g.ValidHex(o.Hex)) return "That hex is not on the map.";
+  if (o.Arg < 0 || o.Arg > MaxPlanTurns) return "That countdown is out of range.";
+  return {};
+}
+
 }  // namespace
 
 std::string WhyNot(const Game& g, const Order& o) {
   if (std::string why = WhyNotInPlay(g); !why.empty()) return why;
+  // The computer gives orders only for the side to move, itself or as its adjutant.
+  if (o.By != 0 && o.By != g.Play.CurSide && o.By != g.Play.CurSide + AdjutantFlag) {
+    return "That order is not the computer's to give now.";
+  }
+  if (o.By != 0 && o.Draws < g.Rng.Draws()) return "The dice of that order have been drawn already.";
   switch (o.Kind) {
     case OrderKind::SelectUnit: return WhyNotOwnUnit(g, o.Unit);
     case OrderKind::SelectHex: return WhyNotSelectHex(g, o.Hex);
@@ -174,6 +192,7 @@ std::string WhyNot(const Game& g, const Order& o) {
       return WhyNoHold(g);
     }
     case OrderKind::StandingOrders: return WhyNoStandingOrders(g, o.Arg, o.Hex);
+    case OrderKind::Plan: return WhyNotPlan(g, o);
   }
   return "That order is not known.";
 }

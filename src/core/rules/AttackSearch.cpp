@@ -14,7 +14,8 @@ int32_t AutoAttackMinOdds(Game& g) {
     const int32_t side = g.Play.CurSide;
     return side >= 1 && side <= 2 ? g.Set.AttackThreshold[static_cast<size_t>(side)] : LastOddsColumn;
   }
-  int32_t column = g.Set.AIStyle == 1 ? 8 : g.Set.AIStyle == 2 ? 7 : 9;
+  const int32_t style = ComputerStyle(g);
+  int32_t column = style == 1 ? 8 : style == 2 ? 7 : 9;
   if (g.Rng.Draw(100) > 75) --column;
   return column;
 }

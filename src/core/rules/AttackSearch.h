@@ -19,6 +19,9 @@ using EnemyNeighbours = std::array<int32_t, 7>;
 // The computer plays the side to move (not the player, nor an adjutant acting for him).
 inline bool ComputerMoving(const Game& g) { return g.Play.AIPlaying > 0 && g.Play.AIPlaying < AdjutantFlag; }
 
+// The style the computer plays with now: the one it was given for this side-turn, else the battle's.
+inline int32_t ComputerStyle(const Game& g) { return g.Play.ActingStyle != 0 ? g.Play.ActingStyle : g.Set.AIStyle; }
+
 // The lowest odds column automatic attacks accept: the side's standing order while the
 // player or an adjutant acts; while the computer plays, by its style, one lower on one
 // roll in four.

@@ -38,9 +38,11 @@ enum class OrderKind : int32_t {
   GroundAdjutant = 23,  // the computer attacks and moves the side's ground units
   Hold = 24,            // the selected stack (Unit mode: unit) is kept from the ground adjutant
   StandingOrders = 25,  // Arg: the side's attack threshold column; Hex: advance after combat, 1 or 0
+  Plan = 26,            // the computer's own: Unit's objective (AITarget) Hex and march countdown
+                        // (AIObjKind) Arg; Unit 0 only brings the dice to the order's Draws
 };
 inline constexpr int32_t FirstOrderKind = 1;
-inline constexpr int32_t LastOrderKind = 25;
+inline constexpr int32_t LastOrderKind = 26;
 
 enum BringToTopKind : int32_t { TopLeaders = 1, TopHQs = 2, TopAir = 3 };
 
@@ -49,6 +51,14 @@ struct Order {
   int32_t Unit = 0;
   int32_t Hex = 0;
   int32_t Arg = 0;
+  // Who gave it: 0 the player; else the computer, as PlayState::AIPlaying stood (the side it
+  // plays, or the side + AdjutantFlag for an adjutant), with the style it played (0: the
+  // battle's own), so that a replay carries it out as the computer did.
+  int32_t By = 0;
+  int32_t Style = 0;
+  // The computer's: the battle's dice drawn when it gave the order. It draws for its decisions
+  // between orders too, and a replay skips as many.
+  uint64_t Draws = 0;
   bool operator==(const Order&) const = default;
 };
 
@@ -81,6 +91,14 @@ struct BattleRecord {
   KeptState LastSideTurn;   // as the side-turn before it began; its orders run to SideTurnStart
   // False while a check replays orders that nobody will take back: no undo states are kept.
   bool KeepUndoStates = true;
+  // The computer's and the adjutants' own orders are in the log. False for a battle whose
+  // log was written before they were: its replays play them again from the dice.
+  bool ComputerLogged = true;
+  // An order is being carried out; a second one must wait until it has been.
+  bool Applying = false;
+  // The dice drawn when the last logged order was carried out: the computer's step ends with a
+  // Plan order when it drew more after it.
+  uint64_t DrawsLogged = 0;
 };
 
 }  // namespace ov

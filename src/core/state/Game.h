@@ -120,6 +120,9 @@ struct PlayState {
   // 0 while the player acts; the moving side while the computer plays it; that side + 100
   // while an adjutant acts for the player.
   int32_t AIPlaying = 0;
+  // The style the computer plays with while it acts, when not the battle's own (AIStyle); 0
+  // otherwise. Not part of the battle: each of its orders carries it.
+  int32_t ActingStyle = 0;
 
   // The units of the combat being resolved, in list order; the losses shrink them.
   struct CombatListPair {

@@ -267,7 +267,6 @@ void BeginSideTurn(Game& g, Frontend& fe, int32_t side) {
     if (arrived > 0) AnnounceReinforcements(g, fe, side);
   }
   fe.SetBusy(false);
-  ComputerTurn(g, fe);
 }
 
 }  // namespace ov

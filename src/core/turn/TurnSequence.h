@@ -23,8 +23,6 @@ void NextSide(Game& g, Frontend& fe);
 // visibility, movement allowances, activation and withdrawal, air readiness, reorganisation;
 // side 0 only clears the selection.
 void BeginSideTurn(Game& g, Frontend& fe, int32_t side);
-// A side-turn of the side the computer plays; returns at once for a human side.
-void ComputerTurn(Game& g, Frontend& fe);
 // Ends play. keepState 0: the battle is over and every unit is revealed.
 void StopGame(Game& g, Frontend& fe, int32_t keepState);
 // This game turn's weather: 70 % Clear, 10 % each Overcast, Rain and Hvy Rain; always
