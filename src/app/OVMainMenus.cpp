@@ -15,6 +15,7 @@
 #include "SetDelay.h"
 #include "Stats.h"
 #include "Theme.h"
+#include "TurnTrackWindow.h"
 #include "command/BusyCommands.h"
 #include "command/Mnemonics.h"
 #include "command/Selection.h"
@@ -57,7 +58,7 @@ const MenuLayout Menus[] = {
       {Cmd::HoldUnits, Item}}},
     {"&Battle", "BattleMenu",
      {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}, {Cmd::ReplaySideTurn, SepBefore},
-      {Cmd::CombatResultsTable, SepBefore}, {Cmd::BattleEvents, Item}}},
+      {Cmd::CombatResultsTable, SepBefore}, {Cmd::BattleEvents, Item}, {Cmd::TurnTrack, Item}}},
     {"&Army", "ArmyMenu",
      {{Cmd::BringToTop, SubMenu}, {Cmd::LeadersToTop, Item}, {Cmd::HQsToTop, Item}, {Cmd::AirToTop, SubEnd},
       {Cmd::OrderOfBattle1, SepBefore}, {Cmd::OrderOfBattle2, Item}, {Cmd::NextUnit, SepBefore},
@@ -277,6 +278,12 @@ void TOVMain::RunCommand(Cmd c) {
       TEventHistory events(G, Front, this);
       events.exec();
       if (G.ValidHex(events.Chosen())) CenterOnHex(events.Chosen());
+      break;
+    }
+    case Cmd::TurnTrack: {
+      TTurnTrack track(G, Front, this);
+      track.exec();
+      if (G.ValidHex(track.Chosen())) CenterOnHex(track.Chosen());
       break;
     }
     case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;

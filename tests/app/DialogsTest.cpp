@@ -205,7 +205,8 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
                                                       {ov::Cmd::TerrainObjectives, "TVicHexes"},
                                                       {ov::Cmd::CityList, "TVicHexes"},
                                                       {ov::Cmd::CombatResultsTable, "TCombatTable"},
-                                                      {ov::Cmd::BattleEvents, "TEventHistory"}};
+                                                      {ov::Cmd::BattleEvents, "TEventHistory"},
+                                                      {ov::Cmd::TurnTrack, "TTurnTrack"}};
   for (const QSize size : sizes) {
     auto w = MakeWindow(dir, size);
     w->Game().View.SoundOn = 0;

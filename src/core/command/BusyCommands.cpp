@@ -14,6 +14,8 @@ bool AnswersWhileBusy(Cmd c) {
     case Cmd::MapText:
     case Cmd::MapOverlay:
     case Cmd::VicObjDisplay:
+    // Only shows the battle: the computer waits while it is open.
+    case Cmd::TurnTrack:
     case Cmd::Help: return true;
     default: return false;
   }
