@@ -13,6 +13,7 @@
 #include "SetDelay.h"
 #include "Stats.h"
 #include "Theme.h"
+#include "TurnTrackWindow.h"
 #include "command/BusyCommands.h"
 #include "command/Mnemonics.h"
 #include "command/Selection.h"
@@ -55,7 +56,7 @@ const MenuLayout Menus[] = {
       {Cmd::HoldUnits, Item}}},
     {"&Battle", "BattleMenu",
      {{Cmd::WarRoom, Item}, {Cmd::TerrainObjectives, Item}, {Cmd::CityList, Item}, {Cmd::ReplaySideTurn, SepBefore},
-      {Cmd::CombatResultsTable, SepBefore}, {Cmd::BattleEvents, Item}}},
+      {Cmd::CombatResultsTable, SepBefore}, {Cmd::BattleEvents, Item}, {Cmd::TurnTrack, Item}}},
     {"&Army", "ArmyMenu",
      {{Cmd::BringToTop, SubMenu}, {Cmd::LeadersToTop, Item}, {Cmd::HQsToTop, Item}, {Cmd::AirToTop, SubEnd},
       {Cmd::OrderOfBattle1, SepBefore}, {Cmd::OrderOfBattle2, Item}, {Cmd::NextUnit, SepBefore},
@@ -272,6 +273,12 @@ void TOVMain::RunCommand(Cmd c) {
     case Cmd::WarRoom: Stats->exec(); break;
     case Cmd::CombatResultsTable: ShowCombatTable(); break;
     case Cmd::BattleEvents: ShowEventHistory(); break;
+    case Cmd::TurnTrack: {
+      TTurnTrack track(G, Front, this);
+      track.exec();
+      if (G.ValidHex(track.Chosen())) CenterOnHex(track.Chosen());
+      break;
+    }
     case Cmd::ActionLog: ActionLog->Toggle(MapAreaOnScreen()); break;
     case Cmd::UnitDisplay: Toggle(c, v.UnitDisplay, true, true); break;
     case Cmd::CityDisplay: Toggle(c, v.CityDisplay, true, true); break;

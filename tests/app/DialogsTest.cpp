@@ -209,7 +209,8 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
                   {ov::Cmd::TerrainObjectives, "TVicHexes", true},
                   {ov::Cmd::CityList, "TVicHexes", true},
                   {ov::Cmd::CombatResultsTable, "TCombatTable", false},
-                  {ov::Cmd::BattleEvents, "TEventHistory", false}};
+                  {ov::Cmd::BattleEvents, "TEventHistory", false},
+                  {ov::Cmd::TurnTrack, "TTurnTrack", true}};
   for (const QSize size : sizes) {
     auto w = MakeWindow(dir, size);
     w->Game().View.SoundOn = 0;

@@ -61,7 +61,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
                                                      "Ground Force Adjutant", "Hold Unit(s)"}));
   EXPECT_EQ(menu("BattleMenu"),
             QStringList({"War Room Statistics", "Terrain Objective Status", "Cities", "-", "Replay Last Side-Turn",
-                         "-", "Combat Results Table", "Events"}));
+                         "-", "Combat Results Table", "Events", "Turn Track"}));
   EXPECT_EQ(menu("ArmyMenu"),
             QStringList({"Bring To Top", "> Leaders", "> HQs", "> Air", "-", "German Order of Battle",
                          "Soviet Order of Battle", "-", "Next Unit", "Previous Unit", "Next Unit In Hex"}));

@@ -16,6 +16,8 @@ bool AnswersWhileBusy(Cmd c) {
     case Cmd::VicObjDisplay:
     case Cmd::CombatResultsTable:
     case Cmd::BattleEvents:
+    // Only shows the battle: the computer waits while it is open.
+    case Cmd::TurnTrack:
     case Cmd::Help: return true;
     default: return false;
   }

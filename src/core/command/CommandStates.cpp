@@ -33,6 +33,7 @@ constexpr std::array<std::string_view, CmdCount> Captions = {
     "Combat Results Table", "Events",
     "Supply Marks: On", "Moved Marks: On", "Attack Marks: On", "Hold Marks: On",
     "Blown Bridge Marks: On", "HQ Radius: On",
+    "Turn Track",
 };
 
 // What each state does to a command.
@@ -137,6 +138,7 @@ constexpr StateRow Rows[] = {
     {Cmd::HoldMarks, Off, Off, On},
     {Cmd::BlownBridgeMarks, Off, On, On},
     {Cmd::HQRadiusMarks, Off, Off, On},
+    {Cmd::TurnTrack, Off, Off, On},
 };
 
 // The commands whose work exists.
@@ -165,6 +167,7 @@ constexpr Cmd Built[] = {
     Cmd::AdjustStandingOrders, Cmd::AirAdjutant, Cmd::GroundAdjutant, Cmd::HoldUnits,
     Cmd::CombatResultsTable, Cmd::BattleEvents,
     Cmd::SupplyMarks, Cmd::MovedMarks, Cmd::AttackMarks, Cmd::HoldMarks, Cmd::BlownBridgeMarks, Cmd::HQRadiusMarks,
+    Cmd::TurnTrack,
 };
 
 // The commands of the Editor and Edit menus that the editor without its full tools offers.

@@ -34,6 +34,8 @@ enum class Cmd {
   CombatResultsTable, BattleEvents,
   // Display, added later: the map's markers
   SupplyMarks, MovedMarks, AttackMarks, HoldMarks, BlownBridgeMarks, HQRadiusMarks,
+  // Battle, added later
+  TurnTrack,
   Count_
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the players are told about the battle beyond its tables: the account of the last
-// ground combat and the history of events. They live in the play state, so that undo and
+// ground combat, the history of events and how each side-turn ended. They live in the play state, so that undo and
 // a replay keep them in step with the battle.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,15 @@ struct BattleEvent {
   int32_t KnownTo = KnownToBoth;
   std::string Text;
   bool operator==(const BattleEvent&) const = default;
+};
+
+// How a side-turn ended: the turn's weather and the victory points each side held.
+struct SideTurnMark {
+  int32_t Turn = 0;
+  int32_t Side = 0;
+  int32_t Weather = 0;
+  std::array<int32_t, 3> Points{};  // [side]; entry 0 unused
+  bool operator==(const SideTurnMark&) const = default;
 };
 
 }  // namespace ov

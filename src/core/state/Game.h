@@ -138,6 +138,9 @@ struct PlayState {
   // The last ground combat as reported, and the events both sides may read.
   CombatAccount LastCombat;
   std::vector<BattleEvent> Events;
+  // Every side-turn ended, oldest first. Like Events it is left out of the state hash and
+  // rebuilt from the order log on load, so logs and saved games keep their hashes.
+  std::vector<SideTurnMark> TurnHistory;
   std::vector<int32_t> HeldUnits;  // put on hold this side-turn, for the map's marker
 };
 

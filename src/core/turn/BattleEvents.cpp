@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "rules/MapSearches.h"
+#include "views/WeatherName.h"
+
 namespace ov {
 
 void NoteEvent(Game& g, EventKind kind, int32_t side, int32_t hex, int32_t knownTo, std::string text) {
@@ -15,13 +18,11 @@ void NoteEvent(Game& g, EventKind kind, int32_t side, int32_t hex, int32_t known
   g.Play.Events.push_back(std::move(e));
 }
 
-std::string WeatherEventText(int32_t weather) {
-  switch (weather) {
-    case WxOvercast: return "Weather: Overcast";
-    case WxRain: return "Weather: Rain";
-    case WxHeavyRain: return "Weather: Heavy Rain";
-    default: return "Weather: Clear";
-  }
+void NoteSideTurnEnd(Game& g) {
+  const PlayState& p = g.Play;
+  g.Play.TurnHistory.push_back({p.CurTurn, p.CurSide, p.Weather, HeldVictoryPoints(g)});
 }
+
+std::string WeatherEventText(int32_t weather) { return "Weather: " + WeatherName(weather); }
 
 }  // namespace ov

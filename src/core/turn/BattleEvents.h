@@ -14,6 +14,10 @@ namespace ov {
 // the side-turn it happened in, 0 for the game turn as a whole.
 void NoteEvent(Game& g, EventKind kind, int32_t side, int32_t hex, int32_t knownTo, std::string text);
 
+// Keeps how the side-turn in play ends (the weather and the points each side holds) for the
+// turn track.
+void NoteSideTurnEnd(Game& g);
+
 // "Weather: Clear" .. "Weather: Heavy Rain".
 std::string WeatherEventText(int32_t weather);
 

@@ -74,6 +74,7 @@ void StopGame(Game& g, Frontend& fe, int32_t keepState) {
 
 void NextSide(Game& g, Frontend& fe) {
   PlayState& p = g.Play;
+  NoteSideTurnEnd(g);
   const int32_t next = p.CurSide == SideGerman ? SideSoviet : SideGerman;
   if (next == SideSoviet) {
     ++p.CurTurn;
