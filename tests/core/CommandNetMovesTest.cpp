@@ -14,6 +14,7 @@
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
+#include "session/Driver.h"
 #include "state/Text.h"
 #include "turn/CommandSupply.h"
 
@@ -60,7 +61,7 @@ Game SovietSideTurn(const MapBuilder& b, bool adjutant) {
 
 void MoveSovietSide(Game& g, Frontend& fe, bool adjutant) {
   if (adjutant) {
-    ASSERT_TRUE(Apply(g, fe, Order{OrderKind::GroundAdjutant}));
+    ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant}));
     return;
   }
   AssignObjectives(g, fe, 3);

@@ -15,6 +15,7 @@
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "rules/UnitKinds.h"
+#include "session/Driver.h"
 #include "state/Game.h"
 #include "turn/TurnSequence.h"
 #include "views/EventRows.h"
@@ -41,12 +42,12 @@ struct TrainingBattle {
     c.ComputerSide = computerSide;
     c.WeatherOn = 1;
     c.Seed = 61;
-    StartNewBattle(G, Fe, c);
+    BeginBattleSession(G, Fe, c);
   }
   // End Turn until the battle stands at turn, side.
   void PlayTo(int32_t turn, int32_t side) {
     while (G.Play.GameActive != 0 && (G.Play.CurTurn != turn || G.Play.CurSide != side)) {
-      ASSERT_TRUE(Apply(G, Fe, Order{OrderKind::EndTurn})) << WhyNot(G, Order{OrderKind::EndTurn});
+      ASSERT_TRUE(GivePlayerOrder(G, Fe, Order{OrderKind::EndTurn})) << WhyNot(G, Order{OrderKind::EndTurn});
     }
   }
 };

@@ -5,6 +5,7 @@
 #include "MapBuilder.h"
 #include "reports/WarRoom.h"
 #include "rules/LossStats.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -47,6 +48,42 @@ TEST(WarRoom, RowsOfABattleWithoutLossesOrPoints) {
   EXPECT_EQ(r.Status, "Victory Status: German Marginal Victory");
   EXPECT_EQ(r.TurnLabel, "Turn: 1");
   EXPECT_EQ(r.Seed, "Battle seed: 424242");
+}
+
+// With fog the watching side reads its own figures only; losses and points stay on both sides.
+TEST(WarRoom, FogHidesTheOtherSidesStrengthEfficiencyAndRail) {
+  MapBuilder b(".AB .c");
+  const struct {
+    int32_t ComputerSide, CurSide, VisAlways, GameActive;
+    int32_t Hidden;  // the side whose figures read "?", 0 none
+  } cases[] = {
+      {2, 1, 0, 1, 2},  // against the computer's Soviets: the German player
+      {2, 2, 0, 1, 2},  // and so during the computer's own side-turn
+      {1, 2, 0, 1, 1},  // against the computer's Germans
+      {3, 1, 0, 1, 2},  // hot-seat: the side to move watches
+      {3, 2, 0, 1, 1},
+      {2, 1, 1, 1, 0},  // no fog: everything is seen
+      {2, 1, 0, 0, 0},  // the battle is over
+  };
+  for (const auto& c : cases) {
+    Game g = Named(b);
+    g.Set.ComputerSide = c.ComputerSide;
+    g.Play.CurSide = c.CurSide;
+    g.Set.VisAlways = c.VisAlways;
+    g.Play.GameActive = c.GameActive;
+    g.Play.RailCapacity[2][0] = 5;
+    g.Play.RailCapacity[2][1] = 9;
+    const WarRoomReport r = WarRoomOf(g);
+    for (size_t side : {1u, 2u}) {
+      const bool hidden = static_cast<int32_t>(side) == c.Hidden;
+      for (size_t row : {1u, 2u, 3u, 4u, 7u}) {
+        EXPECT_EQ(r.Battle[row][side] == "?", hidden) << r.Battle[row][0] << " of side " << side << ", case "
+                                                     << c.ComputerSide << c.CurSide << c.VisAlways << c.GameActive;
+      }
+      EXPECT_NE(r.Battle[5][side], "?") << "losses are known";
+      EXPECT_NE(r.Battle[6][side], "?") << "points are known";
+    }
+  }
 }
 
 TEST(WarRoom, AverageEfficiencyRoundsHalfUpAndLeavesOutRabbleAndHQs) {

@@ -6,6 +6,7 @@
 #include "rules/Efficiency.h"
 #include "rules/LossStats.h"
 #include "rules/MapSearches.h"
+#include "rules/Visibility.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -39,6 +40,14 @@ std::string EfficiencyText(const SideCount& c) {
 
 ReportRow Names(const Game& g) {
   return {"", std::string(TextOf(g.Hdr.Side1Name)), std::string(TextOf(g.Hdr.Side2Name))};
+}
+
+// In play with fog, the side not watching keeps its strength, efficiency and rail to itself;
+// its losses and points are known from combat and the map. 0 when nothing is hidden.
+int32_t HiddenSide(const Game& g) {
+  if (g.Play.GameActive == 0 || g.View.EditorOn || g.Set.VisAlways != 0) return 0;
+  const int32_t watching = WatchingSide(g);
+  return watching == 1 || watching == 2 ? 3 - watching : 0;
 }
 
 }  // namespace
@@ -85,6 +94,9 @@ WarRoomReport WarRoomOf(const Game& g) {
   r.Battle.push_back({"Total Points", std::to_string(v.Points[1]), std::to_string(v.Points[2])});
   r.Battle.push_back({"Rail Capacity", std::to_string(p.RailCapacity[1][0]) + "/" + std::to_string(p.RailCapacity[1][1]),
                       std::to_string(p.RailCapacity[2][0]) + "/" + std::to_string(p.RailCapacity[2][1])});
+  if (const int32_t hidden = HiddenSide(g); hidden != 0) {
+    for (const size_t row : {1u, 2u, 3u, 4u, 7u}) r.Battle[row][static_cast<size_t>(hidden)] = "?";
+  }
   r.Status = VictoryStatusText(v);
   r.Turn = LossRows(g, StatGameTurn, p.TurnStartVP);
   r.Seed = "Battle seed: " + std::to_string(g.Record.Seed);
