@@ -93,6 +93,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   XActivate = named(new QPushButton("DeActivate", this), "XActivate");
   Activate = named(new QPushButton("Activate", this), "Activate");
   ExitBtn = named(new QPushButton("Exit", this), "ExitBtn");
+  // Return in a box finishes the typing there: no button is the dialog's default, least of all Add.
+  for (QPushButton* b : {AddBtn, NxtBtn, RemBtn, XActivate, Activate, ExitBtn}) b->setAutoDefault(false);
 
   for (int32_t code : ov::Vocab().TypeAtListPos) UntTypBox->addItem(Latin1(ov::TypeInfo(code).Name), code);
   for (int32_t c = 1; c <= ov::UnitClassCount; ++c) UntClsBox->addItem(Latin1(ov::ClassName(c)));
@@ -257,6 +259,11 @@ void TAddUnit::ChangeSide(int32_t side) {
   const std::string question = ov::LeaveGroupQuestion(G, Ed->Current(), side);
   if (question.empty()) {
     Change(UnitField::Side, side);
+    return;
+  }
+  // Nothing is asked of a change the hex refuses anyway.
+  if (const std::string refusal = Ed->SideChangeProblem(side); !refusal.empty()) {
+    Outcome(refusal);
     return;
   }
   // The unit's group is the other side's: the way on is to leave it, and then to choose a
