@@ -59,6 +59,9 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   Image1->setFixedSize(PictureSide * 2, PictureSide * 2);
   Image1->setScaledContents(true);
   SymNamPan = named(new QLabel(this), "SymNamPan");
+  // A long picture name wraps under the picture rather than pushing the fields aside.
+  SymNamPan->setWordWrap(true);
+  SymNamPan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   MsgLbl = named(new QLabel(this), "MsgLbl");
   MsgLbl->setWordWrap(true);
   MsgLbl->setMinimumHeight(2 * MsgLbl->fontMetrics().height());

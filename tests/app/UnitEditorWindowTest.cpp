@@ -566,3 +566,27 @@ TEST(UnitEditorWindow, ASideChangeTheHexRefusesIsRefusedBeforeAnythingIsAsked) {
     EXPECT_TRUE(d->ASideBtn->isChecked());
   });
 }
+
+TEST(UnitEditorWindow, TheFieldsKeepTheirPlaceWhateverThePicturesName) {
+  EditNewGermanUnit([](app::TOVMain&, app::TAddUnit* d) {
+    d->AddBtn->click();
+    ASSERT_EQ(d->MsgLbl->text(), "");
+    int shortest = 0, longest = 0;
+    for (int row = 0; row < d->TerList->count(); ++row) {
+      const qsizetype length = d->TerList->item(row)->text().size();
+      if (length < d->TerList->item(shortest)->text().size()) shortest = row;
+      if (length > d->TerList->item(longest)->text().size()) longest = row;
+    }
+    const auto places = [d](int row) {
+      d->TerList->setCurrentRow(row);
+      QApplication::processEvents();
+      std::vector<QPoint> at;
+      for (QWidget* field : std::initializer_list<QWidget*>{d->ASideBtn, d->SymName, d->UntTypBox, d->UnitGroup, d->ATKUD}) {
+        at.push_back(field->mapTo(d, QPoint(0, 0)));
+      }
+      return at;
+    };
+    const std::vector<QPoint> before = places(shortest);
+    EXPECT_EQ(places(longest), before) << d->TerList->item(longest)->text().toStdString();
+  });
+}
