@@ -62,6 +62,7 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   // A long picture name wraps under the picture rather than pushing the fields aside.
   SymNamPan->setWordWrap(true);
   SymNamPan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  SymNamPan->setMinimumHeight(2 * SymNamPan->fontMetrics().height());
   MsgLbl = named(new QLabel(this), "MsgLbl");
   MsgLbl->setWordWrap(true);
   MsgLbl->setMinimumHeight(2 * MsgLbl->fontMetrics().height());
@@ -111,10 +112,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   };
   auto* symbol = new QVBoxLayout;
   symbol->addWidget(TerList);
-  auto* pictureRow = new QHBoxLayout;
-  pictureRow->addWidget(Image1);
-  pictureRow->addWidget(SymNamPan, 1);
-  symbol->addLayout(pictureRow);
+  symbol->addWidget(Image1);
+  symbol->addWidget(SymNamPan);
   auto* faction = new QHBoxLayout;
   faction->addWidget(ASideBtn);
   faction->addWidget(BSideBtn);
@@ -157,6 +156,9 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   for (QPushButton* b : {AddBtn, NxtBtn, RemBtn, XActivate}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(ExitBtn);
+  // The symbol column is as wide as a picture name of the set's usual length, whatever is shown.
+  constexpr int NameChars = 24;
+  Groups[0]->setFixedWidth(fontMetrics().averageCharWidth() * NameChars + 40);
   auto* columns = new QHBoxLayout;
   columns->addWidget(Groups[0], 2);
   columns->addLayout(right, 5);
