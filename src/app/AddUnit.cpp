@@ -59,6 +59,10 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   Image1->setFixedSize(PictureSide * 2, PictureSide * 2);
   Image1->setScaledContents(true);
   SymNamPan = named(new QLabel(this), "SymNamPan");
+  // A long picture name wraps under the picture rather than pushing the fields aside.
+  SymNamPan->setWordWrap(true);
+  SymNamPan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  SymNamPan->setMinimumHeight(2 * SymNamPan->fontMetrics().height());
   MsgLbl = named(new QLabel(this), "MsgLbl");
   MsgLbl->setWordWrap(true);
   MsgLbl->setMinimumHeight(2 * MsgLbl->fontMetrics().height());
@@ -93,6 +97,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   XActivate = named(new QPushButton("DeActivate", this), "XActivate");
   Activate = named(new QPushButton("Activate", this), "Activate");
   ExitBtn = named(new QPushButton("Exit", this), "ExitBtn");
+  // Return in a box finishes the typing there: no button is the dialog's default, least of all Add.
+  for (QPushButton* b : {AddBtn, NxtBtn, RemBtn, XActivate, Activate, ExitBtn}) b->setAutoDefault(false);
 
   for (int32_t code : ov::Vocab().TypeAtListPos) UntTypBox->addItem(Latin1(ov::TypeInfo(code).Name), code);
   for (int32_t c = 1; c <= ov::UnitClassCount; ++c) UntClsBox->addItem(Latin1(ov::ClassName(c)));
@@ -106,10 +112,8 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   };
   auto* symbol = new QVBoxLayout;
   symbol->addWidget(TerList);
-  auto* pictureRow = new QHBoxLayout;
-  pictureRow->addWidget(Image1);
-  pictureRow->addWidget(SymNamPan, 1);
-  symbol->addLayout(pictureRow);
+  symbol->addWidget(Image1);
+  symbol->addWidget(SymNamPan);
   auto* faction = new QHBoxLayout;
   faction->addWidget(ASideBtn);
   faction->addWidget(BSideBtn);
@@ -152,6 +156,9 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   for (QPushButton* b : {AddBtn, NxtBtn, RemBtn, XActivate}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(ExitBtn);
+  // The symbol column is as wide as a picture name of the set's usual length, whatever is shown.
+  constexpr int NameChars = 24;
+  Groups[0]->setFixedWidth(fontMetrics().averageCharWidth() * NameChars + 40);
   auto* columns = new QHBoxLayout;
   columns->addWidget(Groups[0], 2);
   columns->addLayout(right, 5);
@@ -257,6 +264,11 @@ void TAddUnit::ChangeSide(int32_t side) {
   const std::string question = ov::LeaveGroupQuestion(G, Ed->Current(), side);
   if (question.empty()) {
     Change(UnitField::Side, side);
+    return;
+  }
+  // Nothing is asked of a change the hex refuses anyway.
+  if (const std::string refusal = Ed->SideChangeProblem(side); !refusal.empty()) {
+    Outcome(refusal);
     return;
   }
   // The unit's group is the other side's: the way on is to leave it, and then to choose a

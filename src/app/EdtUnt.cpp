@@ -64,6 +64,8 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
   XActivate->setObjectName("XActivate");
   ExitBtn = new QPushButton("Exit", this);
   ExitBtn->setObjectName("ExitBtn");
+  // Return in a box finishes the typing there: no button is the dialog's default.
+  for (QPushButton* b : {NxtBtn, XActivate, ExitBtn}) b->setAutoDefault(false);
 
   auto* unit = new QGroupBox("Unit", this);
   unit->setObjectName("UnitBox");

@@ -169,9 +169,10 @@ void TNewGame::Fill(bool battleShown) {
   FogChosen();
   Entries = ov::ListBattles(G);
   BtlGrid->setRowCount(static_cast<int>(Entries.size()));
+  const std::vector<std::string> labels = ov::ListedBattleLabels(Entries);
   for (size_t i = 0; i < Entries.size(); ++i) {
     const ov::ListedBattle& b = Entries[i];
-    auto* item = new QTableWidgetItem(Latin1(ov::ListedBattleLabel(b)));
+    auto* item = new QTableWidgetItem(Latin1(labels[i]));
     // The player's own battles say where they are kept.
     item->setToolTip(QString::fromStdString(b.Own ? b.Path : b.FileName));
     BtlGrid->setItem(static_cast<int>(i), 0, item);

@@ -15,6 +15,7 @@
 #include "Latin1.h"
 #include "MapRenderer.h"
 #include "TypedKeys.h"
+#include "editor/TerrainPaint.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -132,9 +133,7 @@ TSelectTer::TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* paren
 }
 
 int32_t TSelectTer::RowSymbol(int row) const {
-  const auto& order = G.Sym.TerSymOrder;
-  if (row >= 0 && static_cast<size_t>(row) < order.size()) return order[static_cast<size_t>(row)];
-  return row;
+  return row >= 0 && static_cast<size_t>(row) < Rows.size() ? Rows[static_cast<size_t>(row)] : ov::NoHex;
 }
 
 void TSelectTer::Prepare(Use use) {
@@ -146,14 +145,20 @@ void TSelectTer::Prepare(Use use) {
   // The list follows the loaded set, in its own order.
   Filling = true;
   TerList->clear();
-  const int rows = G.Sym.TerSymOrder.empty() ? G.Sym.TerSymInSet() : static_cast<int>(G.Sym.TerSymOrder.size());
+  const auto& order = G.Sym.TerSymOrder;
+  const int all = order.empty() ? G.Sym.TerSymInSet() : static_cast<int>(order.size());
+  Rows.clear();
   int current = 0;
-  for (int row = 0; row < rows; ++row) {
-    const int32_t sym = RowSymbol(row);
+  for (int n = 0; n < all; ++n) {
+    const int32_t sym = order.empty() ? n : order[static_cast<size_t>(n)];
+    // Secondary terrain goes over the ground: the ground itself is not offered for it.
+    if (use == Use::Secondary && !ov::SecondaryTerrainSymbol(G, sym)) continue;
     const bool known = sym >= 0 && sym < G.Sym.TerSymInSet();
+    if (sym == G.View.SelSymbol) current = static_cast<int>(Rows.size());
+    Rows.push_back(sym);
     TerList->addItem(known ? Latin1(ov::TextOf(G.Sym.TerSymbols[static_cast<size_t>(sym)].SymName)) : QString());
-    if (sym == G.View.SelSymbol) current = row;
   }
+  const int rows = static_cast<int>(Rows.size());
   Filling = false;
   if (rows > 0) {
     TerList->setCurrentRow(current);

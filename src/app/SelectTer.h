@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -61,6 +62,7 @@ class TSelectTer : public QDialog {
 
   const ov::Game& G;
   const MapRenderer& Map;
+  std::vector<int32_t> Rows;  // the symbol of each list row
   bool Replace = false;
   bool Placed = false;
   bool Filling = false;  // the controls are being filled: their changes are not the designer's

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "AppFixture.h"
 #include "MapMouse.h"
@@ -18,6 +19,7 @@
 #include "CheckScenario.h"
 #include "OVMain.h"
 #include "SelectTer.h"
+#include "editor/TerrainPaint.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST(EditorPalette, AFillTakesTheMapsClicksAtOnceAndShowsTheBusyCursor) {
   const ov::Game& g = w->Game();
   // A palette that waits modally for its OK is closed, and counted.
   bool modalPalette = false;
-  QTimer::singleShot(200, [&] {
+  QTimer::singleShot(200, w.get(), [&] {  // gone with the window, should the test end first
     if (QApplication::activeModalWidget() != w->SelectTer) return;
     modalPalette = true;
     w->SelectTer->reject();
@@ -117,6 +119,35 @@ TEST(EditorPalette, KeysTypedBesideTheMapStayThere) {
   QTest::keyClicks(w->SelectTer->TerList, "Mar");
   ASSERT_NE(w->SelectTer->TerList->currentItem(), nullptr);
   EXPECT_TRUE(w->SelectTer->TerList->currentItem()->text().startsWith("Mar"));
+}
+
+TEST(EditorPalette, TheSecondaryPaletteOffersAndChoosesOnlyWhatGoesOverTheGround) {
+  TempAppDir dir;
+  auto w = TrainingInEditor(dir);
+  ASSERT_EQ(w->State(), ov::WindowState::Editor);
+  const ov::Game& g = w->Game();
+  QListWidget* list = w->SelectTer->TerList;
+  w->Action(Cmd::PlacePrimaryTerrain)->trigger();
+  list->setCurrentRow(apptest::RowNamed(list, "Rough (Hills)"));
+  ASSERT_EQ(list->currentItem()->text(), "Rough (Hills)");
+
+  w->Action(Cmd::PlaceSecondaryTerrain)->trigger();
+  for (const char* ground : {"Rough (Hills)", "Clear", "Lake", "Heavy Forest", "Map Border", "City"}) {
+    EXPECT_LT(apptest::RowNamed(list, ground), 0) << ground;
+  }
+  for (const char* over : {"Heavy Forest Overlay", "Major Road 3-6", "Minor River 1", "Road Bridge 3 (E)"}) {
+    EXPECT_GE(apptest::RowNamed(list, over), 0) << over;
+  }
+  ASSERT_NE(list->currentItem(), nullptr);
+  EXPECT_TRUE(ov::SecondaryTerrainSymbol(g, g.View.SelSymbol)) << list->currentItem()->text().toStdString();
+
+  // A click adds the chosen symbol over the ground, which stays as it was.
+  const int32_t hex = 6 * g.Hdr.MapCols + 6;
+  const int32_t ground = g.Hex(hex).TerPrime;
+  apptest::ClickHex(*w, hex);
+  EXPECT_EQ(g.Hex(hex).TerPrime, ground);
+  const auto& layers = g.Hex(hex).TerLayer;
+  EXPECT_NE(std::find(std::begin(layers), std::end(layers), g.View.SelSymbol), std::end(layers));
 }
 
 }  // namespace

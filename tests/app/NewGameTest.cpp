@@ -175,4 +175,26 @@ TEST(NewGame, OpensOnTheMainBattleWhereverItSortsAndTheStressBattleIsNotOffered)
   }
 }
 
+TEST(NewGame, ACopyOfTheMainBattleUnderItsTitleIsToldApartAndNotChosenFirst) {
+  // The player's folder is the program's, as in a build: the copy sorts before the original.
+  TempAppDir dir;
+  WriteScenarioHeader(dir, "Vistula 1944 (2).scn", "Vistula 1944", "German", "Soviet", "The designer's copy.");
+  WriteScenarioHeader(dir, app::MainBattleFile, "Vistula 1944", "German", "Soviet", "The main battle.");
+  WriteScenarioHeader(dir, "Zeta.scn", "Zeta", "G", "S", "");
+  auto w = MakeWindow(dir);
+  app::TNewGame* d = w->NewGame;
+  QStringList names;
+  QString current, history;
+  OnNextModal([&](QWidget*) {
+    for (int row = 0; row < d->BtlGrid->rowCount(); ++row) names << d->BtlGrid->item(row, 0)->text();
+    current = d->BtlGrid->item(d->BtlGrid->currentRow(), 0)->text();
+    history = d->History->toPlainText();
+    d->reject();
+  });
+  w->RunCommand(ov::Cmd::NewGame);
+  EXPECT_EQ(names, (QStringList{"Vistula 1944 [Vistula 1944 (2).scn]", "Vistula 1944 [Vistula 1944.scn]", "Zeta"}));
+  EXPECT_EQ(current, "Vistula 1944 [Vistula 1944.scn]");
+  EXPECT_EQ(history, "The main battle.");
+}
+
 }  // namespace

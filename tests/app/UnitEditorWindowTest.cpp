@@ -473,3 +473,120 @@ TEST(UnitEditorWindow, AGroupTypedIntoTheBoxIsMadeOnReturnOrWhenTheBoxIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opens the unit editor on a free German hex and gives edit a new unit there.
+void EditNewGermanUnit(const std::function<void(app::TOVMain&, app::TAddUnit*)>& edit) {
+  TempAppDir dir;
+  const std::string path = apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir, QSize(1100, 760));
+  w->SetProEditor(true);
+  ASSERT_TRUE(w->EditScenario(path));
+  std::vector<int32_t> taken;
+  const int32_t hex = FreeHex(w->Game(), ov::SideGerman, taken);
+  EditAt(*w, Cmd::AddUnits, hex, [&](app::TAddUnit* d) { edit(*w, d); });
+}
+
+}  // namespace
+
+TEST(UnitEditorWindow, StepsThroughTheSymbolListLeaveTheSizeToTheLastPictureAndTheUnit) {
+  constexpr int32_t TypePanzerGrenadier = 7;
+  struct Case {
+    int32_t Type, Size;
+    const char* Typed;
+    int32_t SizeAfter;
+  };
+  const Case cases[] = {
+      {TypePanzerGrenadier, SizeRegiment, "German Infantry", SizeRegiment},
+      {ov::TypeHQ, SizeCorps, "German Infantry", SizeCorps},
+      {ov::TypeHQ, SizeCorps, "German HQ Division", SizeDivision},
+      {ov::TypeHQ, SizeRegiment, "German HQ Division", SizeRegiment},
+  };
+  EditNewGermanUnit([&](app::TOVMain& w, app::TAddUnit* d) {
+    const ov::Game& g = w.Game();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Typed);
+      AddUnit(d, ov::SideGerman, "Probe", c.Type, c.Size, "");
+      const int32_t n = d->Editor().Current();
+      bool passedHQ = false;
+      QTest::keyClick(d->TerList, Qt::Key_Home);
+      for (int i = 0; i < 6; ++i) {
+        passedHQ = passedHQ || d->SymNamPan->text().contains(" HQ ");
+        QTest::keyClick(d->TerList, Qt::Key_Down);
+      }
+      ASSERT_TRUE(passedHQ) << "the keys passed no HQ picture";
+      QTest::qWait(QApplication::keyboardInputInterval() + 50);
+      QTest::keyClicks(d->TerList, c.Typed);
+      EXPECT_EQ(d->SymNamPan->text(), c.Typed);
+      EXPECT_EQ(g.Unit(n).UnitSize, c.SizeAfter);
+      EXPECT_EQ(d->UntSzeBox->currentIndex(), c.SizeAfter - 1);
+    }
+  });
+}
+
+TEST(UnitEditorWindow, ReturnInTheUnitEditorsBoxesNeverAddsAUnit) {
+  EditNewGermanUnit([](app::TOVMain& w, app::TAddUnit* d) {
+    d->AddBtn->click();
+    ASSERT_EQ(d->MsgLbl->text(), "");
+    const int32_t units = w.Game().UnitCount;
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    for (QWidget* box : std::initializer_list<QWidget*>{d->SymName, d->ATKUD, d->MvpUD, d->TerList, d->UntTypBox}) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(w.Game().UnitCount, units);
+      EXPECT_TRUE(d->isVisible());
+    }
+    Rename(d->SymName, "LVI Korps HQ");
+    QTest::keyClick(d->SymName, Qt::Key_Enter);
+    EXPECT_EQ(w.Game().UnitCount, units);
+    EXPECT_EQ(ov::TextOf(w.Game().Unit(d->Editor().Current()).Name), "LVI Korps HQ");
+  });
+}
+
+TEST(UnitEditorWindow, ASideChangeTheHexRefusesIsRefusedBeforeAnythingIsAsked) {
+  EditNewGermanUnit([](app::TOVMain& w, app::TAddUnit* d) {
+    const ov::Game& g = w.Game();
+    const int item = d->UnitGroup->findText("GER ", Qt::MatchStartsWith);
+    ASSERT_GT(item, 0);
+    const QString group = d->UnitGroup->itemText(item);
+    AddUnit(d, ov::SideGerman, "Guard", TypeInfantry, SizeRegiment, group);
+    AddUnit(d, ov::SideGerman, "Probe", TypeInfantry, SizeRegiment, group);
+    const int32_t n = d->Editor().Current();
+    ASSERT_EQ(g.Unit(n).Group, item);
+    apptest::ModalAnswerer answers(d);
+    d->BSideBtn->click();
+    EXPECT_TRUE(answers.Titles.isEmpty()) << answers.Titles.join(", ").toStdString();
+    EXPECT_EQ(d->MsgLbl->text(),
+              QString("Hex %1 holds units of the other side.").arg(QString::fromStdString(ov::HexLabel(g, d->Editor().Hex()))));
+    EXPECT_EQ(g.Unit(n).Side, ov::SideGerman);
+    EXPECT_EQ(g.Unit(n).Group, item);
+    EXPECT_TRUE(d->ASideBtn->isChecked());
+  });
+}
+
+TEST(UnitEditorWindow, TheFieldsKeepTheirPlaceWhateverThePicturesName) {
+  EditNewGermanUnit([](app::TOVMain&, app::TAddUnit* d) {
+    d->AddBtn->click();
+    ASSERT_EQ(d->MsgLbl->text(), "");
+    int shortest = 0, longest = 0;
+    for (int row = 0; row < d->TerList->count(); ++row) {
+      const qsizetype length = d->TerList->item(row)->text().size();
+      if (length < d->TerList->item(shortest)->text().size()) shortest = row;
+      if (length > d->TerList->item(longest)->text().size()) longest = row;
+    }
+    const auto places = [d](int row) {
+      d->TerList->setCurrentRow(row);
+      QApplication::processEvents();
+      std::vector<QPoint> at;
+      for (QWidget* field : std::initializer_list<QWidget*>{d->ASideBtn, d->SymName, d->UntTypBox, d->UnitGroup, d->ATKUD}) {
+        at.push_back(field->mapTo(d, QPoint(0, 0)));
+      }
+      return at;
+    };
+    const std::vector<QPoint> before = places(shortest);
+    EXPECT_EQ(places(longest), before) << d->TerList->item(longest)->text().toStdString();
+  });
+}

@@ -192,7 +192,7 @@ TEST(UnitEdit, TheFirstUnitOfAScenarioGetsTheDefaults) {
   EXPECT_EQ(TextOf(u.Name), "New Unit");
   EXPECT_EQ(u.UnitType, TypeHQ);
   EXPECT_EQ(u.IsHQ, 1);  // an HQ by type and by flag
-  EXPECT_EQ(u.UnitSize, 7);
+  EXPECT_EQ(u.UnitSize, 5);  // Division, as its HQ picture shows
   EXPECT_EQ(u.AtkStr, 5);
   EXPECT_EQ(u.BaseMP, 9);  // an HQ's, as it moves in play
   EXPECT_EQ(u.DeactTurn, 9);
@@ -355,6 +355,7 @@ TEST(UnitEdit, AnHQsPictureAndSizeAgreeWhereverEitherIsSet) {
   UnitEditor e(g, ModeAddUnits, mb.At(0, 1));
   ASSERT_EQ(e.Add(), "");
   EXPECT_EQ(g.Unit(1).Symbol, Picture(UnitLook::HqDivision, SideGerman));
+  EXPECT_EQ(g.Unit(1).UnitSize, 5) << "the picture's Division";
   ASSERT_EQ(e.Set(UnitField::UnitType, TypeInfantry), "");
   ASSERT_EQ(e.Set(UnitField::UnitSize, 4), "");
   ASSERT_EQ(e.Set(UnitField::UnitType, TypeHQ), "");

@@ -1,8 +1,11 @@
 #include "editor/TerrainPaint.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "state/DefaultSymbols.h"
+#include "state/Text.h"
 #include "state/Vocab.h"
 
 namespace ov {
@@ -13,7 +16,38 @@ int32_t TypeOf(const Game& g, int32_t sym) {
   return sym >= 0 && sym < static_cast<int32_t>(g.TerSymTable.size()) ? g.TerSym(sym).TerType : -1;
 }
 
+// The plan's look of each terrain symbol name, looked up for the symbols of a loaded set.
+const std::unordered_map<std::string, defsym::TerrainLook>& PlannedLooks() {
+  static const auto looks = [] {
+    std::unordered_map<std::string, defsym::TerrainLook> m;
+    for (int32_t n = 0; n < defsym::TerrainSymbolCount; ++n) {
+      const defsym::TerrainSymbolInfo info = defsym::DescribeTerrainSymbol(n);
+      m.emplace(info.Name, info.Look);
+    }
+    return m;
+  }();
+  return looks;
+}
+
 }  // namespace
+
+bool SecondaryTerrainSymbol(const Game& g, int32_t sym) {
+  using defsym::TerrainLook;
+  if (sym < 0 || sym >= g.Sym.TerSymInSet()) return false;
+  const auto& looks = PlannedLooks();
+  const auto found = looks.find(std::string(TextOf(g.Sym.TerSymbols[static_cast<size_t>(sym)].SymName)));
+  if (found == looks.end()) return true;
+  switch (found->second) {
+    case TerrainLook::Line:
+    case TerrainLook::RoadBridge:
+    case TerrainLook::RailBridge:
+    case TerrainLook::HeavyForestOverlay:
+    case TerrainLook::LightForestOverlay:
+    case TerrainLook::RoughOverlay:
+    case TerrainLook::MarshOverlay: return true;
+    default: return false;
+  }
+}
 
 bool PlaceTerrain(Game& g, int32_t hex, int32_t sym) {
   if (!g.ValidHex(hex)) return false;

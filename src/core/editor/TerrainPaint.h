@@ -19,6 +19,10 @@ bool PlaceTerrain(Game& g, int32_t hex, int32_t sym);
 // hex changed.
 bool AddTerrain(Game& g, int32_t hex, int32_t sym, bool replaceMode);
 
+// Whether the set's symbol sym is one drawn over a hex's ground (a road, rail, river,
+// bridge or overlay). A symbol whose name the default plan does not know may be either.
+bool SecondaryTerrainSymbol(const Game& g, int32_t sym);
+
 // Empties the highest layer that holds a symbol. True when there was one.
 bool RemoveTopTerrain(Game& g, int32_t hex);
 

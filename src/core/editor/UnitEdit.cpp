@@ -18,7 +18,7 @@ namespace ov {
 namespace {
 
 constexpr int32_t MaxEditorTurns = 300;
-constexpr int32_t FirstUnitSize = 7;  // Regiment
+constexpr int32_t FirstUnitSize = 5;  // Division
 constexpr int32_t FirstUnitStrength = 5;
 constexpr int32_t FirstUnitMP = 6;
 constexpr int32_t LegMovement = 6;
@@ -167,16 +167,19 @@ std::string UnitEditProblem(const Game& g, int32_t unit, const UnitRec& cand) {
   return {};
 }
 
-std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32_t value) {
-  if (!g.ValidUnit(unit)) return {};
-  UnitRec cand = g.Unit(unit);
+namespace {
+
+// before with one field changed and what follows from it, not yet checked.
+UnitRec EditedUnit(const Game& g, int32_t mode, const UnitRec& before, UnitField f, int32_t value) {
+  UnitRec cand = before;
   const FieldBounds b = BoundsOf(g, mode, cand, f);
   value = std::clamp(value, b.Lo, b.Hi);
   switch (f) {
     case UnitField::Symbol:
       cand.Symbol = value;
-      // An HQ picture shows an echelon: the size follows it.
-      if (const int32_t shown = PictureHQSize(g, value); shown != 0 && !HQSizeShown(shown, cand.UnitSize)) {
+      // An HQ picture shows an echelon: an HQ's size follows it; another unit's picture says nothing of it.
+      if (const int32_t shown = PictureHQSize(g, value);
+          cand.UnitType == TypeHQ && shown != 0 && !HQSizeShown(shown, cand.UnitSize)) {
         cand.UnitSize = shown;
       }
       break;
@@ -211,7 +214,7 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
     case UnitField::BaseMP:
       // A foot unit either stands (0) or marches (6): a step down from 6 is a step to 0.
       cand.BaseMP = b.Lo == 0 && b.Hi == LegMovement && value > 0 && value < LegMovement &&
-                            g.Unit(unit).BaseMP == LegMovement
+                            before.BaseMP == LegMovement
                         ? 0
                         : value;
       break;
@@ -225,6 +228,14 @@ std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32
     cand.BaseMP = MovementInPlay(g, mode, cand);
     cand.MPAllow = cand.MPLeft = cand.BaseMP;
   }
+  return cand;
+}
+
+}  // namespace
+
+std::string SetUnitField(Game& g, int32_t mode, int32_t unit, UnitField f, int32_t value) {
+  if (!g.ValidUnit(unit)) return {};
+  const UnitRec cand = EditedUnit(g, mode, g.Unit(unit), f, value);
   if (std::string p = UnitEditProblem(g, unit, cand); !p.empty()) return p;
   g.Unit(unit) = cand;
   // A group no unit had named takes the side of its first unit.
@@ -247,6 +258,13 @@ std::string LeaveGroupQuestion(const Game& g, int32_t unit, int32_t side) {
   return Quoted(TextOf(u.Name)) + " belongs to " + Quoted(TextOf(grp.Name)) + ", a group of the " + std::string(from) +
          " side. Take it out of that group and make it " + std::string(to) + "? Then choose a " + std::string(to) +
          " group for it in the Group box, or type a new group's name there.";
+}
+
+std::string SideChangeProblem(const Game& g, int32_t mode, int32_t unit, int32_t side) {
+  if (!g.ValidUnit(unit)) return {};
+  UnitRec outOfGroup = g.Unit(unit);
+  outOfGroup.Group = 0;
+  return UnitEditProblem(g, unit, EditedUnit(g, mode, outOfGroup, UnitField::Side, side));
 }
 
 std::string SetUnitSideLeavingGroup(Game& g, int32_t mode, int32_t unit, int32_t side) {
@@ -347,6 +365,7 @@ void UnitEditor::Rebuild() {
   List = EditorUnitList(G, EditMode, AtHex);
   Unit = List.empty() ? 0 : List.front();
   Pos = List.empty() ? 0 : 1;
+  OwnSize.reset();
 }
 
 std::string UnitEditor::UnitLabel() const {
@@ -380,7 +399,9 @@ std::string UnitEditor::Add() {
       r.Side = SideGerman;
       r.UnitClass = 1;
       r.UnitType = TypeHQ;
-      r.UnitSize = FirstUnitSize;
+      // The HQ's size is the echelon its picture shows.
+      const int32_t shown = PictureHQSize(G, r.Symbol);
+      r.UnitSize = shown != 0 ? shown : FirstUnitSize;
       r.AtkStr = r.DefStr = FirstUnitStrength;
       r.BaseMP = FirstUnitMP;
       r.UnitVP = 1;
@@ -442,6 +463,7 @@ std::string UnitEditor::Add() {
   List.push_back(n);
   Unit = n;
   Pos = static_cast<int>(List.size());
+  OwnSize.reset();
   return {};
 }
 
@@ -449,6 +471,7 @@ bool UnitEditor::Next() {
   if (List.size() < 2) return false;
   Pos = Pos >= static_cast<int>(List.size()) ? 1 : Pos + 1;
   Unit = List[static_cast<size_t>(Pos - 1)];
+  OwnSize.reset();
   return true;
 }
 
@@ -483,10 +506,26 @@ std::string UnitEditor::Activate(int32_t unit) {
   List = EditorUnitList(G, EditMode, AtHex);
   Unit = unit;
   Pos = static_cast<int>(std::find(List.begin(), List.end(), unit) - List.begin()) + 1;
+  OwnSize.reset();
   return {};
 }
 
-std::string UnitEditor::Set(UnitField f, int32_t value) { return SetUnitField(G, EditMode, Unit, f, value); }
+std::string UnitEditor::Set(UnitField f, int32_t value) {
+  if (!G.ValidUnit(Unit)) return {};
+  if (f == UnitField::UnitSize) OwnSize.reset();
+  if (f != UnitField::Symbol) return SetUnitField(G, EditMode, Unit, f, value);
+  // Stepping through the pictures: each is tried against the size the unit had before the
+  // first step, so the pictures passed over leave no size behind.
+  UnitRec& u = G.Unit(Unit);
+  if (!OwnSize) OwnSize = u.UnitSize;
+  const int32_t before = u.UnitSize;
+  u.UnitSize = *OwnSize;
+  std::string refusal = SetUnitField(G, EditMode, Unit, f, value);
+  if (!refusal.empty()) u.UnitSize = before;
+  return refusal;
+}
+
+std::string UnitEditor::SideChangeProblem(int32_t side) const { return ov::SideChangeProblem(G, EditMode, Unit, side); }
 
 std::string UnitEditor::SetSideLeavingGroup(int32_t side) { return SetUnitSideLeavingGroup(G, EditMode, Unit, side); }
 

@@ -6,6 +6,7 @@
 // sides, or a unit in a group of the other side.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,8 @@ void SetUnitName(Game& g, int32_t unit, std::string_view name);
 // A side change that the unit's group, of the other side, stands in the way of: the question
 // that offers to take the unit out of the group first; empty when the group does not.
 std::string LeaveGroupQuestion(const Game& g, int32_t unit, int32_t side);
+// What refuses unit on side once out of its group; empty when the change can be made.
+std::string SideChangeProblem(const Game& g, int32_t mode, int32_t unit, int32_t side);
 // The side change with the unit out of its group. The refusal leaves both as they were.
 std::string SetUnitSideLeavingGroup(Game& g, int32_t mode, int32_t unit, int32_t side);
 
@@ -122,6 +125,7 @@ class UnitEditor {
   std::string Activate(int32_t unit);
   // A change of the shown unit.
   std::string Set(UnitField f, int32_t value);
+  std::string SideChangeProblem(int32_t side) const;
   std::string SetSideLeavingGroup(int32_t side);
   std::string SetGroupText(std::string_view text);
 
@@ -133,6 +137,8 @@ class UnitEditor {
   std::vector<int32_t> List;
   int32_t Unit = 0;
   int Pos = 0;
+  // The shown unit's size before its picture was changed; unset until then.
+  std::optional<int32_t> OwnSize;
 };
 
 }  // namespace ov

@@ -1,5 +1,6 @@
 #include "files/BattleFolders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +39,16 @@ std::vector<ListedBattle> ListBattles(const Game& g) {
 }
 
 std::string ListedBattleLabel(const ListedBattle& b) { return b.Own ? b.Name + " (yours)" : b.Name; }
+
+std::vector<std::string> ListedBattleLabels(const std::vector<ListedBattle>& list) {
+  std::vector<std::string> labels;
+  for (const ListedBattle& b : list) labels.push_back(ListedBattleLabel(b));
+  std::vector<std::string> shown = labels;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (std::count(labels.begin(), labels.end(), labels[i]) > 1) shown[i] += " [" + list[i].FileName + "]";
+  }
+  return shown;
+}
 
 std::string FindBattleFile(const Game& g, const std::string& fileName) {
   const std::string program = FindCaseInsensitive(BattlesFolder(g), fileName);

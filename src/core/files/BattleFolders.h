@@ -31,6 +31,8 @@ std::vector<ListedBattle> ListBattles(const Game& g);
 
 // What the list shows of a battle: its name, marked when it is the player's own.
 std::string ListedBattleLabel(const ListedBattle& b);
+// The labels of a whole list, in its order; a label two battles share carries each one's file name.
+std::vector<std::string> ListedBattleLabels(const std::vector<ListedBattle>& list);
 
 // The file of the battle a saved game names by file name: in the program's folder, else in
 // the player's. The program's folder comes first because the editor never gives a battle of
