@@ -199,14 +199,20 @@ void TOVMain::closeEvent(QCloseEvent* event) {
   }
   // The work has stopped: the battle is asked about as it stands, as at any other time.
   const bool stopped = std::exchange(AbandonAsked, false);
-  // A replay stops first (a received file's move passes): the question is about the battle in play.
+  // A replay stops first (a received file's move passes): the question is about the battle in
+  // play, and comes at once. What the new side-turn has to say waits for a player who stays.
+  std::vector<std::function<void()>> held;
   if (Replaying()) {
     Closing = false;
+    Front.HoldMessages(true);
     EndReplay();
+    Front.HoldMessages(false);
+    held = Front.TakeHeldMessages();
   }
   if (!OfferToSaveWork()) {
     Closing = false;
     event->ignore();
+    for (const auto& show : held) show();
     // Staying: a computer's side-turn stopped for the question goes on.
     if (stopped) QTimer::singleShot(0, this, [this] { ResumeComputer(); });
     return;

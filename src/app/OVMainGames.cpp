@@ -142,10 +142,14 @@ void TOVMain::LoadPBEMGame(const std::string& path) {
 void TOVMain::PassReceivedMove() {
   if (!MoveToPass) return;
   const ov::Digest received = *std::exchange(MoveToPass, std::nullopt);
+  const int32_t turn = G.Play.CurTurn;
+  const int32_t side = G.Play.CurSide;
   {
     const WorkScope work(*this);
     ov::PassReceivedHandOver(Battle, Front, received);
   }
+  // The receiver's side-turn begins here, as a hot-seat one begins at End Turn.
+  AutosaveIfSideTurnBegan(turn, side);
   RefreshPlayCommands();
   RefreshStatusPanels();
   DisplayMap();

@@ -37,11 +37,21 @@ void QtFrontend::MessageBox(const std::string& caption, const std::string& text)
 ov::MsgResult QtFrontend::ShowMsgBox(int mode, int kind, const std::string& caption, const std::string& text) {
   // Once the player has closed the window nothing more is asked.
   if (W.LeaveAsked()) return ov::MsgResult::Cancel;
+  if (Holding && mode == ov::MsgModeOk) {
+    Held.emplace_back([this, mode, kind, caption, text] { ShowMsgBox(mode, kind, caption, text); });
+    return ov::MsgResult::Ok;
+  }
   if (kind == ov::MsgReinforcements) W.MsgBox->ListArrivals(ov::ArrivalRows(W.Game()));
   return W.MsgBox->ShowBox(mode, kind, caption, text);
 }
 
-void QtFrontend::ShowTurnMessage() { W.ShowTurnMessage(); }
+void QtFrontend::ShowTurnMessage() {
+  if (Holding) {
+    Held.emplace_back([this] { W.ShowTurnMessage(); });
+    return;
+  }
+  W.ShowTurnMessage();
+}
 
 void QtFrontend::ShowVictory(const ov::VictoryScreen& screen) { W.Victory->ShowScreen(screen); }
 

@@ -2,6 +2,10 @@
 // The window's implementation of the core's Frontend: the command bar, the action log,
 // message boxes, sounds, waits that keep the window painting, the busy cursor and progress.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "frontend/Frontend.h"
 
 namespace app {
@@ -48,6 +52,11 @@ class QtFrontend : public ov::Frontend {
   // How many waits have held the game so far.
   int Waits() const { return WaitsHeld; }
 
+  // While held, the turn message and plain message boxes wait, in order, until taken: a
+  // player who is leaving is not shown them first.
+  void HoldMessages(bool hold) { Holding = hold; }
+  std::vector<std::function<void()>> TakeHeldMessages() { return std::exchange(Held, {}); }
+
  private:
   // The computer or an adjutant gives the orders now, and the player's pace applies.
   bool ComputerActing() const;
@@ -57,6 +66,8 @@ class QtFrontend : public ov::Frontend {
   TOVMain& W;
   int BusyDepth = 0;
   int WaitsHeld = 0;
+  bool Holding = false;
+  std::vector<std::function<void()>> Held;
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "HandOverWarningDlg.h"
 #include "OVMsgBox.h"
 #include "PBEMRpt.h"
+#include "files/Autosave.h"
 #include "files/DiskFiles.h"
 #include "files/GameFiles.h"
 #include "files/HandOverIntake.h"
@@ -272,6 +273,8 @@ TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarne
     EXPECT_EQ(g.Play.CurSide, s.SideAfter) << s.File << ": the move passed on";
     EXPECT_EQ(g.Play.CurTurn, s.TurnAfter) << s.File;
     EXPECT_EQ(g.HandOverWarnings, 0) << s.File;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(ov::AutosaveFolder(g) + "/" + ov::AutosaveFileName(g))))
+        << s.File << ": the side-turn begun from the file is autosaved";
     ExpectPanelsShowTheBattle(*s.To->W, s.File);
   }
   EXPECT_FALSE(answers.Titles.contains("PBEM Warning")) << answers.Titles.join(", ").toStdString();
@@ -415,9 +418,9 @@ TEST(PBEMWindow, ReceivingShowsTheReportThenTheReplayThenTheOwnSideTurn) {
 }
 
 // Closing the window while the sender's side-turn is replayed stops the replay, passes the
-// move and asks about the battle: Cancel plays on with nothing lost, Yes saves the battle
-// received, which loads as it was.
-TEST(PBEMWindow, ClosingDuringTheReplayAsksAndCancelPlaysOnWithNothingLost) {
+// move and asks about the battle at once: Cancel plays on with nothing lost, the new side-turn's
+// turn message coming only then; Yes saves the battle received, which loads as it was.
+TEST(PBEMWindow, ClosingDuringTheReplayAsksAtOnceAndCancelPlaysOnWithNothingLost) {
   TempAppDir dir;
   apptest::CopyTrainingBattle(dir);
   auto w = MakeWindow(dir);
@@ -439,7 +442,7 @@ TEST(PBEMWindow, ClosingDuringTheReplayAsksAndCancelPlaysOnWithNothingLost) {
   w->LoadPBEMGame(sent);
   ASSERT_TRUE(w->Replaying());
   w->Action(ov::Cmd::Exit)->trigger();
-  EXPECT_EQ(shown.Shown, QStringList({"report", "turn message", "Save Game?"})) << shown.Shown.join(", ").toStdString();
+  EXPECT_EQ(shown.Shown, QStringList({"report", "Save Game?", "turn message"})) << shown.Shown.join(", ").toStdString();
   EXPECT_TRUE(w->isVisible()) << "Cancel stays";
   EXPECT_FALSE(w->Replaying());
   const ov::Game& g = w->Game();
@@ -455,6 +458,25 @@ TEST(PBEMWindow, ClosingDuringTheReplayAsksAndCancelPlaysOnWithNothingLost) {
   ov::SilentFrontend fe;
   ASSERT_TRUE(ov::LoadGameFile(loaded, fe, saved.toStdString()));
   EXPECT_EQ(ov::StateHash(loaded), received);
+}
+
+// "No" to the question asked during the replay leaves at once: the turn message that would
+// have opened the side-turn is never shown.
+TEST(PBEMWindow, LeavingDuringTheReplayShowsNothingOfTheNewSideTurn) {
+  TempAppDir dir;
+  apptest::CopyTrainingBattle(dir);
+  auto w = MakeWindow(dir);
+  w->show();
+  TempAppDir other;
+  const std::string sent = SovietHandOver(other);
+  ASSERT_FALSE(sent.empty());
+  w->Game().Set.MsgDelay = 200;
+  ShownInOrder shown(*w, [](app::TOVMain& win) { QTest::mouseClick(win.MsgBox->nobtn, Qt::LeftButton); });
+  w->LoadPBEMGame(sent);
+  ASSERT_TRUE(w->Replaying());
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(shown.Shown, QStringList({"report", "Save Game?"})) << shown.Shown.join(", ").toStdString();
 }
 
 }  // namespace

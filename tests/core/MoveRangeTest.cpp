@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MapBuilder.h"
+#include "rules/Advance.h"
 #include "rules/HexGrid.h"
 #include "rules/MoveRange.h"
+#include "rules/Retreat.h"
 #include "state/Vocab.h"
 
 namespace ov {
@@ -125,6 +128,41 @@ TEST(MoveRange, EachSearchClearsThePreviousMarks) {
   copy.Hex(b.At(0, 1)).FloodDir = 4;
   ASSERT_TRUE(ComputeMoveRange(copy, Units(b, "B")));
   EXPECT_EQ(copy.Hex(b.At(0, 1)).FloodDir, 0);
+}
+
+TEST(MoveRange, TheFrameOfACreatedMapIsNeverEnteredThoughItIsClear) {
+  // A created map: the two outer rings are plain Clear, not Map Border. Only rows 2..3,
+  // columns 2..4 are played on. A rail runs along row 2 out into the frame on both sides.
+  const char* picture = R"(
+    .   .   .   .   .   .   .
+      .   .   .   .   .   .   .
+    .+  .+  .+a .+  .+b .+  .+
+      .   .   .   .   .   .   .
+    .   .   .   .   .   .   .
+      .   .   .   .   .   .   .
+  )";
+  MapBuilder b(picture, MapBuilder::Frame::None);
+  b.Kind('a', 1);  // an HQ: 9 points would carry it four clear hexes into the frame
+  Game g = b.Build();
+  const auto inFrame = [&g](int32_t h) { return IsOffMap(g, h); };
+  const int32_t hq = b.UnitNo('a');
+
+  ASSERT_TRUE(ComputeMoveRange(g, Units(b, "a")));
+  EXPECT_NE(g.Hex(b.At(3, 4)).FloodDir, 0);
+  EXPECT_TRUE(std::ranges::none_of(ReachedHexes(g), inFrame));
+
+  g.Unit(hq).OnRail = 1;
+  ASSERT_TRUE(ComputeMoveRange(g, Units(b, "a")));
+  EXPECT_EQ(ReachedHexes(g), (std::vector<int32_t>{b.At(2, 3), b.At(2, 4)}));
+  g.Unit(hq).OnRail = 0;
+
+  // A Soviet retreat runs east: two hexes east of b lie in the frame only.
+  EXPECT_EQ(RetreatHex(g, Units(b, "b"), 2).Target, -1);
+  EXPECT_TRUE(std::ranges::none_of(ReachedHexes(g), inFrame));
+
+  EXPECT_TRUE(CanAdvanceInto(g, hq, b.At(2, 2), b.At(3, 2)));
+  EXPECT_FALSE(CanAdvanceInto(g, hq, b.At(2, 2), b.At(2, 1)));
+  EXPECT_FALSE(CanAdvanceInto(g, hq, b.At(2, 2), b.At(1, 2)));
 }
 
 }  // namespace

@@ -34,8 +34,10 @@
 #include "orders/StateHash.h"
 #include "reports/PlayByEmail.h"
 #include "reports/Messages.h"
+#include "reports/StatusPanels.h"
 #include "reports/Victory.h"
 #include "reports/WarRoom.h"
+#include "rules/UnitKinds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -304,6 +306,33 @@ TEST(PlayByEmail, AReceivedFileLoadedTwiceRollsTheSameDice) {
     after.push_back(StateHash(m.G));
   }
   EXPECT_EQ(after[0], after[1]) << "reloading cannot fish for other dice";
+}
+
+// The sender's side trails by 46: its panel says so in red, never the opponent's "+46".
+void ExpectScoreSeenBy(Machine& m, int32_t side, const char* what) {
+  m.G.Play.ScoreTable[static_cast<size_t>(side)] = 4;
+  m.G.Play.ScoreTable[static_cast<size_t>(OtherSide(side))] = 50;
+  const PanelText p = ScorePanel(m.G);
+  EXPECT_EQ(p.Text, "Score: -46") << what;
+  EXPECT_EQ(p.Colour, PanelColour::Red) << what;
+}
+
+TEST(PlayByEmail, TheSenderGoesOnSeeingTheScoreAsItsOwnSide) {
+  Machine a, b;
+  StartPBEMBattle(a, 12);
+  std::mt19937 player(5);
+  const int32_t first = a.G.Play.CurSide;
+  PlayAndHandOver(a, player);
+  ExpectScoreSeenBy(a, first, "the first sender");
+  Send(a, b);
+  ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox(), true));
+  PlayAndHandOver(b, player);
+  ExpectScoreSeenBy(b, OtherSide(first), "the answering sender");
+  EXPECT_FALSE(LoadGameFile(b.G, b.Fe, b.Outbox(), true));
+  ExpectScoreSeenBy(b, OtherSide(first), "after opening the file it sent");
+  // A battle begun afterwards is seen by its side to move.
+  StartPBEMBattle(b, 13);
+  ExpectScoreSeenBy(b, b.G.Play.CurSide, "a new battle");
 }
 
 TEST(PlayByEmail, AFileThatCannotBeWrittenLeavesTheSideTurnEndedForEndTurnToTryAgain) {

@@ -60,6 +60,8 @@ int32_t LiteralMoveCost(Game& g, std::span<const int32_t> list, int32_t unit, in
   const UnitRec& u = g.Unit(unit);
   // 2.
   if (to == u.Hex || !g.ValidHex(to) || !StackingAllows(g, to, 0, list)) return -1;
+  // The off-map frame is never entered, whatever its terrain, by rail neither.
+  if (IsOffMap(g, to)) return MoveMapBorder;
   if (HexOwner(g, to) != 0 && HexOwner(g, to) != u.Side) return -2;
   if ((g.Play.RetreatMode || g.Play.ForceMove) && g.Hex(to).ZocSide != 0 && g.Hex(to).ZocSide != u.Side) return -3;
   // 3.

@@ -104,6 +104,8 @@ bool LoadAnyGameFile(Game& g, Frontend& fe, const std::string& path, bool handOv
     fe.SetBusy(false);
     return false;
   }
+  // A sender still watching the battle it handed over watches nothing of the one loaded.
+  g.View.ViewerSide = 0;
   if (handOver) {
     const std::optional<BattleLog> log = LogIn(parts, path);
     const uint32_t seed = log ? log->Seed : 0;

@@ -238,6 +238,8 @@ void AdoptScenario(Game& g, Game&& loaded) {
   g.UnitCycle = std::move(loaded.UnitCycle);
 
   g.View.TopLeftHex = 0;
+  // Whoever watched the battle this one replaces watches nothing of it.
+  g.View.ViewerSide = 0;
   for (auto* table : {&g.Play.StatStepsLost, &g.Play.StatUnitsLost}) {
     for (auto& row : *table) std::fill(std::begin(row), std::end(row), 0);
   }

@@ -94,6 +94,8 @@ bool HandOverSideTurn(Game& g, Frontend& fe) {
   }
   const MsgBoxContent box = MsgBoxFor(MsgModeOk, MsgPBEMGenerated, "");
   fe.ShowMsgBox(MsgModeOk, MsgPBEMGenerated, box.Caption, PBEMGeneratedText(g.SavedGamePath));
+  // The sender goes on watching the battle as its own side until the answer comes.
+  g.View.ViewerSide = g.Play.CurSide;
   if (PBEMBattleOver(g)) {
     ShowVictory(g, fe);
     StopGame(g, fe, 0);

@@ -37,6 +37,7 @@ bool TerrainTakes(int32_t category, int32_t terrain) {
 
 bool CanAdvanceInto(const Game& g, int32_t unit, int32_t from, int32_t to) {
   if (!g.ValidUnit(unit) || !g.ValidHex(from) || !g.ValidHex(to) || to == from) return false;
+  if (IsOffMap(g, to)) return false;
   const UnitRec& u = g.Unit(unit);
   const int32_t owner = HexOwner(g, to);
   if (owner != 0 && owner != u.Side) return false;

@@ -101,6 +101,13 @@ void ReadStepInfo(const Game& g, const Mover& m, int32_t hex, HexStepInfo& info)
   info = HexStepInfo{};
   info.Terrain = -1;
   if (!g.ValidHex(hex)) return;
+  // The frame is never entered, whatever terrain a created map gave it: it reads as a
+  // Map Border hex, so only the refusal of the step into it is left to work out.
+  if (IsOffMap(g, hex)) {
+    info.Terrain = TerMapBorder;
+    info.StackOk = true;
+    return;
+  }
   const HexRec& h = g.Hex(hex);
 
   // The layers from the top down, as the terrain queries read them.
