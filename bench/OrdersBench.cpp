@@ -104,7 +104,8 @@ StressSelection StressBattleSelection(Frontend& fe) {
       if (around[d] != NoHex && g->Hex(around[d]).UnitCnt == 0 && HexMoveTerrain(*g, around[d]) == TerClear) beside = around[d];
     }
     if (beside == NoHex) continue;
-    MoveUnitTo(*g, fe, enemy, beside);
+    Outcome unseen;
+    MoveUnitTo(*g, enemy, beside, unseen);
     ComputeZonesOfControl(*g);
     s.Attack = Order{OrderKind::Attack, n, beside};
     if (!Apply(*g, fe, Order{OrderKind::SelectUnit, n}) || !WhyNot(*g, s.Attack).empty()) return s;

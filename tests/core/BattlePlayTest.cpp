@@ -103,7 +103,7 @@ int32_t MoveSomeStacks(Game& g, Frontend& fe, int32_t maxStacks) {
     const std::vector<int32_t> reach = TowardsTheEnemy(g, u.Side);
     if (g.Play.MovingList.empty() || reach.empty()) continue;
     const int32_t dest = reach[static_cast<size_t>(g.Rng.Draw(static_cast<int32_t>(reach.size())))];
-    if (MoveStackTo(g, fe, n, dest)) ++moved;
+    if (MoveStackTo(g, n, dest).Moved) ++moved;
   }
   return moved;
 }

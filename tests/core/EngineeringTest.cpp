@@ -182,7 +182,7 @@ TEST(WarsawUprising, BeginsWhenSupplyedSovietUnitsComeNear) {
   for (const Case& c : cases) {
     WarsawFixture f;
     c.Change(f);
-    WarsawUprising(f.G, f.Fe);
+    f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, c.Begins ? 1 : 0) << c.Name;
     EXPECT_EQ(Logged(f.Fe, "Uprising Begins in Warsaw!"), c.Begins) << c.Name;
   }
@@ -193,7 +193,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     WarsawFixture f;
     f.G.Play.WarsawState = 1;
     f.G.Rng.Script({6, 0});  // r = 7 + 0: runs on; then which unit loses the step
-    WarsawUprising(f.G, f.Fe);
+    f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, 2);
     EXPECT_EQ(f.U('G').AtkStr, 2);
     EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising: German  Losses Taken!"));
@@ -202,7 +202,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     WarsawFixture f;
     f.G.Play.WarsawState = 4;
     f.G.Rng.Script({6});  // 6 + 4 > 9
-    WarsawUprising(f.G, f.Fe);
+    f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
     EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising Ends."));
     EXPECT_EQ(f.U('G').AtkStr, 3);
@@ -211,7 +211,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     WarsawFixture f;
     f.G.Play.WarsawState = 10;
     f.G.Rng.Script({0});  // any roll ends it now
-    WarsawUprising(f.G, f.Fe);
+    f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
   }
   // Warsaw held by the Soviet side, and empty, at state 2 with the roll 0 + 2 (runs on).
@@ -228,7 +228,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     g.Play.WarsawState = 2;
     g.Rng.Script({0});
     RecordingFrontend fe;
-    WarsawUprising(g, fe);
+    fe.Present(WarsawUprising(g));
     EXPECT_EQ(g.Play.WarsawState, h.State) << h.Picture;
     if (h.Line != nullptr) {
       EXPECT_TRUE(Logged(fe, h.Line)) << h.Picture;

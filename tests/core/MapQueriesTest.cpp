@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "rules/HexContents.h"
@@ -7,6 +9,7 @@
 #include "rules/HexTerrain.h"
 #include "rules/MapSearches.h"
 #include "state/Text.h"
+#include "turn/Score.h"
 
 namespace ov {
 namespace {
@@ -267,7 +270,9 @@ TEST(MapSearches, VictoryPointsGoToTheSideOfTheTopLandUnit) {
   b.Kind('B', 30);
   Game g = b.Build();
   g.Hex(b.HexOf('A')).HexVP = 5;
-  EXPECT_EQ(VictoryPointBalance(g), 3);  // German 5 against Soviet 1 + 1 under the naval unit
+  const std::array<int32_t, 3> expected{0, 5, 2};  // German 5 against Soviet 1 + 1 under the naval unit
+  EXPECT_EQ(HeldVictoryPoints(g), expected);
+  RecordScore(g);
   EXPECT_EQ(g.Play.ScoreTable[1], 5);
   EXPECT_EQ(g.Play.ScoreTable[2], 2);
 }

@@ -12,14 +12,18 @@
 namespace ov {
 namespace {
 
-// The cost of the step from -> to for a stack, with the moving state set up as a search
+// The price of the step from -> to for a stack, with the moving state set up as a search
 // would set it.
-int32_t CostFor(Game& g, const std::vector<int32_t>& list, int32_t from, int32_t to) {
+StepPrice PriceFor(Game& g, const std::vector<int32_t>& list, int32_t from, int32_t to, bool retreat) {
   g.Play.MovingList = list;
-  StackMoveClass(g, list, g.Unit(list.front()).OnRail != 0 && !g.Play.RetreatMode, g.Play.RetreatMode);
+  StackMoveClass(g, list, g.Unit(list.front()).OnRail != 0 && !retreat, retreat);
   g.Play.MoverAtk = 0;
   for (int32_t n : list) g.Play.MoverAtk += g.Unit(n).AtkStr;
-  return MoveCost(g, list.front(), from, to);
+  return MoveCost(g, list.front(), from, to, retreat);
+}
+
+int32_t CostFor(Game& g, const std::vector<int32_t>& list, int32_t from, int32_t to, bool retreat = false) {
+  return PriceFor(g, list, from, to, retreat).Cost;
 }
 
 // Unit kinds by type: motorised Panzer, foot Infantry, support Artillery, naval Flotilla.
@@ -65,8 +69,7 @@ TEST(MoveCost, CrossingRiversByKindOfUnitAndBridge) {
     MapBuilder b(c.picture);
     b.Kind('A', c.type);
     Game g = b.Build();
-    g.Play.RetreatMode = c.retreat;
-    EXPECT_EQ(CostFor(g, {b.UnitNo('A')}, b.At(0, 0), b.At(0, 1)), c.cost)
+    EXPECT_EQ(CostFor(g, {b.UnitNo('A')}, b.At(0, 0), b.At(0, 1), c.retreat), c.cost)
         << c.picture << " type " << c.type << (c.retreat ? " retreat" : "");
   }
 }
@@ -163,10 +166,8 @@ TEST(MoveCost, EnemyHexesZonesAndStackingBlock) {
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 0), b.At(0, 0)), MoveBlocked);
   g.Unit(a).Hex = b.At(0, 2);
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 2), b.At(0, 3)), MoveBlocked);  // eight German ground units already
-  g.Play.RetreatMode = true;
   g.Unit(a).Hex = b.At(0, 3);
-  EXPECT_EQ(CostFor(g, {a}, b.At(0, 3), b.At(0, 2)), MoveEnemyZoc);
-  g.Play.RetreatMode = false;
+  EXPECT_EQ(CostFor(g, {a}, b.At(0, 3), b.At(0, 2), true), MoveEnemyZoc);
   g.Play.ForceMove = true;
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 3), b.At(0, 2)), MoveEnemyZoc);
 }
@@ -209,8 +210,7 @@ TEST(MoveCost, TheStartHexIsLeftFreely) {
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 1), b.At(0, 2)), 2);  // StartHex is its hex
   g.Unit(a).StartHex = b.At(0, 0);
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 1), b.At(0, 2)), 4);  // 3 against 3: column 5
-  g.Play.RetreatMode = true;
-  EXPECT_EQ(CostFor(g, {a}, b.At(0, 1), b.At(0, 2)), 2);  // retreats pay no exit cost
+  EXPECT_EQ(CostFor(g, {a}, b.At(0, 1), b.At(0, 2), true), 2);  // retreats pay no exit cost
 }
 
 TEST(MoveCost, RailStepsFollowTheRailLines) {
@@ -219,7 +219,7 @@ TEST(MoveCost, RailStepsFollowTheRailLines) {
   const int32_t a = b.UnitNo('A');
   g.Unit(a).OnRail = 1;
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 0), b.At(0, 1)), 1);
-  EXPECT_EQ(g.Play.ClassMoveCost[RailMoveClass], 1);
+  EXPECT_EQ(PriceFor(g, {a}, b.At(0, 0), b.At(0, 1), false).PerClass[RailMoveClass], 1);
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 1), b.At(0, 2)), 2);  // light rail
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 2), b.At(0, 3)), MoveNoRail);
   EXPECT_EQ(CostFor(g, {a}, b.At(0, 4), b.At(0, 5)), MoveRailCut);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "MapBuilder.h"
@@ -20,6 +21,13 @@ std::string Letters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
   return out;
+}
+
+// Moves as an order does: the move, then what it shows played through the front end.
+bool MoveShown(Game& g, RecordingFrontend& fe, int32_t unit, int32_t dest) {
+  const MoveResult r = MoveStackTo(g, unit, dest);
+  fe.Present(r.Shown);
+  return r.Moved;
 }
 
 // Selects unit as the command layer would: its moving list and reach.
@@ -58,7 +66,7 @@ TEST(MoveStackTo, MovesTheStackHexByHexAndKeepsItsOrder) {
   const int32_t a = b.UnitNo('A');
   Select(g, a);
   const int32_t dest = b.At(0, 2);
-  ASSERT_TRUE(MoveStackTo(g, fe, a, dest));
+  ASSERT_TRUE(MoveShown(g, fe, a, dest));
   EXPECT_EQ(Letters(g, dest), "ABC");
   EXPECT_EQ(g.Hex(b.At(0, 0)).UnitCnt, 0);
   for (char c : std::string("ABC")) {
@@ -76,6 +84,32 @@ TEST(MoveStackTo, MovesTheStackHexByHexAndKeepsItsOrder) {
   EXPECT_NE(g.Hex(b.At(0, 3)).ZocStrGer, 0);  // zones rebuilt from the new hex
 }
 
+// The walk is shown after the move is over, from the stacks each step left behind.
+TEST(MoveStackTo, ShowsTheWalkFromTheStacksAsTheyStoodStepByStep) {
+  MapBuilder b(".AB  .  .C");
+  Game g = b.Build();
+  const int32_t a = b.UnitNo('A');
+  Select(g, a);
+  const MoveResult r = MoveStackTo(g, a, b.At(0, 2));
+  ASSERT_TRUE(r.Moved);
+  std::vector<std::string> walk;
+  for (const Beat& beat : r.Shown.Beats) {
+    const auto* stacks = std::get_if<beat::Stacks>(&beat);
+    if (stacks == nullptr) continue;
+    std::string line;
+    for (const ShownStack& s : stacks->Hexes) {
+      line += std::to_string(s.Hex - b.At(0, 0)) + ":";
+      for (int32_t n : s.Units) line += TextOf(g.Unit(n).Name)[0];
+      line += " ";
+    }
+    walk.push_back(line);
+  }
+  // The bottom unit goes first, each unit hex by hex; the stack ends as it began.
+  const std::vector<std::string> expected = {"0:AB 1: 2:C ", "0:A 1:B ", "1: 2:BC ", "0: 1:A ", "1: 2:ABC "};
+  EXPECT_EQ(walk, expected);
+  EXPECT_TRUE(std::holds_alternative<beat::Settle>(r.Shown.Beats.back()));
+}
+
 TEST(MoveStackTo, WithoutDetailOrUnseenTheMoveIsOneStepAndSilent) {
   MapBuilder b(".A  .  .");
   Game g = b.Build();
@@ -83,14 +117,14 @@ TEST(MoveStackTo, WithoutDetailOrUnseenTheMoveIsOneStepAndSilent) {
   RecordingFrontend fe;
   const int32_t a = b.UnitNo('A');
   Select(g, a);
-  ASSERT_TRUE(MoveStackTo(g, fe, a, b.At(0, 2)));
+  ASSERT_TRUE(MoveShown(g, fe, a, b.At(0, 2)));
   EXPECT_EQ(fe.Delays, std::vector<int>{50});
 
   Game hidden = b.Build();
   hidden.Unit(a).VisFlag = 0;
   RecordingFrontend quiet;
   Select(hidden, a);
-  ASSERT_TRUE(MoveStackTo(hidden, quiet, a, b.At(0, 2)));
+  ASSERT_TRUE(MoveShown(hidden, quiet, a, b.At(0, 2)));
   EXPECT_TRUE(quiet.Sounds.empty());
   EXPECT_TRUE(quiet.Delays.empty());
   EXPECT_TRUE(quiet.RedrawnHexes.empty());
@@ -104,14 +138,14 @@ TEST(MoveStackTo, RefusesAFullHexAndUnreachedHexes) {
   Select(g, a);
   ASSERT_NE(g.Hex(b.At(0, 1)).FloodDir, 0);
   // The hex filled up after the reach was computed: six Soviet units take no seventh.
-  MoveUnitTo(g, fe, b.UnitNo('g'), b.At(0, 1));
-  fe.Sounds.clear();
-  EXPECT_FALSE(MoveStackTo(g, fe, a, b.At(0, 1)));
+  Outcome unseen;
+  MoveUnitTo(g, b.UnitNo('g'), b.At(0, 1), unseen);
+  EXPECT_FALSE(MoveShown(g, fe, a, b.At(0, 1)));
   EXPECT_EQ(fe.Sounds, std::vector<int>{17});
   EXPECT_EQ(g.View.ShowReach, 1);
   EXPECT_EQ(g.Unit(a).Hex, b.At(0, 0));
-  EXPECT_FALSE(MoveStackTo(g, fe, a, b.At(0, 3)));  // not in the reach
-  EXPECT_FALSE(MoveStackTo(g, fe, a, b.At(0, 0)));  // its own hex
+  EXPECT_FALSE(MoveShown(g, fe, a, b.At(0, 3)));  // not in the reach
+  EXPECT_FALSE(MoveShown(g, fe, a, b.At(0, 0)));  // its own hex
   EXPECT_EQ(g.Unit(a).Hex, b.At(0, 0));
 }
 
@@ -123,7 +157,7 @@ TEST(MoveStackTo, UnitModeMovesOneUnitAndRailPaysRailPoints) {
   const int32_t a = b.UnitNo('A');
   g.Unit(a).OnRail = 1;
   Select(g, a);
-  ASSERT_TRUE(MoveStackTo(g, fe, a, b.At(0, 2)));
+  ASSERT_TRUE(MoveShown(g, fe, a, b.At(0, 2)));
   EXPECT_EQ(Letters(g, b.At(0, 0)), "B");
   EXPECT_EQ(g.Unit(a).RailMP, 18);
   EXPECT_EQ(g.Unit(a).MPLeft, 6);  // rail moves cost no movement points
@@ -138,7 +172,7 @@ TEST(MoveStackTo, AnAirUnitRelocates) {
   RecordingFrontend fe;
   const int32_t a = b.UnitNo('A');
   Select(g, a);
-  ASSERT_TRUE(MoveStackTo(g, fe, a, b.At(0, 2)));
+  ASSERT_TRUE(MoveShown(g, fe, a, b.At(0, 2)));
   EXPECT_EQ(g.Unit(a).AirMission, MsnRelocate);
   EXPECT_EQ(g.Unit(a).AirReady, 2);
   EXPECT_EQ(Letters(g, b.At(0, 2)), "AB");
@@ -148,13 +182,13 @@ TEST(MoveStackTo, AnAirUnitRelocates) {
 TEST(MoveUnitTo, PutsTheUnitOnTopAndNeverOverfillsAHex) {
   MapBuilder b(".A  .BC");
   Game g = b.Build();
-  RecordingFrontend fe;
-  ASSERT_TRUE(MoveUnitTo(g, fe, b.UnitNo('A'), b.At(0, 1)));
+  Outcome shown;
+  ASSERT_TRUE(MoveUnitTo(g, b.UnitNo('A'), b.At(0, 1), shown));
   EXPECT_EQ(Letters(g, b.At(0, 1)), "ABC");
   EXPECT_EQ(g.Hex(b.At(0, 0)).UnitCnt, 0);
-  EXPECT_FALSE(MoveUnitTo(g, fe, b.UnitNo('A'), b.At(0, 1)));
+  EXPECT_FALSE(MoveUnitTo(g, b.UnitNo('A'), b.At(0, 1), shown));
   g.Hex(b.At(0, 0)).UnitCnt = MaxStack;
-  EXPECT_FALSE(MoveUnitTo(g, fe, b.UnitNo('A'), b.At(0, 0)));
+  EXPECT_FALSE(MoveUnitTo(g, b.UnitNo('A'), b.At(0, 0), shown));
 }
 
 TEST(MoveSound, ByModeKindAndRail) {
@@ -289,7 +323,7 @@ TEST(Efficiency, LosingEfficiencyAtShotMakesRabble) {
   EXPECT_EQ(g.Unit(c).Fatigue, 0);
 }
 
-TEST(HexMovePoints, FewestInTheStackOrTheTopUnit) {
+TEST(ShownMovePoints, FewestInTheStackOrTheTopUnit) {
   MapBuilder b(".ABC");
   b.Kind('C', 26);
   b.Set('A', [](UnitRec& u) { u.MPLeft = 5; u.RailMP = 3; });
@@ -297,11 +331,12 @@ TEST(HexMovePoints, FewestInTheStackOrTheTopUnit) {
   b.Set('C', [](UnitRec& u) { u.MPLeft = 1; });
   Game g = b.Build();
   const int32_t hex = b.At(0, 0);
-  EXPECT_EQ(HexMovePoints(g, hex, b.UnitNo('A'), false), 2);
-  EXPECT_EQ(HexMovePoints(g, hex, b.UnitNo('A'), true), 3);
-  EXPECT_EQ(HexMovePoints(g, hex, b.UnitNo('C'), false), 1);  // an air unit's own points
+  EXPECT_EQ(ShownMovePoints(g, hex, b.UnitNo('A'), false), 2);
+  EXPECT_EQ(ShownMovePoints(g, hex, b.UnitNo('A'), true), 3);
+  EXPECT_EQ(ShownMovePoints(g, hex, b.UnitNo('C'), false), 1);  // an air unit's own points
   g.Play.CmdMode = CmdUnit;
-  EXPECT_EQ(HexMovePoints(g, hex, b.UnitNo('B'), false), 5);  // the top unit's
+  EXPECT_EQ(ShownMovePoints(g, hex, b.UnitNo('B'), false), 5);  // the top unit's
+  MarkShownClassesPresent(g, hex, b.UnitNo('B'));
   EXPECT_EQ(g.Play.ClassPresent[CatLeg], 1);
 }
 

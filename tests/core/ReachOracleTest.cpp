@@ -104,7 +104,7 @@ TEST(ReachOracle, FastSearchGivesTheLiteralMarksOnGeneratedBattles) {
       if (rng() % 8 == 0) fast.Play.RetreatMode = literal.Play.RetreatMode = !fast.Play.RetreatMode;
       if (rng() % 8 == 0) fast.Play.ForceMove = literal.Play.ForceMove = !fast.Play.ForceMove;
 
-      const bool a = ComputeMoveRange(fast, list);
+      const bool a = fast.Play.RetreatMode ? ComputeRetreatRange(fast, list) : ComputeMoveRange(fast, list);
       const bool b = LiteralComputeMoveRange(literal, list);
       ASSERT_EQ(a, b) << "seed " << seed << " search " << k;
       const std::string diff = ReachDifference(fast, literal);
@@ -121,8 +121,9 @@ TEST(ReachOracle, FastSearchGivesTheLiteralMarksOnGeneratedBattles) {
         if (fast.Play.ClassPresent[0] > 1) ++cover.MixedClasses;
         // Move the leader to a reached hex in both games, as a player would, and go on.
         const int32_t dest = reached[rng() % reached.size()];
-        MoveUnitTo(fast, silent, unit, dest);
-        MoveUnitTo(literal, silent, unit, dest);
+        Outcome unseen;
+        MoveUnitTo(fast, unit, dest, unseen);
+        MoveUnitTo(literal, unit, dest, unseen);
         ComputeZonesOfControl(fast);
         ComputeZonesOfControl(literal);
       }

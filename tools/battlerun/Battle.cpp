@@ -15,10 +15,10 @@
 #include "files/ScenarioInit.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/StateHash.h"
-#include "rules/MapSearches.h"
 #include "session/Driver.h"
 #include "state/Game.h"
 #include "state/Random.h"
+#include "turn/Score.h"
 
 namespace ov {
 
@@ -123,7 +123,7 @@ BattleOutcome PlayBattle(const BattleSetup& s) {
     }
     report(when);
   }
-  VictoryPointBalance(g);
+  RecordScore(g);
   out.SideTurns = sideTurns;
   out.Points[1] = g.Play.ScoreTable[1];
   out.Points[2] = g.Play.ScoreTable[2];

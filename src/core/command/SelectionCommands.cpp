@@ -90,7 +90,7 @@ PanelText BoardRailSystem(Game& g, Frontend& fe) {
   fe.PlaySoundNo(SoundAccepted, SoundMode::Async);
   fe.DisplayMap();
   // Reading the rail points marks the classes aboard as present for the path traced next.
-  static_cast<void>(HexMovePoints(g, g.Unit(unit).Hex, unit, true));
+  MarkShownClassesPresent(g, g.Unit(unit).Hex, unit);
   fe.EnableCommand(Cmd::BoardRail, false);
   fe.EnableCommand(Cmd::LeaveRail, false);
   if (g.Play.AIPlaying == 0) fe.PlaySoundNo(SoundBoarded, SoundMode::Async);

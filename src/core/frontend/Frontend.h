@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "frontend/Commands.h"
+#include "frontend/Presenter.h"
 
 namespace ov {
-
-// How a sound plays: while the game goes on, or holding the game until it has played.
-enum class SoundMode { Async = 1, Sync = 2 };
 
 struct VictoryScreen;    // reports/Victory.h
 struct HandOverReport;   // reports/PlayByEmail.h
@@ -29,9 +27,11 @@ struct SheetSize {
   int32_t Height = 0;
 };
 
-class Frontend {
+class Frontend : public Presenter {
  public:
-  virtual ~Frontend() = default;
+  // Plays the beats through the calls below, one by one; a walk is shown by redrawing the
+  // hexes it passes as they are now.
+  void Present(const Outcome& o) override;
 
   // The command bar: colour kind 0..6; log appends the line to the action log; delay
   // holds the game for that many milliseconds afterwards.

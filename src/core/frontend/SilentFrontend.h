@@ -10,6 +10,8 @@ class SilentFrontend : public Frontend {
   // The answer every Yes/No message box gets.
   explicit SilentFrontend(MsgResult answer = MsgResult::Ok) : Answer(answer) {}
 
+  // Nothing is shown, so an outcome costs nothing to present.
+  void Present(const Outcome&) override {}
   void ShowStatus(const std::string&, int, bool, int) override {}
   void LogLine(const std::string&) override {}
   void MessageBox(const std::string&, const std::string&) override {}

@@ -39,7 +39,9 @@ Cmd BringToTopCommand(int32_t kind) {
 void MoveSelection(Game& g, Frontend& fe, const Order& o) {
   const int32_t from = g.Unit(o.Unit).Hex;
   const bool seen = SeenBySide(g.Unit(o.Unit), WatchingSide(g));
-  if (!MoveStackTo(g, fe, o.Unit, o.Hex)) return;
+  const MoveResult move = MoveStackTo(g, o.Unit, o.Hex);
+  fe.Present(move.Shown);
+  if (!move.Moved) return;
   // The player reads afterwards what the computer or an adjutant did, as far as seen.
   if (g.Play.AIPlaying != 0) {
     if (const std::string line = WatchedMoveLine(g, o.Unit, from, seen); !line.empty()) fe.LogLine(line);
@@ -51,6 +53,14 @@ void MoveSelection(Game& g, Frontend& fe, const Order& o) {
   for (int32_t n : StackOf(g, g.Unit(o.Unit).Hex)) {
     if (const std::string warning = HQOffRoadWarning(g, n); !warning.empty()) fe.ShowStatus(warning, 4, true, 0);
   }
+}
+
+// The demolisher is selected, then the player hears and reads how the charges went.
+void DemolishWith(Game& g, Frontend& fe, int32_t unit) {
+  const int32_t demolisher = Demolisher(g, unit);
+  const Outcome shown = Demolish(g, unit);
+  if (demolisher != 0) SelectUnit(g, fe, demolisher, false, false);
+  fe.Present(shown);
 }
 
 void CarryOut(Game& g, Frontend& fe, const Order& o) {
@@ -76,8 +86,8 @@ void CarryOut(Game& g, Frontend& fe, const Order& o) {
     case OrderKind::Bombing: FlyBombing(g, fe, o.Hex); break;
     case OrderKind::Recon: FlyRecon(g, fe, o.Hex); break;
     case OrderKind::RelocateWing: RelocateWing(g, fe, o.Arg, o.Hex); break;
-    case OrderKind::Repair: StartRepair(g, fe, o.Hex); break;
-    case OrderKind::Demolish: Demolish(g, fe, o.Unit); break;
+    case OrderKind::Repair: fe.Present(StartRepair(g, o.Hex)); break;
+    case OrderKind::Demolish: DemolishWith(g, fe, o.Unit); break;
     case OrderKind::AirMission: SetAirMission(g, o.Unit, o.Arg); break;
     case OrderKind::AirAdjutant: CallAirAdjutant(g, fe); break;
     case OrderKind::GroundAdjutant: CallGroundAdjutant(g, fe); break;

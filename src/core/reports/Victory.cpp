@@ -5,6 +5,7 @@
 #include "frontend/Frontend.h"
 #include "rules/MapSearches.h"
 #include "state/Game.h"
+#include "turn/Score.h"
 
 namespace ov {
 
@@ -50,7 +51,7 @@ Verdict VerdictOf(const Game& g) {
 }
 
 Verdict DecideVictory(Game& g) {
-  VictoryPointBalance(g);
+  RecordScore(g);
   return VerdictOf(g);
 }
 

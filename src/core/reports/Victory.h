@@ -25,7 +25,7 @@ struct Verdict {
 };
 // The verdict on the points each side holds now.
 Verdict VerdictOf(const Game& g);
-// The same, keeping the points as VPTotal (VictoryPointBalance).
+// The same, keeping the points as the score (RecordScore).
 Verdict DecideVictory(Game& g);
 
 // "Victory Status: German Marginal Victory" and the like: the level the victory screen

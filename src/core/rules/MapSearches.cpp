@@ -1,7 +1,6 @@
 #include "rules/MapSearches.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -114,13 +113,6 @@ std::array<int32_t, 3> HeldVictoryPoints(const Game& g) {
     if (side == SideGerman || side == SideSoviet) total[static_cast<size_t>(side)] += vp;
   }
   return total;
-}
-
-int32_t VictoryPointBalance(Game& g) {
-  const std::array<int32_t, 3> total = HeldVictoryPoints(g);
-  g.Play.ScoreTable[1] = total[SideGerman];
-  g.Play.ScoreTable[2] = total[SideSoviet];
-  return std::abs(total[SideGerman] - total[SideSoviet]);
 }
 
 int32_t AddToHexSet(Game& g, Frontend& fe, int32_t hex) {

@@ -39,8 +39,6 @@ bool SovietNearby(const Game& g, int32_t hex);
 
 // Victory points of the hexes each side holds with a land unit, by side (entry 0 unused).
 std::array<int32_t, 3> HeldVictoryPoints(const Game& g);
-// The same kept as VPTotal (ScoreTable entries 1 and 2); the result is the absolute difference.
-int32_t VictoryPointBalance(Game& g);
 
 // Adds hex to ReinfHexList unless it is there; returns hex when added, else 0. A full
 // list is reported in a "Diagnostic" box.

@@ -59,17 +59,16 @@ int32_t StackMoveClass(Game& g, std::span<const int32_t> list, bool rail, bool r
   return p.ClassMP[static_cast<size_t>(p.GovClass)];
 }
 
-int32_t MoveCost(Game& g, int32_t unit, int32_t from, int32_t to) {
-  const Mover m = MoverOf(g, unit, g.Play.MovingList);
+StepPrice MoveCost(const Game& g, int32_t unit, int32_t from, int32_t to, bool retreat) {
+  const Mover m = MoverOf(g, unit, g.Play.MovingList, retreat);
   const int32_t dir = g.ValidHex(to) ? HexDirection(g, from, to).DirFrom : 0;
   HexStepInfo fromInfo;
   HexStepInfo toInfo;
   ReadStepInfo(g, m, from, fromInfo);
   ReadStepInfo(g, m, to, toInfo);
-  ClassCosts cost{};
-  const int32_t result = StepCost(m, fromInfo, toInfo, g.ValidHex(to) ? to : -1, dir, cost);
-  g.Play.ClassMoveCost = cost;
-  return result;
+  StepPrice price;
+  price.Cost = StepCost(m, fromInfo, toInfo, g.ValidHex(to) ? to : -1, dir, price.PerClass);
+  return price;
 }
 
 }  // namespace ov

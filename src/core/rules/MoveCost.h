@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "rules/MoveStep.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -26,10 +27,16 @@ enum MoveRefusal : int32_t {
 // points per class) and returns the movement points of the governing class.
 int32_t StackMoveClass(Game& g, std::span<const int32_t> list, bool rail, bool retreat);
 
-// The cost for GovClass of the step from -> to (adjacent hexes) of the stack whose first
-// unit is unit, or a MoveRefusal; every class's cost goes to ClassMoveCost. Reads the
-// state StackMoveClass and ComputeMoveRange set: the moving list, the classes present,
-// MoverAtk, RetreatMode and ForceMove; rail costs apply when GovClass is rail.
-int32_t MoveCost(Game& g, int32_t unit, int32_t from, int32_t to);
+// What one step costs: GovClass's cost or a MoveRefusal, and each class's cost.
+struct StepPrice {
+  int32_t Cost = MoveBlocked;
+  ClassCosts PerClass{};
+};
+
+// The price of the step from -> to (adjacent hexes) of the stack whose first unit is unit,
+// as a move or as a retreat. Reads the state StackMoveClass and ComputeMoveRange set: the
+// moving list, the classes present, MoverAtk and ForceMove; rail costs apply when GovClass
+// is rail.
+StepPrice MoveCost(const Game& g, int32_t unit, int32_t from, int32_t to, bool retreat);
 
 }  // namespace ov

@@ -172,6 +172,35 @@ void MarkRelocationTargets(Game& g, const UnitRec& u) {
   }
 }
 
+bool MarkReach(Game& g, std::span<const int32_t> list, bool retreat) {
+  ClearFloodMarks(g);
+  g.Search.ReachUnit = 0;
+  if (list.empty() || !g.ValidUnit(list.front())) return false;
+  const int32_t unit = list.front();
+  const UnitRec& u = g.Unit(unit);
+  const bool air = IsAirUnit(u);
+  if (!g.ValidHex(u.Hex) || (!air && IsOffMap(g, u.Hex))) return false;
+  if (!g.Play.ForceMove && u.CSSrc == 0 && u.IsHQ == 0) return false;
+
+  const int32_t points = StackMoveClass(g, list, !retreat && u.OnRail != 0, retreat);
+  g.Play.MoverAtk = 0;
+  for (int32_t n : list) {
+    if (g.ValidUnit(n)) g.Play.MoverAtk += g.Unit(n).AtkStr;
+  }
+  if (points == 0) return false;
+  if (g.Play.GovClass == CatAir) {
+    MarkRelocationTargets(g, u);
+    return false;
+  }
+
+  const Mover m = MoverOf(g, unit, list, retreat);
+  ReachSearch search(g, m);
+  bool seeded = false;
+  for (int32_t d = 1; d <= 6; ++d) seeded = search.Wave(d) || seeded;
+  search.Publish();
+  return seeded;
+}
+
 }  // namespace
 
 void ClearFloodMarks(Game& g) { ClearMarkedHexes(g.Search.Flood, g.HexTable, ClearFloodOf); }
@@ -197,34 +226,8 @@ std::vector<int32_t> ReachedHexes(const Game& g) {
   return out;
 }
 
-bool ComputeMoveRange(Game& g, std::span<const int32_t> list) {
-  ClearFloodMarks(g);
-  g.Search.ReachUnit = 0;
-  if (list.empty() || !g.ValidUnit(list.front())) return false;
-  const int32_t unit = list.front();
-  const UnitRec& u = g.Unit(unit);
-  const bool air = IsAirUnit(u);
-  if (!g.ValidHex(u.Hex) || (!air && IsOffMap(g, u.Hex))) return false;
-  if (!g.Play.ForceMove && u.CSSrc == 0 && u.IsHQ == 0) return false;
+bool ComputeMoveRange(Game& g, std::span<const int32_t> list) { return MarkReach(g, list, false); }
 
-  const bool retreat = g.Play.RetreatMode;
-  const int32_t points = StackMoveClass(g, list, !retreat && u.OnRail != 0, retreat);
-  g.Play.MoverAtk = 0;
-  for (int32_t n : list) {
-    if (g.ValidUnit(n)) g.Play.MoverAtk += g.Unit(n).AtkStr;
-  }
-  if (points == 0) return false;
-  if (g.Play.GovClass == CatAir) {
-    MarkRelocationTargets(g, u);
-    return false;
-  }
-
-  const Mover m = MoverOf(g, unit, list);
-  ReachSearch search(g, m);
-  bool seeded = false;
-  for (int32_t d = 1; d <= 6; ++d) seeded = search.Wave(d) || seeded;
-  search.Publish();
-  return seeded;
-}
+bool ComputeRetreatRange(Game& g, std::span<const int32_t> list) { return MarkReach(g, list, true); }
 
 }  // namespace ov

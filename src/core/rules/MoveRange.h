@@ -21,6 +21,9 @@ namespace ov {
 // taken. An air unit only marks its relocation targets and returns false. The stacking of
 // every step is tested for the units of list.
 bool ComputeMoveRange(Game& g, std::span<const int32_t> list);
+// The same for a stack driven back by combat: 9 points a class, no unbridged major river,
+// no enemy zone of control, no rail.
+bool ComputeRetreatRange(Game& g, std::span<const int32_t> list);
 
 // Clears FloodDir, FloodCost and ClassCost of every hex that holds them.
 void ClearFloodMarks(Game& g);

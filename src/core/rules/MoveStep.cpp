@@ -79,7 +79,7 @@ int32_t RiverCost(const Mover& m, const HexStepInfo& marker, int32_t side, bool 
 
 }  // namespace
 
-Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list) {
+Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list, bool retreat) {
   Mover m;
   const UnitRec& u = g.Unit(unit);
   m.Unit = unit;
@@ -89,7 +89,7 @@ Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list) {
   m.Joining = CountJoining(g, 0, list);
   m.Gov = g.Play.GovClass;
   m.Rail = m.Gov == RailMoveClass;
-  m.Retreat = g.Play.RetreatMode;
+  m.Retreat = retreat;
   m.Force = g.Play.ForceMove;
   m.Weather = g.Play.Weather;
   m.MoverAtk = g.Play.MoverAtk;

@@ -29,8 +29,9 @@ struct Mover {
 
 using ClassCosts = std::array<int32_t, 7>;
 
-// The mover of the stack headed by unit, from the game's movement state.
-Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list);
+// The mover of the stack headed by unit, from the game's movement state; retreat: the stack
+// is driven back by combat.
+Mover MoverOf(const Game& g, int32_t unit, std::span<const int32_t> list, bool retreat);
 
 // What a step into or out of hex needs to know, read in one pass over its layers and stack.
 void ReadStepInfo(const Game& g, const Mover& m, int32_t hex, HexStepInfo& info);

@@ -26,6 +26,41 @@ bool UnitMode(const Game& g, int32_t unit) { return g.Play.CmdMode == CmdUnit ||
 
 bool CanBeSeen(const UnitRec& u) { return u.VisFlag != 0; }
 
+ShownStack StackNow(const Game& g, int32_t hex) {
+  const auto stack = StackOf(g, hex);
+  return {hex, std::vector<int32_t>(stack.begin(), stack.end())};
+}
+
+// MoveUnitTo; a step of a walk also gives the two stacks as they stand after it, since the
+// walk is shown once the whole move is over.
+bool StepUnit(Game& g, int32_t unit, int32_t hex, Outcome& shown, bool walk) {
+  UnitRec& u = g.Unit(unit);
+  if (!g.ValidHex(hex) || hex == u.Hex || g.Hex(hex).UnitCnt >= MaxStack) return false;
+  const int32_t old = u.Hex;
+  const bool seenBefore = CanBeSeen(u);
+  ShiftHexList(g, hex);
+  HexRec& h = g.Hex(hex);
+  h.StackUnit[1] = unit;
+  ++h.UnitCnt;
+  u.Hex = hex;
+  RemoveUnitFromHex(g, unit, old);
+  SightWhereItStands(g, unit);
+  // Moves the player cannot see are neither shown nor waited for; a unit that walks out of
+  // sight is wiped from where it was last seen.
+  if (seenBefore || CanBeSeen(u)) {
+    if (walk) {
+      beat::Stacks now;
+      if (g.ValidHex(old)) now.Hexes.push_back(StackNow(g, old));
+      now.Hexes.push_back(StackNow(g, hex));
+      shown.Add(std::move(now));
+    }
+    if (g.ValidHex(old)) shown.Add(beat::Redraw{old});
+    shown.Add(beat::Redraw{hex});
+    shown.Add(beat::Wait{StepDelayMs});
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<int32_t> BuildMovingList(const Game& g, int32_t unit, MovingListKind kind) {
@@ -70,27 +105,7 @@ int32_t MoveSoundNo(const Game& g, int32_t unit) {
   return sound;
 }
 
-bool MoveUnitTo(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
-  UnitRec& u = g.Unit(unit);
-  if (!g.ValidHex(hex) || hex == u.Hex || g.Hex(hex).UnitCnt >= MaxStack) return false;
-  const int32_t old = u.Hex;
-  const bool seenBefore = CanBeSeen(u);
-  ShiftHexList(g, hex);
-  HexRec& h = g.Hex(hex);
-  h.StackUnit[1] = unit;
-  ++h.UnitCnt;
-  u.Hex = hex;
-  RemoveUnitFromHex(g, unit, old);
-  SightWhereItStands(g, unit);
-  // Moves the player cannot see are neither shown nor waited for; a unit that walks out of
-  // sight is wiped from where it was last seen.
-  if (seenBefore || CanBeSeen(u)) {
-    if (g.ValidHex(old)) fe.RedrawHex(old);
-    fe.RedrawHex(hex);
-    fe.DelayMs(StepDelayMs);
-  }
-  return true;
-}
+bool MoveUnitTo(Game& g, int32_t unit, int32_t hex, Outcome& shown) { return StepUnit(g, unit, hex, shown, false); }
 
 int32_t ApplyMoveFatigue(Game& g, int32_t unit, int32_t dest) {
   UnitRec& u = g.Unit(unit);
@@ -109,41 +124,51 @@ int32_t ApplyMoveFatigue(Game& g, int32_t unit, int32_t dest) {
   return used;
 }
 
-bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
+MoveResult MoveStackTo(Game& g, int32_t unit, int32_t dest) {
+  MoveResult result;
   UnitRec& u = g.Unit(unit);
-  if (dest == u.Hex || !g.ValidHex(dest) || g.Hex(dest).FloodDir == 0) return false;
-  g.View.ShowReach = 0;
-  fe.DisplayMap();
+  if (dest == u.Hex || !g.ValidHex(dest) || g.Hex(dest).FloodDir == 0) return result;
 
   const int32_t start = u.Hex;
   const bool unitMode = UnitMode(g, unit);
   const int32_t pathLength = TracePath(g, unit, start, dest);
   const std::vector<int32_t> movers = unitMode ? std::vector<int32_t>{unit} : g.Play.MovingList;
   const bool room = unitMode ? StackingAllows(g, dest, unit) : StackingAllows(g, dest, 0, movers);
+  Outcome& shown = result.Shown;
   if (!room) {
-    fe.PlaySoundNo(SoundRefused, SoundMode::Async);
-    g.View.ShowReach = 1;
-    return false;
+    shown.Add(beat::Sound{SoundRefused, SoundMode::Async});
+    return result;
   }
   if (IsAirUnit(u)) {
     u.AirMission = MsnRelocate;
     u.AirReady = 2;
   }
   if (HexAirCount(g, start) > 0) SortHexClassLast(g, start, ClassLuftwaffe);
-  if (CanBeSeen(u)) fe.PlaySoundNo(MoveSoundNo(g, unit), SoundMode::Async);
 
   const bool byRail = u.OnRail != 0;
   const bool detailed = g.View.DetailMove != 0 && pathLength > 0;
   const std::vector<int32_t> route = g.Play.RouteList;
+  // The walk starts from the stacks as they stand now, on every hex it passes.
+  beat::Stacks before;
+  before.Hexes.push_back(StackNow(g, start));
+  if (detailed) {
+    for (size_t k = route.size() - 1; k-- > 0;) before.Hexes.push_back(StackNow(g, route[k]));
+  } else {
+    before.Hexes.push_back(StackNow(g, dest));
+  }
+  shown.Add(std::move(before));
+  shown.Add(beat::Walk{});
+  if (CanBeSeen(u)) shown.Add(beat::Sound{MoveSoundNo(g, unit), SoundMode::Async});
+
   std::vector<int32_t> moved;
   for (auto it = movers.rbegin(); it != movers.rend(); ++it) {
     const int32_t n = *it;
     if (!g.ValidUnit(n) || (byRail && g.Unit(n).OnRail == 0)) continue;
     if (detailed) {
       // The route runs from dest back to start; walk it forwards, start excluded.
-      for (size_t k = route.size() - 1; k-- > 0;) MoveUnitTo(g, fe, n, route[k]);
+      for (size_t k = route.size() - 1; k-- > 0;) StepUnit(g, n, route[k], shown, true);
     } else {
-      MoveUnitTo(g, fe, n, dest);
+      StepUnit(g, n, dest, shown, true);
     }
     moved.push_back(n);
   }
@@ -157,10 +182,10 @@ bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest) {
     if (g.ValidUnit(n)) g.Unit(n).Moved = 1;
   }
   UnitSighting(g, unit);
-  fe.DisplayMap();
+  shown.Add(beat::Settle{});
   ComputeZonesOfControl(g);
-  g.View.ShowReach = 1;
-  return true;
+  result.Moved = true;
+  return result;
 }
 
 int32_t ShownMovePoints(const Game& g, int32_t hex, int32_t unit, bool rail) {
@@ -179,8 +204,7 @@ int32_t ShownMovePoints(const Game& g, int32_t hex, int32_t unit, bool rail) {
   return fewest;
 }
 
-int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail) {
-  // The classes whose points are read count as present for the path traced next.
+void MarkShownClassesPresent(Game& g, int32_t hex, int32_t unit) {
   auto mark = [&](const UnitRec& u) {
     const int32_t c = UnitCategory(u);
     if (c >= 0 && c <= RailMoveClass) g.Play.ClassPresent[static_cast<size_t>(c)] = 1;
@@ -198,7 +222,6 @@ int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail) {
       }
     }
   }
-  return ShownMovePoints(g, hex, unit, rail);
 }
 
 }  // namespace ov

@@ -1,11 +1,11 @@
 #pragma once
-// Carrying out a move: which units go, the animation and sounds, and what the move costs
-// the units in movement points and efficiency.
+// Carrying out a move: which units go, what the player sees and hears of it, and what the
+// move costs the units in movement points and efficiency.
 
 #include <cstdint>
 #include <vector>
 
-#include "frontend/Frontend.h"
+#include "frontend/Outcome.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -20,17 +20,23 @@ enum class MovingListKind {
 // The units that move with unit, in stack order. In Unit mode, or for an air unit, unit alone.
 std::vector<int32_t> BuildMovingList(const Game& g, int32_t unit, MovingListKind kind);
 
-// Moves the selected unit (Stack mode: the moving list) to dest, a hex of the reach: refused
-// with sound 17 when the stacking does not allow it. Animates through Frontend when the unit
-// can be seen (hex by hex with DetailMove), pays the movement or rail points, marks the
-// units as moved, updates sighting and rebuilds the zones of control. The caller then
-// reselects the unit, refreshes the score and marks the formation.
-bool MoveStackTo(Game& g, Frontend& fe, int32_t unit, int32_t dest);
+// A move carried out or refused, and what the player sees and hears of it.
+struct MoveResult {
+  bool Moved = false;
+  Outcome Shown;
+};
 
-// Puts unit on top of hex and takes it out of its old one; redraws both and waits 50 ms
-// when the unit can be seen. False when hex is not on the table, is the unit's own hex or
-// holds 20 units already.
-bool MoveUnitTo(Game& g, Frontend& fe, int32_t unit, int32_t hex);
+// Moves the selected unit (Stack mode: the moving list) to dest, a hex of the reach: refused
+// with sound 17 when the stacking does not allow it. Pays the movement or rail points, marks
+// the units as moved, updates sighting and rebuilds the zones of control. Shown is the walk,
+// unit by unit (hex by hex with DetailMove) as far as the units can be seen, with the move's
+// sound. The caller then reselects the unit, refreshes the score and marks the formation.
+MoveResult MoveStackTo(Game& g, int32_t unit, int32_t dest);
+
+// Puts unit on top of hex and takes it out of its old one; when the unit can be seen, shown
+// gets a redraw of both hexes and a 50 ms wait. False when hex is not on the table, is the
+// unit's own hex or holds 20 units already.
+bool MoveUnitTo(Game& g, int32_t unit, int32_t hex, Outcome& shown);
 
 // The sound a move of unit plays.
 int32_t MoveSoundNo(const Game& g, int32_t unit);
@@ -43,7 +49,8 @@ int32_t ApplyMoveFatigue(Game& g, int32_t unit, int32_t dest);
 // fewest among the hex's non-air units (99 when none), in Unit mode the top unit's; rail
 // points with rail.
 int32_t ShownMovePoints(const Game& g, int32_t hex, int32_t unit, bool rail);
-// The same, marking the classes it read as present (ClassPresent) as the rail command does.
-int32_t HexMovePoints(Game& g, int32_t hex, int32_t unit, bool rail);
+// Marks the classes whose points ShownMovePoints reads as present (ClassPresent), as the
+// rail command does for the path traced next.
+void MarkShownClassesPresent(Game& g, int32_t hex, int32_t unit);
 
 }  // namespace ov

@@ -27,11 +27,7 @@ RetreatResult RetreatHex(Game& g, std::span<const int32_t> list, int32_t distanc
   const int32_t start = lead.Hex;
   const int32_t side = lead.Side;
 
-  const bool wasRetreating = g.Play.RetreatMode;
-  g.Play.RetreatMode = true;
-  const bool reached = ComputeMoveRange(g, list);
-  g.Play.RetreatMode = wasRetreating;
-  if (!reached) return result;
+  if (!ComputeRetreatRange(g, list)) return result;
 
   if (const int32_t city = RetreatCity(g, start, distance); city != 0) return {city, 0};
   for (int32_t d = distance; d > 0; --d) {

@@ -365,7 +365,9 @@ void RelocateWing(Game& g, Frontend& fe, int32_t source, int32_t dest) {
   const std::vector<int32_t> moving = RelocatingUnits(g, source, dest);
   const std::vector<std::string> report = RelocationReport(g, source, dest, moving);
   fe.PlaySoundNo(SoundAirMission, SoundMode::Async);
-  for (int32_t unit : moving) MoveUnitTo(g, fe, unit, dest);
+  Outcome shown;
+  for (int32_t unit : moving) MoveUnitTo(g, unit, dest, shown);
+  fe.Present(shown);
   fe.RedrawHex(source);
   // The last line stays in the command bar: the wings left behind, when any.
   for (const std::string& line : report) fe.ShowStatus(line, 2, true, 0);

@@ -38,7 +38,9 @@ std::string WhyStays(const Game& g, int32_t unit, int32_t source, int32_t dest) 
 
 bool RelocateAirUnit(Game& g, Frontend& fe, int32_t unit, int32_t hex) {
   const int32_t old = g.Unit(unit).Hex;
-  if (!MoveUnitTo(g, fe, unit, hex)) return false;
+  Outcome shown;
+  if (!MoveUnitTo(g, unit, hex, shown)) return false;
+  fe.Present(shown);
   if (g.ValidHex(old)) fe.RedrawHex(old);
   fe.PlaySoundNo(SoundAirMove, SoundMode::Sync);
   return true;

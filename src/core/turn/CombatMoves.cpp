@@ -16,9 +16,10 @@ bool MoveListAsOne(Game& g, Frontend& fe, const std::vector<int32_t>& list, int3
   const int32_t mode = g.Play.CmdMode;
   g.Play.CmdMode = CmdStack;
   g.Play.MovingList = list;
-  const bool moved = MoveStackTo(g, fe, list.front(), dest);
+  const MoveResult move = MoveStackTo(g, list.front(), dest);
   g.Play.CmdMode = mode;
-  return moved;
+  fe.Present(move.Shown);
+  return move.Moved;
 }
 
 // Combat moves whole stacks, HQs among them, without a click of the player: the log says

@@ -30,7 +30,9 @@ std::vector<int32_t> ForcedReach(Game& g, int32_t unit) {
 void MoveForced(Game& g, Frontend& fe, int32_t unit, int32_t dest, const char* why) {
   const int32_t from = g.Unit(unit).Hex;
   SelectUnit(g, fe, unit, false, false);
-  if (!MoveStackTo(g, fe, unit, dest)) return;
+  const MoveResult move = MoveStackTo(g, unit, dest);
+  fe.Present(move.Shown);
+  if (!move.Moved) return;
   fe.LogLine(std::string(TextOf(g.Unit(unit).Name)) + " " + why + " from hex " + HexLabel(g, from) + " to hex " +
              HexLabel(g, g.Unit(unit).Hex) + ".");
 }
@@ -89,7 +91,7 @@ void EndTurn(Game& g, Frontend& fe) {
   fe.ShowHexBar(NoHex);
   g.View.EditorMode = 0;
   fe.DisplayMap();
-  EngineeringRepairs(g, fe);
+  fe.Present(EngineeringRepairs(g));
 
   const int32_t cmdMode = g.Play.CmdMode;
   g.Play.CmdMode = CmdUnit;
@@ -100,7 +102,7 @@ void EndTurn(Game& g, Frontend& fe) {
   g.Play.CmdMode = cmdMode;
 
   ClearRailStatusOffRail(g);
-  if (g.Play.CurSide == SideSoviet) WarsawUprising(g, fe);
+  if (g.Play.CurSide == SideSoviet) fe.Present(WarsawUprising(g));
   g.View.FormationDisplay = formationDisplay;
   // A play-by-e-mail side-turn passes on when the other machine loads its hand-over file.
   if (g.Set.PBEMGame == 0) NextSide(g, fe);

@@ -1,6 +1,5 @@
 #include "turn/Engineering.h"
 
-#include "command/Selection.h"
 #include "rules/Efficiency.h"
 #include "rules/Engineers.h"
 #include "rules/HexContents.h"
@@ -93,30 +92,33 @@ std::string WhyNoRepair(const Game& g, int32_t fromHex, int32_t target) {
   return RepairableFrom(g, fromHex, target) ? std::string() : "That hex is out of the HQ's reach for repairs.";
 }
 
-void StartRepair(Game& g, Frontend& fe, int32_t target) {
+Outcome StartRepair(Game& g, int32_t target) {
   g.Hex(target).EngrWork = g.Play.CurSide;
-  fe.ShowStatus("Bomb/Demolitions damage repair in progress...", 6, true, 0);
-  fe.CenterOnHex(target);
-  fe.PlaySoundNo(SoundRepair, SoundMode::Async);
-  fe.DelayMs(g.Set.MsgDelay);
-  fe.LogLine("");
-  fe.DisplayMap();
+  Outcome shown;
+  shown.Add(beat::Status{"Bomb/Demolitions damage repair in progress...", 6, true, 0});
+  shown.Add(beat::Centre{target});
+  shown.Add(beat::Sound{SoundRepair, SoundMode::Async});
+  shown.Add(beat::Wait{g.Set.MsgDelay});
+  shown.Add(beat::Log{""});
+  shown.Add(beat::Map{});
+  return shown;
 }
 
-void EngineeringRepairs(Game& g, Frontend& fe) {
-  fe.ShowStatus(EngineeringText, 6, false, 0);
+Outcome EngineeringRepairs(Game& g) {
+  Outcome shown;
+  shown.Add(beat::Status{EngineeringText, 6, false, 0});
   for (int32_t h = 0; h < g.Hdr.HexCount; ++h) {
     if (g.Hex(h).EngrWork == 0) continue;
-    fe.CenterOnHex(h);
-    fe.PlaySoundNo(SoundRepair, SoundMode::Sync);
+    shown.Add(beat::Centre{h});
+    shown.Add(beat::Sound{SoundRepair, SoundMode::Sync});
     g.Hex(h).BombDmg = 0;
-    fe.RedrawHex(h);
-    fe.ShowStatus("Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay);
+    shown.Add(beat::Redraw{h});
+    shown.Add(beat::Status{"Engineering Status Hex:" + HexLabel(g, h) + " Area Repaired", 6, true, g.Set.MsgDelay});
     NoteEvent(g, EventKind::Repaired, g.Play.CurSide, h, KnownToBoth, "Damage repaired by engineers");
     g.Hex(h).EngrWork = 0;
-    fe.RedrawHex(h);
-    fe.ShowStatus(EngineeringText, 6, false, 0);
+    shown.Add(beat::Status{EngineeringText, 6, false, 0});
   }
+  return shown;
 }
 
 int32_t Demolisher(const Game& g, int32_t unit) {
@@ -133,15 +135,16 @@ std::string WhyNoDemolition(const Game& g, int32_t unit) {
   return {};
 }
 
-void Demolish(Game& g, Frontend& fe, int32_t unit) {
+Outcome Demolish(Game& g, int32_t unit) {
+  Outcome shown;
   const int32_t demolisher = Demolisher(g, unit);
-  if (demolisher == 0) return;
+  if (demolisher == 0) return shown;
   const int32_t hex = g.Unit(unit).Hex;
   UnitRec& d = g.Unit(demolisher);
   d.MPLeft -= DemolitionCost;
   --d.Dmo;
   int32_t r = g.Rng.Draw(10) + 1;
-  fe.PlaySoundNo(SoundDemolition, SoundMode::Async);
+  shown.Add(beat::Sound{SoundDemolition, SoundMode::Async});
   // The unit that lays the charges decides how well they are laid.
   const int32_t eff = UnitEfficiency(g, demolisher);
   if (eff == EffGood) ++r;
@@ -150,15 +153,15 @@ void Demolish(Game& g, Frontend& fe, int32_t unit) {
   if (success) {
     g.Hex(hex).BombDmg = 1;
     // The map and the bar under it show the damage at once, not from the next side-turn.
-    fe.RedrawHex(hex);
-    fe.ShowHexBar(hex);
+    shown.Add(beat::Redraw{hex});
+    shown.Add(beat::HexBar{hex});
     NoteEvent(g, EventKind::BridgeBlown, g.Play.CurSide, hex, KnownToBoth,
               HexBridgeKind(g, hex) != 0 ? "Bridge blown by demolitions" : "Rail line cut by demolitions");
   }
-  SelectUnit(g, fe, demolisher, false, false);
-  fe.ShowStatus("Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6, true,
-                g.Set.MsgDelay);
-  fe.ShowStatus("", 1, true, 0);
+  shown.Add(beat::Status{"Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6,
+                         true, g.Set.MsgDelay});
+  shown.Add(beat::Status{"", 1, true, 0});
+  return shown;
 }
 
 }  // namespace ov

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Frontend.h"
+#include "frontend/Outcome.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -27,16 +27,17 @@ std::vector<int32_t> EngineeringTargets(const Game& g, int32_t hex);
 std::string WhyNoEngineering(const Game& g, int32_t fromHex);
 std::string WhyNoRepair(const Game& g, int32_t fromHex, int32_t target);
 // The repair of target is under way; it is finished at this side's End Turn.
-void StartRepair(Game& g, Frontend& fe, int32_t target);
-// End Turn: every hex under repair loses its damage.
-void EngineeringRepairs(Game& g, Frontend& fe);
+Outcome StartRepair(Game& g, int32_t target);
+// End Turn: every hex under repair loses its damage, each announced with sound 25.
+Outcome EngineeringRepairs(Game& g);
 
 // The unit of unit's hex that would carry out a demolition: unit itself when it can, else
 // the hex's first unit that can; 0 for none.
 int32_t Demolisher(const Game& g, int32_t unit);
 std::string WhyNoDemolition(const Game& g, int32_t unit);
-// One attempt: 3 movement points and a charge, the rail or bridge damaged on a roll of 8+
-// (the demolisher's efficiency adds or takes one).
-void Demolish(Game& g, Frontend& fe, int32_t unit);
+// One attempt by Demolisher(g, unit): 3 movement points and a charge, the rail or bridge
+// damaged on a roll of 8+ (the demolisher's efficiency adds or takes one). Shown: sound 18,
+// the damage, and the result line. The caller selects the demolisher.
+Outcome Demolish(Game& g, int32_t unit);
 
 }  // namespace ov

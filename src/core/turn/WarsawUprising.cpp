@@ -15,9 +15,9 @@ namespace {
 
 constexpr int32_t UprisingMessageKind = 4;
 
-void Announce(Game& g, Frontend& fe, const std::string& text) {
-  fe.PlaySoundNo(SoundUprising, SoundMode::Async);
-  fe.ShowStatus(text, UprisingMessageKind, true, g.Set.MsgDelay);
+void Announce(Game& g, Outcome& shown, const std::string& text) {
+  shown.Add(beat::Sound{SoundUprising, SoundMode::Async});
+  shown.Add(beat::Status{text, UprisingMessageKind, true, g.Set.MsgDelay});
   // The log is cleared by the next side-turn; the Germans, whose garrison suffers, read it here.
   NoteEvent(g, EventKind::Uprising, g.Play.CurSide, WarsawHex(g), KnownToBoth, text);
 }
@@ -35,12 +35,12 @@ bool SovietForcesNear(const Game& g, int32_t warsaw) {
   return false;
 }
 
-void StrikeGarrison(Game& g, Frontend& fe, int32_t warsaw) {
+void StrikeGarrison(Game& g, Outcome& shown, int32_t warsaw) {
   const std::span<const int32_t> stack = StackOf(g, warsaw);
   g.Play.CombatLists.Defenders.assign(stack.begin(), stack.end());
   const int32_t lost = ApplyLosses(g, DefenderList, 1);
   const char* result = lost == SideDestroyed ? "Forces Destroyed!" : lost == 0 ? " Losses: None." : " Losses Taken!";
-  Announce(g, fe, std::string("Warsaw Uprising: German ") + result);
+  Announce(g, shown, std::string("Warsaw Uprising: German ") + result);
 }
 
 }  // namespace
@@ -51,33 +51,35 @@ int32_t UprisingHex(const Game& g) {
   return warsaw >= 0 ? warsaw : NoHex;
 }
 
-void WarsawUprising(Game& g, Frontend& fe) {
+Outcome WarsawUprising(Game& g) {
+  Outcome shown;
   const int32_t warsaw = WarsawHex(g);
-  if (warsaw <= 0) return;
+  if (warsaw <= 0) return shown;
   int32_t& state = g.Play.WarsawState;
   if (state == 0) {
     if (SovietForcesNear(g, warsaw)) {
       state = 1;
-      Announce(g, fe, "Uprising Begins in Warsaw!");
+      Announce(g, shown, "Uprising Begins in Warsaw!");
     }
-    return;
+    return shown;
   }
-  if (state >= UprisingOver) return;
+  if (state >= UprisingOver) return shown;
   const int32_t r = g.Rng.Draw(7) + state;
   ++state;
   if (r > 9) {
     state = UprisingOver;
-    Announce(g, fe, "Warsaw Uprising Ends.");
-    return;
+    Announce(g, shown, "Warsaw Uprising Ends.");
+    return shown;
   }
   switch (g.Hex(warsaw).UnitCnt > 0 ? HexOwner(g, warsaw) : 0) {
-    case SideGerman: StrikeGarrison(g, fe, warsaw); break;
+    case SideGerman: StrikeGarrison(g, shown, warsaw); break;
     case SideSoviet:
       state = UprisingOver;
-      Announce(g, fe, "Warsaw Uprising Ends!");
+      Announce(g, shown, "Warsaw Uprising Ends!");
       break;
     default: break;
   }
+  return shown;
 }
 
 }  // namespace ov

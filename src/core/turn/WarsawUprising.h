@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frontend/Frontend.h"
+#include "frontend/Outcome.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -13,8 +13,9 @@ namespace ov {
 inline constexpr int32_t SoundUprising = 22;
 inline constexpr int32_t UprisingOver = 100;
 
-// The Soviet End Turn's step of the uprising; nothing for a battle without Warsaw.
-void WarsawUprising(Game& g, Frontend& fe);
+// The Soviet End Turn's step of the uprising, and its announcement with sound 22; nothing
+// for a battle without Warsaw.
+Outcome WarsawUprising(Game& g);
 
 // Warsaw's hex while the uprising is under way, else NoHex.
 int32_t UprisingHex(const Game& g);
