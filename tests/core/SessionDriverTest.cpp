@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
+#include "ai/SideTurnSoFar.h"
 #include "TempDir.h"
 #include "files/BattleLogFile.h"
 #include "files/GameFiles.h"
@@ -213,6 +214,53 @@ TEST(SessionDriver, AGameSavedDuringTheComputersSideTurnLoadsAsItStoodAndTheComp
   EXPECT_EQ(loaded.Play.CurTurn, 2);
   EXPECT_EQ(StateHash(loaded), StateHash(g));
   EXPECT_EQ(loaded.Record.SideTurnStart.OrderCount, loaded.Record.Orders.size());
+}
+
+// The air missions' lines of a log, in order.
+std::vector<std::string> AirMissionLines(const std::vector<std::string>& log) {
+  std::vector<std::string> lines;
+  for (const std::string& l : log) {
+    if (l.find("Air Superiority") != std::string::npos || l.find("Reconnaissance") != std::string::npos ||
+        l.find("Bombing") != std::string::npos) {
+      lines.push_back(l);
+    }
+  }
+  return lines;
+}
+
+// The computer's side-turn stopped in its ground moves (the player asked to leave, then stayed)
+// and taken up again goes on from there: its air missions are neither flown nor reported again,
+// and the player gets his side-turn in the mode he left, as after an uninterrupted side-turn.
+TEST(SessionDriver, AComputerSideTurnTakenUpAgainGoesOnFromWhereItStopped) {
+  for (const int32_t computer : {SideSoviet, SideGerman}) {
+    TempDir dir;
+    SilentFrontend silent;
+    // Up to the computer's first side-turn: the Soviets move first.
+    const auto upTo = [&](Game& g, Frontend& fe) {
+      BeginBattleSession(g, computer == SideSoviet ? fe : silent, AgainstComputer(computer, 17));
+      if (computer == SideGerman) {
+        EXPECT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::EndTurn}));
+      }
+    };
+    std::unique_ptr<Game> whole = OpenBattle(dir, silent, "Vistula 1944.scn");
+    std::unique_ptr<Game> stopped = OpenBattle(dir, silent, "Vistula 1944.scn");
+    ASSERT_TRUE(whole && stopped);
+    RecordingFrontend watching;
+    upTo(*whole, watching);
+    LeavingFrontend leaving(8);
+    upTo(*stopped, leaving);
+    ASSERT_TRUE(leaving.Leave) << computer;
+    ASSERT_EQ(stopped->Play.CurSide, computer) << "the computer's side-turn was left unfinished";
+    ASSERT_EQ(ComputerSideTurnSoFar(*stopped).Reached, ComputerStep::Ground) << computer;
+    ASSERT_EQ(stopped->Play.CmdMode, CmdUnit) << computer << ": it stopped in its own mode";
+    leaving.Leave = false;
+    ResumeComputerTurn(*stopped, leaving);
+    ASSERT_NE(stopped->Play.CurSide, computer) << computer;
+    ASSERT_NE(whole->Play.CurSide, computer) << computer;
+    EXPECT_EQ(stopped->Play.CmdMode, whole->Play.CmdMode) << computer;
+    EXPECT_EQ(AirMissionLines(leaving.Log), AirMissionLines(watching.Log)) << computer;
+    EXPECT_FALSE(AirMissionLines(watching.Log).empty()) << computer << ": the computer flew no mission";
+  }
 }
 
 // A game logged before the computer's orders were (its record says so) plays them again from

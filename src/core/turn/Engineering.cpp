@@ -156,8 +156,11 @@ void Demolish(Game& g, Frontend& fe, int32_t unit) {
               HexBridgeKind(g, hex) != 0 ? "Bridge blown by demolitions" : "Rail line cut by demolitions");
   }
   SelectUnit(g, fe, demolisher, false, false);
-  fe.ShowStatus("Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6, true,
-                g.Set.MsgDelay);
+  // A failure says by how much the charges fell short, and what the unit's efficiency did to it.
+  const std::string effText = eff == EffGood ? ", efficiency Good +1" : eff <= EffPoor ? ", efficiency Poor or Shot -1" : "";
+  const std::string cause = " - the charges failed: roll " + std::to_string(r) + effText + ", 8 needed";
+  fe.ShowStatus("Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None" + cause), 6,
+                true, g.Set.MsgDelay);
   fe.ShowStatus("", 1, true, 0);
 }
 
