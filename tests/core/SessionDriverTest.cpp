@@ -23,6 +23,7 @@
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/StateHash.h"
+#include "rules/AirUnits.h"
 #include "rules/AttackSearch.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"
@@ -216,21 +217,33 @@ TEST(SessionDriver, AGameSavedDuringTheComputersSideTurnLoadsAsItStoodAndTheComp
   EXPECT_EQ(loaded.Record.SideTurnStart.OrderCount, loaded.Record.Orders.size());
 }
 
-// The air missions' lines of a log, in order.
-std::vector<std::string> AirMissionLines(const std::vector<std::string>& log) {
-  std::vector<std::string> lines;
-  for (const std::string& l : log) {
-    if (l.find("Air Superiority") != std::string::npos || l.find("Reconnaissance") != std::string::npos ||
-        l.find("Bombing") != std::string::npos) {
-      lines.push_back(l);
+// The air missions among orders, in order.
+std::vector<Order> AirMissionOrders(const std::vector<Order>& orders) {
+  std::vector<Order> missions;
+  for (const Order& o : orders) {
+    if (o.Kind == OrderKind::AirSuperiority || o.Kind == OrderKind::Recon || o.Kind == OrderKind::Bombing) {
+      missions.push_back(o);
     }
   }
-  return lines;
+  return missions;
 }
 
+// Asks to leave while the computer moves its units one by one (in Unit mode).
+class LeavingInMovesFrontend : public RecordingFrontend {
+ public:
+  void ProcessEvents() override {
+    RecordingFrontend::ProcessEvents();
+    if (Battle != nullptr && Battle->Play.AIPlaying != 0 && Battle->Play.CmdMode == CmdUnit) Leave = true;
+  }
+  bool Abandoned() const override { return Leave; }
+  const Game* Battle = nullptr;
+  bool Leave = false;
+};
+
 // The computer's side-turn stopped in its ground moves (the player asked to leave, then stayed)
-// and taken up again goes on from there: its air missions are neither flown nor reported again,
-// and the player gets his side-turn in the mode he left, as after an uninterrupted side-turn.
+// and taken up again goes on from there: its air step is not taken again (its missions neither
+// flown nor reported twice), and the player gets his side-turn in the mode he left, as after an
+// uninterrupted side-turn.
 TEST(SessionDriver, AComputerSideTurnTakenUpAgainGoesOnFromWhereItStopped) {
   for (const int32_t computer : {SideSoviet, SideGerman}) {
     TempDir dir;
@@ -242,24 +255,38 @@ TEST(SessionDriver, AComputerSideTurnTakenUpAgainGoesOnFromWhereItStopped) {
         EXPECT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::EndTurn}));
       }
     };
-    std::unique_ptr<Game> whole = OpenBattle(dir, silent, "Vistula 1944.scn");
-    std::unique_ptr<Game> stopped = OpenBattle(dir, silent, "Vistula 1944.scn");
+    std::unique_ptr<Game> whole = OpenBattle(dir, silent, "Training.scn");
+    std::unique_ptr<Game> stopped = OpenBattle(dir, silent, "Training.scn");
     ASSERT_TRUE(whole && stopped);
     RecordingFrontend watching;
     upTo(*whole, watching);
-    LeavingFrontend leaving(8);
+    LeavingInMovesFrontend leaving;
+    leaving.Battle = stopped.get();
     upTo(*stopped, leaving);
     ASSERT_TRUE(leaving.Leave) << computer;
     ASSERT_EQ(stopped->Play.CurSide, computer) << "the computer's side-turn was left unfinished";
     ASSERT_EQ(ComputerSideTurnSoFar(*stopped).Reached, ComputerStep::Ground) << computer;
     ASSERT_EQ(stopped->Play.CmdMode, CmdUnit) << computer << ": it stopped in its own mode";
+    // A wing its air step left ready (a contested fighter wing, a reconnaissance wing without a
+    // target) stays on the ground once the side-turn is taken up again.
+    int32_t wing = 0;
+    for (int32_t n = 1; n <= stopped->UnitCount && wing == 0; ++n) {
+      const UnitRec& u = stopped->Unit(n);
+      if (u.Side == computer && IsAirUnit(u) && InPlay(u) && stopped->ValidHex(u.Hex)) wing = n;
+    }
+    ASSERT_NE(wing, 0) << computer;
+    stopped->Unit(wing).AirMission = MsnSuperiority;
+    stopped->Unit(wing).AirReady = AirReadyToFly;
+    const size_t stoppedAt = stopped->Record.Orders.size();
     leaving.Leave = false;
+    leaving.Battle = nullptr;
     ResumeComputerTurn(*stopped, leaving);
     ASSERT_NE(stopped->Play.CurSide, computer) << computer;
     ASSERT_NE(whole->Play.CurSide, computer) << computer;
     EXPECT_EQ(stopped->Play.CmdMode, whole->Play.CmdMode) << computer;
-    EXPECT_EQ(AirMissionLines(leaving.Log), AirMissionLines(watching.Log)) << computer;
-    EXPECT_FALSE(AirMissionLines(watching.Log).empty()) << computer << ": the computer flew no mission";
+    const std::vector<Order> resumed(stopped->Record.Orders.begin() + static_cast<std::ptrdiff_t>(stoppedAt),
+                                     stopped->Record.Orders.end());
+    EXPECT_TRUE(AirMissionOrders(resumed).empty()) << computer << ": its air step was taken again";
   }
 }
 
