@@ -4,6 +4,7 @@
 
 #include "CombatTable.h"
 #include "EventHistory.h"
+#include "MapWindow.h"
 #include "OVMain.h"
 
 namespace app {
@@ -16,10 +17,22 @@ void ShowBeside(QDialog& window) {
   window.activateWindow();
 }
 
+// Closed, the window gives the keyboard back to the map, so that the map's keys answer at
+// once, with or without a window manager to do it.
+void ReturnToMapOnClose(QDialog& window, QWidget& map) {
+  QObject::connect(&window, &QDialog::finished, &map, [m = &map] {
+    m->activateWindow();
+    m->setFocus();
+  });
+}
+
 }  // namespace
 
 void TOVMain::ShowCombatTable() {
-  if (CombatTableWin == nullptr) CombatTableWin = new TCombatTable(G, this);
+  if (CombatTableWin == nullptr) {
+    CombatTableWin = new TCombatTable(G, this);
+    ReturnToMapOnClose(*CombatTableWin, *MapWin);
+  }
   CombatTableWin->Refresh();
   ShowBeside(*CombatTableWin);
 }
@@ -28,6 +41,7 @@ void TOVMain::ShowEventHistory() {
   if (EventsWin == nullptr) {
     EventsWin = new TEventHistory(G, Front, this);
     connect(EventsWin, &TEventHistory::HexChosen, this, [this](int32_t hex) { CenterOnHex(hex); });
+    ReturnToMapOnClose(*EventsWin, *MapWin);
   }
   EventsWin->Refresh();
   ShowBeside(*EventsWin);

@@ -15,8 +15,10 @@
 #include "files/Autosave.h"
 #include "files/GameFiles.h"
 #include "files/HandOverIntake.h"
+#include "files/SafeFileName.h"
 #include "files/UnsavedGame.h"
 #include "orders/HandOver.h"
+#include "orders/BattleOver.h"
 #include "orders/OrderCommands.h"
 #include "orders/Replay.h"
 #include "reports/Messages.h"
@@ -79,7 +81,7 @@ std::string TOVMain::ChooseGameSavePath() {
   QDir().mkpath(folder);
   // The game's own file, or for a new game its battle's name.
   const QString name = G.GameTitled ? QFileInfo(QString::fromStdString(G.SavedGamePath)).fileName()
-                                    : Latin1(ov::TextOf(G.Hdr.ScenarioName)).trimmed() + ".ovg";
+                                    : Latin1(ov::SafeFileName(ov::TextOf(G.Hdr.ScenarioName))) + ".ovg";
   return AskSaveFile(this, "Save Game As", folder, GameFilter, name).toStdString();
 }
 
@@ -177,6 +179,8 @@ void TOVMain::LoadGame(const std::string& path) {
   // The battle left for this one is not offered at the next start; this one is from its next side-turn.
   if (path != ov::FindInterruptedBattle(G).value_or(ov::InterruptedBattle{}).Path) ov::ForgetInterruptedBattle(G);
   LogLoadedBattle();
+  // A battle played out gives no orders: it says so rather than leave the player wondering.
+  if (ov::BattleOver(G)) Front.ShowStatus(ov::BattleOverText, 0, true, 0);
   // A game saved while the computer moved goes on with the computer's side-turn.
   ResumeComputer();
 }

@@ -17,6 +17,7 @@
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/Undo.h"
+#include "reports/WindowCaption.h"
 #include "session/Driver.h"
 
 namespace app {
@@ -52,6 +53,8 @@ void TOVMain::RefreshPlayCommands() {
   }
   // After an order, and when work ends: what it noted after the panels' last refresh.
   RefreshBattleWindows();
+  // The title says when the battle has just ended.
+  Front.SetCaption(ov::WindowCaption(G));
   const auto caption = ov::CommandModeCaption(G);
   Action(ov::Cmd::CommandMode)->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   if (CurState != ov::WindowState::Game || Replaying()) return;

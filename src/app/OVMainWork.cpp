@@ -43,8 +43,14 @@ void TOVMain::EndWork() {
 
 void TOVMain::ResumeComputer() {
   if (WorkDepth > 0 || !ov::ComputerTurnPending(G)) return;
-  const WorkScope work(*this);
-  ov::ResumeComputerTurn(Battle, Front);
+  const int32_t turn = G.Play.CurTurn;
+  const int32_t side = G.Play.CurSide;
+  {
+    const WorkScope work(*this);
+    ov::ResumeComputerTurn(Battle, Front);
+  }
+  // The player's side-turn it hands over is kept like any other.
+  AutosaveIfSideTurnBegan(turn, side);
   RefreshPlayCommands();
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "reports/Messages.h"
 
@@ -61,7 +62,13 @@ ov::MsgResult TOVMsgBox::ShowBox(int mode, int kind, const std::string& caption,
   setWindowTitle(QString::fromStdString(caption));
   Label1->setText(QString::fromStdString(text));
   ShowArrivalList();
+  // The rows just made and the wrapped text need their whole height: the layout forgets what
+  // it measured before, and the box grows to the height its width gives them.
+  Arrivals->updateGeometry();
+  layout()->invalidate();
+  layout()->activate();
   adjustSize();
+  resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
   const ov::MsgBoxContent content = ov::MsgBoxFor(mode, kind, text);
   if (content.Sound != 0) Fe.PlaySoundNo(content.Sound, ov::SoundMode::Async);
   const int result = exec();

@@ -28,7 +28,9 @@ TEST(BattleEndWindow, AnEndedBattleKeepsItsScoreItsPreferencesAndCanBeSavedAndLo
   ASSERT_EQ(g.Play.GameActive, 0);
   ASSERT_EQ(g.Play.CurSide, 0);
 
-  EXPECT_TRUE(w->ScrPnl->text().startsWith("Score: ")) << w->ScrPnl->text().toStdString();
+  // It says that it is over, and that its score is final.
+  EXPECT_TRUE(w->ScrPnl->text().startsWith("Final Score: ")) << w->ScrPnl->text().toStdString();
+  EXPECT_TRUE(w->windowTitle().endsWith("[Battle Over]")) << w->windowTitle().toStdString();
   for (const Cmd c : {Cmd::MessageDelay, Cmd::DetailMove, Cmd::SaveGame, Cmd::SaveGameAs}) {
     EXPECT_TRUE(w->CommandEnabled(c)) << static_cast<int>(c);
   }
@@ -54,6 +56,8 @@ TEST(BattleEndWindow, AnEndedBattleKeepsItsScoreItsPreferencesAndCanBeSavedAndLo
   EXPECT_EQ(ov::StateHash(loaded), ov::StateHash(g));
   EXPECT_FALSE(again->CommandEnabled(Cmd::EndTurn));
   EXPECT_EQ(again->ScrPnl->text(), w->ScrPnl->text());
+  EXPECT_TRUE(again->windowTitle().endsWith("[Battle Over]")) << again->windowTitle().toStdString();
+  EXPECT_EQ(again->StatusText(), "The battle is over.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "OVMsgBox.h"
+#include "files/Autosave.h"
 #include "files/GameFiles.h"
 #include "files/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
@@ -155,6 +157,16 @@ void AnswerFileDialog(const QString& name) {
   });
 }
 
+// The player's side-turn has just been autosaved, and it is the battle offered should the
+// program stop now.
+void ExpectPlayersSideTurnKept(app::TOVMain& w, const std::string& what) {
+  const std::optional<ov::InterruptedBattle> offered = ov::FindInterruptedBattle(w.Game());
+  ASSERT_TRUE(offered.has_value()) << what << ": nothing to resume";
+  EXPECT_EQ(QFileInfo(QString::fromStdString(offered->Path)).fileName().toStdString(), ov::AutosaveFileName(w.Game()))
+      << what;
+  EXPECT_EQ(offered->Turn, w.Game().Play.CurTurn) << what;
+}
+
 TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItThenAsksAsAtAnyOtherTime) {
   enum class Answer { Yes, No, Cancel };
   struct Case {
@@ -216,6 +228,10 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItThenAsksA
       EXPECT_TRUE(w->isVisible()) << what;
       EXPECT_EQ(g.Play.CurSide, ov::SideGerman) << what << ": the computer finished its side-turn";
       EXPECT_TRUE(w->CommandEnabled(ov::Cmd::EndTurn)) << what;
+      ExpectPlayersSideTurnKept(*w, what);
+      // The player gets his side-turn in the mode it began with, not the computer's.
+      EXPECT_EQ(g.Play.CmdMode, ov::CmdStack) << what;
+      EXPECT_EQ(w->CmMdePnl->text(), "Mode:Stack") << what;
       // A move taken back goes back to this side-turn's start, not into the computer's.
       const int32_t to = apptest::SelectMovableUnit(*w);
       ASSERT_NE(to, ov::NoHex) << what;
@@ -242,6 +258,23 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItThenAsksA
         EXPECT_EQ(loaded.Unit(n).MPLeft, whenAsked->Unit(n).MPLeft) << what << ", unit " << n;
         EXPECT_EQ(loaded.Unit(n).Moved, whenAsked->Unit(n).Moved) << what << ", unit " << n;
       }
+      // Loaded in the window, the computer plays on, and the player's side-turns are kept
+      // from the first, this one and the next.
+      auto again = MakeWindow(dir);
+      again->Game().Set.MsgDelay = 0;
+      again->show();
+      {
+        const apptest::ModalAnswerer answers(nullptr);
+        again->LoadGame(dir.PathStd() + "/Games/mid-turn.ovg");
+      }
+      ASSERT_EQ(again->Game().Play.CurSide, ov::SideGerman) << what;
+      ExpectPlayersSideTurnKept(*again, what);
+      {
+        const apptest::ModalAnswerer answers(nullptr);
+        ASSERT_TRUE(again->ApplyOrder({ov::OrderKind::EndTurn})) << what;
+      }
+      ASSERT_EQ(again->Game().Play.CurSide, ov::SideGerman) << what;
+      ExpectPlayersSideTurnKept(*again, what + ", the next side-turn");
     }
   }
 }

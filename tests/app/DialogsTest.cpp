@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QMap>
 #include <QScreen>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "ActionLog.h"
 #include "AppFixture.h"
 #include "CheckScenario.h"
+#include "CombatTable.h"
 #include "MapFixture.h"
 #include "MapRenderer.h"
 #include "OVMsgBox.h"
@@ -225,6 +228,12 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
         ASSERT_NE(shown, nullptr) << name;
         EXPECT_TRUE(shown->isVisible()) << name;
         CheckOnScreen(shown->frameGeometry(), name, where);
+        // The results table opens at its top-left corner when no cell is marked.
+        if (auto* crt = qobject_cast<app::TCombatTable*>(shown)) {
+          QTest::qWait(50);
+          EXPECT_EQ(crt->Table->horizontalScrollBar()->value(), 0) << where.toStdString();
+          EXPECT_EQ(crt->Table->verticalScrollBar()->value(), 0) << where.toStdString();
+        }
         shown->reject();
         continue;
       }
@@ -239,6 +248,39 @@ TEST(Dialogs, WindowsMadeOnDemandOpenWithinTheScreen) {
       EXPECT_EQ(shownName, name);
       CheckOnScreen(shown, name, where);
     }
+  }
+}
+
+// Every arrival of a reinforcement box is shown whole, with its button, above the box's own.
+TEST(Dialogs, TheReinforcementBoxShowsEveryArrivalWhole) {
+  TempAppDir dir;
+  auto w = MakeWindow(dir);
+  for (const size_t count : {size_t{1}, size_t{3}, size_t{6}}) {
+    std::vector<ov::ArrivalRow> rows;
+    for (size_t i = 0; i < count; ++i) {
+      rows.push_back({static_cast<int32_t>(i + 1), 0, "Panzer Grenadier Regiment " + std::to_string(i + 1) + " at 12,07"});
+    }
+    w->MsgBox->ListArrivals(rows);
+    QStringList clipped;
+    apptest::OnNextModal([&](QWidget* modal) {
+      auto* box = static_cast<app::TOVMsgBox*>(modal);
+      const QRect okButton(box->yesbtn->mapTo(box, QPoint(0, 0)), box->yesbtn->size());
+      for (size_t i = 0; i < count; ++i) {
+        auto* go = box->findChild<QPushButton*>(QString("GoTo%1").arg(i + 1));
+        if (go == nullptr) {
+          clipped << QString("row %1 missing").arg(i + 1);
+          continue;
+        }
+        const QRect r(go->mapTo(box, QPoint(0, 0)), go->size());
+        if (!go->isVisible() || !box->rect().contains(r) || r.intersects(okButton) || r.height() < go->sizeHint().height()) {
+          clipped << QString("row %1").arg(i + 1);
+        }
+      }
+      box->accept();
+    });
+    w->MsgBox->ShowBox(ov::MsgModeOk, ov::MsgReinforcements, "Reinforcements",
+                       "Reinforcements have arrived. They stand on the marked hexes and may move at once.");
+    EXPECT_TRUE(clipped.isEmpty()) << count << " rows: " << clipped.join(", ").toStdString();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "AppFixture.h"
 #include "NewGame.h"
 #include "ActionLog.h"
+#include "MapWindow.h"
 #include "OVMain.h"
 
 namespace {
@@ -85,6 +86,18 @@ TEST(KeyboardWindow, ShortcutsAnswerAtOnceAfterAModalDialogCloses) {
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w.get(), Qt::Key_L,
                     Qt::ControlModifier);
     EXPECT_NE(w->ActionLog->isVisible(), logShown) << static_cast<int>(c);
+  }
+  // The windows opened beside the map give the keyboard back to the map when closed.
+  for (const ov::Cmd c : {ov::Cmd::BattleEvents, ov::Cmd::CombatResultsTable}) {
+    w->Action(c)->trigger();
+    QWidget* beside = QApplication::activeWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (beside = QApplication::activeWindow()) != w.get(); }, 500))
+        << static_cast<int>(c) << ": the window did not open";
+    ASSERT_NE(beside, nullptr);
+    beside->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->MapWin; }, 500))
+        << static_cast<int>(c) << ": the keyboard stays with "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
   }
 }
 

@@ -251,6 +251,12 @@ TEST(AirMissions, BombingStacksLosesStepsByTheEffectScale) {
     EXPECT_NE(f.LastLog().find(std::string(" Results: ") + c.Result), std::string::npos)
         << c.Roll << ": " << f.LastLog();
     EXPECT_EQ(f.U('B').AirReady, c.Steps > 0 ? AirSuccess : AirAborted) << c.Roll;
+    // A mission turned back says why.
+    if (c.Roll == 2) {
+      EXPECT_NE(f.LastLog().find("4 needed without air superiority over the target (contested sky -1)."),
+                std::string::npos)
+          << f.LastLog();
+    }
   }
 }
 

@@ -225,34 +225,55 @@ TEST(ComputerSovietMoves, ACandidateMustBeatStayingStrictlyAndTheLowestHexWinsAT
   EXPECT_EQ(tied.front(), b.At(0, 5));
 }
 
-// An Army HQ, a unit alone on the victory hex it has just taken, and an empty victory hex
-// ahead that its HQ makes the next objective: the unit defends better than it attacks, so
-// the empty hex tempts it as much as the one it holds.
+// The last unit on a victory hex it has just taken, and an empty victory hex ahead that its
+// Army HQ makes the next objective: a unit that defends better than it attacks, tempted by the
+// empty hex as much as by the one it holds, or the Army HQ itself, left alone by its corps, to
+// which a lone hex is worth leaving at any price.
 TEST(ComputerSovietMoves, TheLastUnitOnAVictoryHexHoldsItForTheComputerAndTheAdjutant) {
-  MapBuilder b(R"(
+  struct Case {
+    const char* What;
+    const char* Picture;
+    char Last;
+    int32_t Task;
+  };
+  const Case cases[] = {
+      {"a line unit", R"(
     .   .   .   .   .   .   .   .   .
       .h  .   .@a .   .@  .   .   .   .
     .   .   .   .   .   .   .   .   .
-  )");
-  b.Kind('h', TypeHQ);
-  b.Set('h', [](UnitRec& u) { u.UnitSize = 3; });
-  b.Set('a', [](UnitRec& u) { u.AtkStr = 2; });
-  for (const bool adjutant : {false, true}) {
-    Game g = Acting(b, SideSoviet);
-    RecordingFrontend fe;
-    const int32_t unit = b.UnitNo('a');
-    const int32_t won = b.HexOf('a');
-    if (adjutant) {
-      g.Set.ComputerSide = 3;
-      g.Play.AIPlaying = 0;
-      ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant}));
-    } else {
-      AssignObjectives(g, fe, 3);
-      MoveTask(g, fe, TaskLine);
+  )",
+       'a', TaskLine},
+      {"an HQ", R"(
+    .   .   .   .   .   .   .   .   .
+      .-  .-  .-  .-@h .-  .-@ .-  .-  .-
+    .   .   .   .   .   .   .   .   .
+  )",
+       'h', TaskHQ},
+  };
+  for (const Case& c : cases) {
+    MapBuilder b(c.Picture);
+    b.Kind('h', TypeHQ);
+    b.Set('h', [](UnitRec& u) { u.UnitSize = 3; });
+    if (c.Last == 'a') b.Set('a', [](UnitRec& u) { u.AtkStr = 2; });
+    for (const bool adjutant : {false, true}) {
+      const std::string what = std::string(c.What) + (adjutant ? ", the adjutant" : ", the computer");
+      Game g = Acting(b, SideSoviet);
+      RecordingFrontend fe;
+      const int32_t unit = b.UnitNo(c.Last);
+      const int32_t won = b.HexOf(c.Last);
+      if (adjutant) {
+        g.Set.ComputerSide = 3;
+        g.Play.AIPlaying = 0;
+        ASSERT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::GroundAdjutant})) << what;
+      } else {
+        AssignObjectives(g, fe, 3);
+        MoveTask(g, fe, c.Task);
+      }
+      const int32_t objective = g.Unit(b.UnitNo('h')).AITarget;
+      EXPECT_TRUE(g.ValidHex(objective) && objective != won && g.Hex(objective).HexVP != 0) << what;
+      EXPECT_EQ(g.Unit(unit).Hex, won) << what << " gave the hex up";
+      EXPECT_EQ(HexOwner(g, won), SideSoviet) << what;
     }
-    EXPECT_EQ(g.Unit(b.UnitNo('h')).AITarget, b.At(1, 4)) << adjutant;
-    EXPECT_EQ(g.Unit(unit).Hex, won) << (adjutant ? "the adjutant" : "the computer") << " gave the hex up";
-    EXPECT_EQ(HexOwner(g, won), SideSoviet);
   }
 }
 

@@ -137,8 +137,11 @@ TEST(Engineering, ThreeChargesThreePointsEachWhateverTheResult) {
     g.Rng.Script({roll});
     ASSERT_TRUE(Apply(g, fe, {OrderKind::Demolish, a}));
     EXPECT_EQ(g.Hex(hex).BombDmg, success ? 1 : 0) << roll;
+    // A failure says why: the roll as the efficiency made it, against the 8 needed.
+    const std::string failed = " None - the charges failed: roll " + std::to_string(roll + 2) +
+                               ", efficiency Good +1, 8 needed";
     EXPECT_EQ(fe.Log[fe.Log.size() - 2],
-              "Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"));
+              "Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : failed));
   }
   EXPECT_EQ(g.Unit(a).Dmo, 0);
   EXPECT_EQ(g.Unit(a).MPLeft, 4);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
+#include "ai/SideTurnSoFar.h"
 #include "TempDir.h"
 #include "files/BattleLogFile.h"
 #include "files/GameFiles.h"
@@ -22,6 +23,7 @@
 #include "orders/Orders.h"
 #include "orders/Replay.h"
 #include "orders/StateHash.h"
+#include "rules/AirUnits.h"
 #include "rules/AttackSearch.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"
@@ -213,6 +215,79 @@ TEST(SessionDriver, AGameSavedDuringTheComputersSideTurnLoadsAsItStoodAndTheComp
   EXPECT_EQ(loaded.Play.CurTurn, 2);
   EXPECT_EQ(StateHash(loaded), StateHash(g));
   EXPECT_EQ(loaded.Record.SideTurnStart.OrderCount, loaded.Record.Orders.size());
+}
+
+// The air missions among orders, in order.
+std::vector<Order> AirMissionOrders(const std::vector<Order>& orders) {
+  std::vector<Order> missions;
+  for (const Order& o : orders) {
+    if (o.Kind == OrderKind::AirSuperiority || o.Kind == OrderKind::Recon || o.Kind == OrderKind::Bombing) {
+      missions.push_back(o);
+    }
+  }
+  return missions;
+}
+
+// Asks to leave while the computer moves its units one by one (in Unit mode).
+class LeavingInMovesFrontend : public RecordingFrontend {
+ public:
+  void ProcessEvents() override {
+    RecordingFrontend::ProcessEvents();
+    if (Battle != nullptr && Battle->Play.AIPlaying != 0 && Battle->Play.CmdMode == CmdUnit) Leave = true;
+  }
+  bool Abandoned() const override { return Leave; }
+  const Game* Battle = nullptr;
+  bool Leave = false;
+};
+
+// The computer's side-turn stopped in its ground moves (the player asked to leave, then stayed)
+// and taken up again goes on from there: its air step is not taken again (its missions neither
+// flown nor reported twice), and the player gets his side-turn in the mode he left, as after an
+// uninterrupted side-turn.
+TEST(SessionDriver, AComputerSideTurnTakenUpAgainGoesOnFromWhereItStopped) {
+  for (const int32_t computer : {SideSoviet, SideGerman}) {
+    TempDir dir;
+    SilentFrontend silent;
+    // Up to the computer's first side-turn: the Soviets move first.
+    const auto upTo = [&](Game& g, Frontend& fe) {
+      BeginBattleSession(g, computer == SideSoviet ? fe : silent, AgainstComputer(computer, 17));
+      if (computer == SideGerman) {
+        EXPECT_TRUE(GivePlayerOrder(g, fe, Order{OrderKind::EndTurn}));
+      }
+    };
+    std::unique_ptr<Game> whole = OpenBattle(dir, silent, "Training.scn");
+    std::unique_ptr<Game> stopped = OpenBattle(dir, silent, "Training.scn");
+    ASSERT_TRUE(whole && stopped);
+    RecordingFrontend watching;
+    upTo(*whole, watching);
+    LeavingInMovesFrontend leaving;
+    leaving.Battle = stopped.get();
+    upTo(*stopped, leaving);
+    ASSERT_TRUE(leaving.Leave) << computer;
+    ASSERT_EQ(stopped->Play.CurSide, computer) << "the computer's side-turn was left unfinished";
+    ASSERT_EQ(ComputerSideTurnSoFar(*stopped).Reached, ComputerStep::Ground) << computer;
+    ASSERT_EQ(stopped->Play.CmdMode, CmdUnit) << computer << ": it stopped in its own mode";
+    // A wing its air step left ready (a contested fighter wing, a reconnaissance wing without a
+    // target) stays on the ground once the side-turn is taken up again.
+    int32_t wing = 0;
+    for (int32_t n = 1; n <= stopped->UnitCount && wing == 0; ++n) {
+      const UnitRec& u = stopped->Unit(n);
+      if (u.Side == computer && IsAirUnit(u) && InPlay(u) && stopped->ValidHex(u.Hex)) wing = n;
+    }
+    ASSERT_NE(wing, 0) << computer;
+    stopped->Unit(wing).AirMission = MsnSuperiority;
+    stopped->Unit(wing).AirReady = AirReadyToFly;
+    const size_t stoppedAt = stopped->Record.Orders.size();
+    leaving.Leave = false;
+    leaving.Battle = nullptr;
+    ResumeComputerTurn(*stopped, leaving);
+    ASSERT_NE(stopped->Play.CurSide, computer) << computer;
+    ASSERT_NE(whole->Play.CurSide, computer) << computer;
+    EXPECT_EQ(stopped->Play.CmdMode, whole->Play.CmdMode) << computer;
+    const std::vector<Order> resumed(stopped->Record.Orders.begin() + static_cast<std::ptrdiff_t>(stoppedAt),
+                                     stopped->Record.Orders.end());
+    EXPECT_TRUE(AirMissionOrders(resumed).empty()) << computer << ": its air step was taken again";
+  }
 }
 
 // A game logged before the computer's orders were (its record says so) plays them again from

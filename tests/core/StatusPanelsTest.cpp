@@ -38,18 +38,25 @@ TEST(StatusPanels, ScoreIsSeenFromTheSideToMoveOrAgainstTheComputerFromThePlayer
 TEST(StatusPanels, AfterTheBattleTheFinalScoreStaysShownFromThePlayersSide) {
   struct Case {
     int32_t ComputerSide;
+    int32_t Turn;  // of 10: past the last once the battle is over
     const char* Text;
   };
-  // No side is to move once play has stopped.
-  const Case cases[] = {{SideSoviet, "Score: +7"}, {SideGerman, "Score: -7"}, {3, "Score: +7"}};
+  // No side is to move once play has stopped; a battle played out says its score is final,
+  // one stopped for a hand-over does not.
+  const Case cases[] = {{SideSoviet, 11, "Final Score: +7"},
+                        {SideGerman, 11, "Final Score: -7"},
+                        {3, 11, "Final Score: +7"},
+                        {3, 4, "Score: +7"}};
   for (const Case& c : cases) {
     Game g;
     g.View.MapLoaded = true;
+    g.Hdr.MaxTurns = 10;
+    g.Play.CurTurn = c.Turn;
     g.Play.CurSide = 0;
     g.Set.ComputerSide = c.ComputerSide;
     g.Play.ScoreTable[1] = 12;
     g.Play.ScoreTable[2] = 5;
-    EXPECT_EQ(ScorePanel(g).Text, c.Text) << c.ComputerSide;
+    EXPECT_EQ(ScorePanel(g).Text, c.Text) << c.ComputerSide << " turn " << c.Turn;
   }
 }
 

@@ -88,7 +88,8 @@ TEST(OrderOfBattle, InPlayTheEnemyListsOnlyWhatTheSideToMoveHasSighted) {
   g.Unit(a).VisLevel = 3;
   const OrderOfBattle seen = OrderOfBattleRows(g, SideSoviet);
   ASSERT_EQ(seen.Ground.size(), 1u);
-  EXPECT_EQ(seen.Ground[0].Cells.back(), "?") << "seen from afar: where exactly is not known";
+  EXPECT_EQ(seen.Ground[0].Cells[3], "?") << "seen from afar: what it is is not known";
+  EXPECT_EQ(seen.Ground[0].Cells.back(), HexLabel(g, f.B.HexOf('a'))) << "but where it stands is";
   EXPECT_FALSE(OrderOfBattlePickable(g, SideSoviet, ObGrid::Ground, a));
   // The side to move's own units, and everything in the editor.
   g.Play.CurSide = SideSoviet;

@@ -5,6 +5,7 @@
 #include "ai/ComputerEngineering.h"
 #include "ai/ComputerOrders.h"
 #include "ai/ComputerProgress.h"
+#include "ai/SideTurnSoFar.h"
 #include "ai/MoveTask.h"
 #include "ai/Objectives.h"
 #include "ai/TaskUnits.h"
@@ -18,10 +19,15 @@ namespace ov {
 
 namespace {
 
-void AirPhase(Game& g, Frontend& fe) {
+// A side-turn taken up again goes on from the step it had reached: the missions flown are
+// neither flown nor reported again.
+void AirPhase(Game& g, Frontend& fe, ComputerStep reached) {
+  if (reached >= ComputerStep::Ground) return;
   ShowComputerProgress(g, fe, "air missions", 0, 0);
-  if (WhyNoMission(g, MsnSuperiority).empty()) GiveOrder(g, fe, Order{OrderKind::AirSuperiority, 0, 0, 0});
-  ComputerRecon(g, fe);
+  if (reached < ComputerStep::Superiority && WhyNoMission(g, MsnSuperiority).empty()) {
+    GiveOrder(g, fe, Order{OrderKind::AirSuperiority, 0, 0, 0});
+  }
+  if (reached <= ComputerStep::Recon) ComputerRecon(g, fe);
   ComputerBombing(g, fe);
 }
 
@@ -60,12 +66,14 @@ void SovietGroundPhase(Game& g, Frontend& fe) {
 void ComputerTurn(Game& g, Frontend& fe, int32_t style) {
   if (g.Play.GameActive == 0) return;
   const int32_t side = g.Play.CurSide;
-  const int32_t mode = g.Play.CmdMode;
+  const SideTurnSoFar soFar = ComputerSideTurnSoFar(g);
+  // The player's mode, which a side-turn stopped part way no longer shows.
+  const int32_t mode = soFar.StartMode;
   g.Play.AIPlaying = side;
   g.Play.ActingStyle = style;
   fe.SetBusy(true);
   SetCommandMode(g, fe, CmdStack);
-  AirPhase(g, fe);
+  AirPhase(g, fe, soFar.Reached);
   if (side == SideGerman) GermanGroundPhase(g, fe);
   else SovietGroundPhase(g, fe);
   fe.ShowComputerProgress("", 0, 0);

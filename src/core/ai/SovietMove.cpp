@@ -124,10 +124,11 @@ int32_t ObjectiveMoveScore(const Game& g, int32_t unit, int32_t task, int32_t he
 }
 
 // Victory points count only for a hex that is held: the last unit on one keeps it rather
-// than give its points away for a move, however tempting.
+// than give its points away for a move, however tempting. An HQ left behind by its corps holds
+// it too, though a lone HQ otherwise always seeks company.
 bool HoldsVictoryHexAlone(const Game& g, int32_t unit, int32_t task) {
   const HexRec& r = g.Hex(g.Unit(unit).Hex);
-  return (task == TaskLine || task == TaskSupport) && r.HexVP != 0 && r.UnitCnt == 1;
+  return (task == TaskLine || task == TaskSupport || task == TaskHQ) && r.HexVP != 0 && r.UnitCnt == 1;
 }
 
 }  // namespace

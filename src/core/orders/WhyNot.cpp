@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <span>
 
 #include "ai/Adjutants.h"
 #include "command/UnitCycle.h"
+#include "orders/BattleOver.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "rules/AirUnits.h"
 #include "rules/AttackSearch.h"
 #include "rules/CombatStrength.h"
+#include "rules/Efficiency.h"
 #include "rules/HexContents.h"
 #include "rules/HexStacks.h"
 #include "rules/HexTerrain.h"
@@ -20,9 +23,7 @@
 namespace ov {
 
 std::string WhyNotInPlay(const Game& g) {
-  if (g.Play.GameActive == 0) {
-    return g.View.MapLoaded && g.Play.CurTurn > g.Hdr.MaxTurns ? "The battle is over." : "No battle is in progress.";
-  }
+  if (g.Play.GameActive == 0) return BattleOver(g) ? BattleOverText : "No battle is in progress.";
   // The computer's own orders come while it acts (AIPlaying set); the player's wait.
   if (g.Set.ComputerSide == g.Play.CurSide && g.Play.AIPlaying == 0) return ComputerMovingText;
   if (HandOverDue(g)) return HandOverDueText;
@@ -81,6 +82,25 @@ bool AllHaveAttacked(const Game& g, int32_t unit) {
   return any;
 }
 
+// Why the attacking units bring no strength: the first reason a unit with attack strength
+// is left out, in stack order; none of them has any strength when no such unit is found.
+std::string WhyNoAttackStrength(const Game& g, int32_t unit) {
+  if (AllHaveAttacked(g, unit)) return "These units have attacked already this turn.";
+  std::span<const int32_t> units = StackOf(g, g.Unit(unit).Hex);
+  // In Unit mode the selected unit attacks alone (the order checks it is the one given).
+  if (g.Play.CmdMode == CmdUnit) units = std::span<const int32_t>(&g.Play.SelUnit, 1);
+  for (int32_t n : units) {
+    const UnitRec& u = g.Unit(n);
+    if (IsAirUnit(u) || u.AtkStr <= 0 || u.Attacked != 0) continue;
+    if (u.Status != StActive) return "These units are in no state to attack.";
+    if (u.OnRail != 0) return "Units on the rail system cannot attack.";
+    if (u.CSSrc == 0) return "Units out of command and supply cannot attack.";
+    if (u.MPLeft <= 0) return "These units have no movement points left to attack with.";
+    if (UnitEfficiency(g, n) <= EffShot) return "These units are too worn out to attack (efficiency Shot).";
+  }
+  return "These units have no strength to attack with.";
+}
+
 std::string WhyNotAttack(const Game& g, const Order& o) {
   if (std::string why = WhyNotOwnUnit(g, o.Unit); !why.empty()) return why;
   // In Unit mode the selected unit attacks alone.
@@ -93,8 +113,7 @@ std::string WhyNotAttack(const Game& g, const Order& o) {
     return "That hex is not next to the attacking units.";
   }
   if (HexCombatStrength(g, g.Unit(o.Unit).Hex, CombatAttack) == 0) {
-    return AllHaveAttacked(g, o.Unit) ? "These units have attacked already this turn."
-                                      : "These units have no strength to attack with.";
+    return WhyNoAttackStrength(g, o.Unit);
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "reports/StatusPanels.h"
 
+#include "orders/BattleOver.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"
@@ -27,8 +28,10 @@ PanelText ScorePanel(const Game& g) {
   const int32_t own = g.Play.ScoreTable[static_cast<size_t>(side)];
   const int32_t other = g.Play.ScoreTable[static_cast<size_t>(side == SideGerman ? SideSoviet : SideGerman)];
   const int32_t score = own - other;
-  if (score > 0) return {"Score: +" + std::to_string(score), PanelColour::Lime};
-  return {"Score: " + std::to_string(score), score < 0 ? PanelColour::Red : PanelColour::White};
+  // A battle played out shows its score as final.
+  const std::string label = BattleOver(g) ? "Final Score: " : "Score: ";
+  if (score > 0) return {label + "+" + std::to_string(score), PanelColour::Lime};
+  return {label + std::to_string(score), score < 0 ? PanelColour::Red : PanelColour::White};
 }
 
 PanelText WeatherPanel(const Game& g) {

@@ -1,6 +1,7 @@
 #include "reports/WindowCaption.h"
 
 #include "files/DiskFiles.h"
+#include "orders/BattleOver.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -11,6 +12,7 @@ std::string WindowCaption(const Game& g) {
   std::string caption(TextOf(g.Hdr.ScenarioName));
   if (g.View.EditorOn) return caption + " [Editor]";
   if (g.GameTitled && !g.SavedGamePath.empty()) caption += " - " + FileNamePart(g.SavedGamePath);
+  if (BattleOver(g)) caption += " [Battle Over]";
   return caption;
 }
 

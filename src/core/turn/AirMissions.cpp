@@ -1,6 +1,8 @@
 #include "turn/AirMissions.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "command/Selection.h"
 #include "rules/AirUnits.h"
@@ -132,6 +134,17 @@ int32_t LoneTargetPenalty(const Game& g, int32_t hex) {
   const UnitRec& u = g.Unit(stack.front());
   if (IsPartisan(u)) return 3;
   return u.IsHQ != 0 ? 2 : 0;
+}
+
+// Why a bombing turned back: its score, the 4 it needed without its own side's sky over the
+// target, and what lowered the score.
+std::string AbortCause(int32_t score, std::initializer_list<std::pair<const char*, int32_t>> penalties) {
+  std::string why = " Score " + std::to_string(score) + ", 4 needed without air superiority over the target";
+  std::string terms;
+  for (const auto& [name, amount] : penalties) {
+    if (amount != 0) terms += std::string(terms.empty() ? "" : ", ") + name + " -" + std::to_string(amount);
+  }
+  return why + (terms.empty() ? "" : " (" + terms + ")") + ".";
 }
 
 // The bombing's effect on what stands in the hex, as the result line says it.
@@ -296,6 +309,14 @@ void FlyBombing(Game& g, Frontend& fe, int32_t hex) {
   }
   const std::string result = BombGround(g, hex, effect, cityHit, side);
   line += " Results: " + result;
+  if (effect < 0) {
+    line += AbortCause(s, {{"fortification", h.Fort != 0 ? 1 : 0},
+                           {"contested sky", SkyPenalty(g, hex, side)},
+                           {"weather", WeatherPenalty(g)},
+                           {"forest", HexHasForest(g, hex) ? 1 : 0},
+                           {"anti-aircraft fire", std::min(3, aaa)},
+                           {"a poor lone target", LoneTargetPenalty(g, hex)}});
+  }
   if (cityHit) {
     NoteEvent(g, EventKind::CityDamaged, side, hex, KnownToBoth, "City damaged by bombing");
   } else if (result == InfrastructureDamaged) {

@@ -158,7 +158,10 @@ Outcome Demolish(Game& g, int32_t unit) {
     NoteEvent(g, EventKind::BridgeBlown, g.Play.CurSide, hex, KnownToBoth,
               HexBridgeKind(g, hex) != 0 ? "Bridge blown by demolitions" : "Rail line cut by demolitions");
   }
-  shown.Add(beat::Status{"Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None"), 6,
+  // A failure says by how much the charges fell short, and what the unit's efficiency did to it.
+  const std::string effText = eff == EffGood ? ", efficiency Good +1" : eff <= EffPoor ? ", efficiency Poor or Shot -1" : "";
+  const std::string cause = " - the charges failed: roll " + std::to_string(r) + effText + ", 8 needed";
+  shown.Add(beat::Status{"Demolitions Op Results Hex: " + HexLabel(g, hex) + (success ? " Successful" : " None" + cause), 6,
                          true, g.Set.MsgDelay});
   shown.Add(beat::Status{"", 1, true, 0});
   return shown;

@@ -90,7 +90,8 @@ ViewRow GroundRow(const Game& g, int32_t n) {
     r.Cells.insert(r.Cells.end(), {"-", "-", " -", " -", " -", " -", " -", " -", "-", " -", "-"});
     return r;
   }
-  const std::string hex = g.ValidHex(u.Hex) && SeenInFull(u) ? HexLabel(g, u.Hex) : "?";
+  // Where a sighted unit stands is known (the map draws it there), even when what it is is not.
+  const std::string hex = g.ValidHex(u.Hex) && Known(g, u) ? HexLabel(g, u.Hex) : "?";
   if (DetailsHidden(g, u)) {
     r.Cells.insert(r.Cells.end(), {"?", "?", "?", "?", "?", " ?", " ?", " ?", "?", " ?", hex});
     return r;
