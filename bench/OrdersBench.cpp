@@ -15,7 +15,7 @@
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
+#include "session/Replay.h"
 #include "rules/AttackSearch.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"

@@ -13,7 +13,7 @@
 #include "files/DiskFiles.h"
 #include "files/HandOverFile.h"
 #include "files/FileItems.h"
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"

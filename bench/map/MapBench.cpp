@@ -11,7 +11,7 @@
 #include "AppFiles.h"
 #include "MapRenderer.h"
 #include "SheetStaging.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
 #include "mapview/MapGeometry.h"
 #include "state/Vocab.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "OVMain.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
 #include "session/Driver.h"
 

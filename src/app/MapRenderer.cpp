@@ -8,7 +8,7 @@
 
 #include "CounterFigures.h"
 #include "Latin1.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "rules/HexGrid.h"
 #include "rules/Visibility.h"

@@ -16,7 +16,7 @@
 #include "editor/EditHistory.h"
 #include "editor/MapSize.h"
 #include "files/Digest.h"
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 #include "orders/BattleStart.h"
 #include "state/ComputerPace.h"
 #include "state/Game.h"

@@ -2,7 +2,7 @@
 // next start when the program stopped without leaving it.
 
 #include "OVMain.h"
-#include "files/Autosave.h"
+#include "session/Autosave.h"
 #include "reports/Messages.h"
 
 namespace app {

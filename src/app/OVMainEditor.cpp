@@ -29,7 +29,7 @@
 #include "editor/TerrainPaint.h"
 #include "files/BattleFolders.h"
 #include "files/BundledBattles.h"
-#include "files/SaveChanges.h"
+#include "session/SaveChanges.h"
 #include "files/SymbolSetFile.h"
 #include "mapview/MapGeometry.h"
 #include "reports/Messages.h"

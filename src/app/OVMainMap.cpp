@@ -17,13 +17,13 @@
 #include "PhotoShow.h"
 #include "CheckScenario.h"
 #include "SelectTer.h"
-#include "files/OpenScenario.h"
-#include "files/UnsavedGame.h"
+#include "session/OpenScenario.h"
+#include "session/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
 #include "reports/WindowCaption.h"
 #include "state/Text.h"
 #include "session/Driver.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 
 namespace app {
 

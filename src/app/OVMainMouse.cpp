@@ -9,11 +9,11 @@
 #include "UntInHex.h"
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
 #include "mapview/MapGeometry.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 #include "orders/Orders.h"
 
 namespace app {

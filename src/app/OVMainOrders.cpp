@@ -12,11 +12,11 @@
 #include "SOrders.h"
 #include "Theme.h"
 #include "command/SelectionCommands.h"
-#include "command/TargetModes.h"
-#include "orders/OrderCommands.h"
+#include "orders/TargetModes.h"
+#include "session/OrderCommands.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
-#include "orders/Undo.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 #include "session/Driver.h"
 
 namespace app {

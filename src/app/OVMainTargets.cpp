@@ -5,7 +5,7 @@
 #include "AirCom.h"
 #include "MapWindow.h"
 #include "OVMain.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "orders/Orders.h"
 
 namespace app {

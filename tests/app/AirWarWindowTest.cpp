@@ -22,7 +22,7 @@
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "command/HexCursor.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "rules/AirUnits.h"
 #include "rules/HexGrid.h"

@@ -23,7 +23,7 @@
 #include "NewGame.h"
 #include "UntInHex.h"
 #include "command/UnitPanel.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "mapview/MapGeometry.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"

@@ -8,7 +8,7 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"

@@ -19,7 +19,7 @@
 #include "OVMain.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
+#include "session/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"

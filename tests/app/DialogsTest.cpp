@@ -20,7 +20,7 @@
 #include "Splash.h"
 #include "Stats.h"
 #include "reports/Messages.h"
-#include "reports/PlayByEmail.h"
+#include "session/PlayByEmail.h"
 #include "reports/Victory.h"
 
 namespace {

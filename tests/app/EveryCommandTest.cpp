@@ -19,7 +19,7 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/StateHash.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "files/ScenarioFile.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "orders/OrderCommands.h"
-#include "orders/Replay.h"
+#include "session/OrderCommands.h"
+#include "session/Replay.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"

@@ -10,9 +10,9 @@
 
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "orders/BattleStart.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 #include "orders/Orders.h"
 #include "rules/AirUnits.h"
 #include "rules/HexGrid.h"
@@ -21,7 +21,7 @@
 #include "state/Text.h"
 #include "state/Vocab.h"
 #include "turn/AirMissions.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 
 namespace ov {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "reports/Messages.h"

@@ -18,7 +18,7 @@
 #include "command/UnitCycle.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
+#include "session/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/AttackSearch.h"
 #include "rules/CombatOdds.h"

@@ -10,7 +10,7 @@
 #include "RecordingFrontend.h"
 #include "TempDir.h"
 #include "command/UnitPanel.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"

@@ -10,8 +10,8 @@
 
 #include "RecordingFrontend.h"
 #include "TempDir.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "rules/UnitKinds.h"

@@ -9,7 +9,7 @@
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
 #include "command/Selection.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 #include "orders/Orders.h"
 #include "rules/CombatOdds.h"
 #include "rules/HexContents.h"

@@ -7,7 +7,7 @@
 #include "RecordingFrontend.h"
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "files/ScenarioFile.h"
 
 namespace ov {

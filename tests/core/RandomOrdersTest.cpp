@@ -13,7 +13,7 @@
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
-#include "orders/Replay.h"
+#include "session/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "rules/HexGrid.h"

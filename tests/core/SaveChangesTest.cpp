@@ -8,7 +8,7 @@
 #include "ScenarioFixture.h"
 #include "TempDir.h"
 #include "files/BundledBattles.h"
-#include "files/SaveChanges.h"
+#include "session/SaveChanges.h"
 #include "state/Text.h"
 #include "reports/Messages.h"
 

@@ -9,7 +9,7 @@
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
 #include "turn/CommandSupply.h"

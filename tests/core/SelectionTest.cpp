@@ -7,7 +7,7 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/Selection.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 #include "rules/HexContents.h"
 #include "state/Text.h"
 

@@ -7,7 +7,7 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/UnitCycle.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 #include "reports/Messages.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"

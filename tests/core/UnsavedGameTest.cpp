@@ -8,9 +8,9 @@
 #include "SymbolSetFixture.h"
 #include "command/Selection.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
-#include "files/UnsavedGame.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
+#include "session/UnsavedGame.h"
 #include "reports/Messages.h"
 #include "turn/TurnSequence.h"
 

@@ -10,7 +10,7 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/UnitCycle.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "rules/HexGrid.h"

@@ -1,7 +1,7 @@
 #include "editor/EditScenario.h"
 
 #include "files/DiskFiles.h"
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "rules/Visibility.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 
 namespace ov {
 

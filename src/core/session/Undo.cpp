@@ -1,4 +1,4 @@
-#include "orders/Undo.h"
+#include "session/Undo.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 
 #include "command/AirCommandRows.h"
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
-#include "orders/Undo.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 #include "rules/HexContents.h"
 #include "rules/Visibility.h"
 

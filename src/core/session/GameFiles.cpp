@@ -1,4 +1,4 @@
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 
 #include <memory>
 
@@ -6,13 +6,13 @@
 #include "files/DiskFiles.h"
 #include "files/HandOverFile.h"
 #include "files/HandOverIntake.h"
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 #include "files/SavedGame.h"
-#include "files/UnsavedGame.h"
-#include "orders/BattleLog.h"
-#include "orders/HandOverCheck.h"
+#include "session/UnsavedGame.h"
+#include "session/BattleLog.h"
+#include "session/HandOverCheck.h"
 #include "reports/Messages.h"
-#include "reports/PlayByEmail.h"
+#include "session/PlayByEmail.h"
 #include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
 #include "rules/UnitKinds.h"

@@ -1,4 +1,4 @@
-#include "reports/PlayByEmail.h"
+#include "session/PlayByEmail.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,12 +9,12 @@
 
 #include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 #include "files/HandOverFile.h"
 #include "files/SavedGame.h"
 #include "files/SentFiles.h"
 #include "frontend/Frontend.h"
-#include "orders/BattleLog.h"
+#include "session/BattleLog.h"
 #include "orders/HandOver.h"
 #include "reports/Messages.h"
 #include "reports/Victory.h"

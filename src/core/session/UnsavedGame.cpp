@@ -1,6 +1,6 @@
-#include "files/UnsavedGame.h"
+#include "session/UnsavedGame.h"
 
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 #include "files/SavedGame.h"
 #include "frontend/Frontend.h"
 #include "reports/Messages.h"
