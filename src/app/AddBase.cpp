@@ -18,6 +18,7 @@
 #include "SelectTer.h"
 #include "editor/EditorCommands.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int PreviewSize = 70;
 constexpr int PreviewZoom = 3;
-constexpr int SoundAccepted = 1;
 // The check boxes of the six hexsides laid out as a hexagon, as in the terrain palette.
 constexpr int SideRow[6] = {0, 0, 1, 2, 2, 1};
 constexpr int SideCol[6] = {1, 3, 4, 3, 1, 0};

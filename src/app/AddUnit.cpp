@@ -19,6 +19,7 @@
 
 #include "Latin1.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "reports/Messages.h"
 #include "rules/HexGrid.h"
 #include "state/Text.h"
@@ -30,8 +31,6 @@ using ov::UnitField;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
-constexpr int SoundRefused = 17;
 constexpr int PictureSide = 43;
 
 const std::array<UnitField, 9> SpinFields = {UnitField::AtkStr, UnitField::DefStr,  UnitField::BaseMP,

@@ -13,13 +13,12 @@
 #include "Latin1.h"
 #include "command/AirCommandRows.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "state/Text.h"
 
 namespace app {
 
 namespace {
-
-constexpr int SoundAccepted = 1;
 
 QTableWidgetItem* Cell(const std::string& text) {
   auto* item = new QTableWidgetItem(Latin1(text));

@@ -11,6 +11,7 @@
 
 #include "Latin1.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "rules/HexGrid.h"
 #include "state/Text.h"
 
@@ -20,9 +21,7 @@ using ov::UnitField;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
-constexpr int SoundRefused = 17;
-constexpr int PictureSide = 43;
+constexpr int EditPictureSide = 43;
 
 const std::array<UnitField, 6> Fields = {UnitField::AtkStr,  UnitField::DefStr,  UnitField::EntryTurn,
                                          UnitField::LdrRtg, UnitField::ActTurn, UnitField::DeactTurn};
@@ -38,7 +37,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
     return l;
   };
   Image1 = label("Image1");
-  Image1->setFixedSize(PictureSide * 2, PictureSide * 2);
+  Image1->setFixedSize(EditPictureSide * 2, EditPictureSide * 2);
   Image1->setScaledContents(true);
   FacLbl = label("FacLbl");
   NamLbl = label("NamLbl");
@@ -150,7 +149,7 @@ void TEdtUnt::ShowUnit() {
   for (QSpinBox* s : {LdrUD, HQActUD, HQXActUD}) s->setEnabled(unit && u.IsHQ != 0);
   NxtBtn->setEnabled(Ed->CanNext());
   XActivate->setEnabled(unit);
-  QImage picture(PictureSide, PictureSide, QImage::Format_RGB32);
+  QImage picture(EditPictureSide, EditPictureSide, QImage::Format_RGB32);
   picture.fill(Qt::black);
   if (unit && Picture) picture = Picture(u);
   Image1->setPixmap(QPixmap::fromImage(picture));

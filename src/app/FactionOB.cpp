@@ -12,12 +12,12 @@
 #include "Latin1.h"
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 
 namespace app {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 // The lists' heights on a screen with room, and the least they shrink to on a short one.
 constexpr int TallGround = 260, ShortGround = 120;
 constexpr int TallOther = 110, ShortOther = 60;

@@ -8,8 +8,8 @@
 
 #include "CounterFigures.h"
 #include "Latin1.h"
-#include "orders/TargetModes.h"
 #include "mapview/MapGeometry.h"
+#include "orders/TargetModes.h"
 #include "rules/HexGrid.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"

@@ -3,16 +3,11 @@
 
 #include "OVMain.h"
 #include "editor/EditorStacks.h"
+#include "frontend/Sounds.h"
 
 namespace app {
 
 using ov::Cmd;
-
-namespace {
-
-constexpr int SoundRefused = 17;
-
-}  // namespace
 
 bool TOVMain::EditorSelectClick(int32_t hex, Qt::MouseButton button) {
   if (button != Qt::LeftButton || G.View.EditorMode != 0) return false;

@@ -15,6 +15,7 @@
 #include "editor/UnitEdit.h"
 #include "editor/UnitPlacement.h"
 #include "editor/UnitTools.h"
+#include "frontend/Sounds.h"
 #include "rules/HexContents.h"
 
 namespace app {
@@ -23,9 +24,7 @@ using ov::Cmd;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 constexpr int SoundEmptyHex = 16;
-constexpr int SoundRefused = 17;
 constexpr int RefusalKind = 4;
 constexpr int PictureZoom = 3;
 

@@ -6,15 +6,10 @@
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "command/HexCursor.h"
+#include "frontend/Sounds.h"
 #include "mapview/MapGeometry.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundRefused = 17;
-
-}  // namespace
 
 bool TOVMain::HexCursorKey(const QKeyEvent* event) {
   if (CurState != ov::WindowState::Game || Replaying() || !G.View.MapLoaded) {

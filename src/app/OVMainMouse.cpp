@@ -9,18 +9,18 @@
 #include "UntInHex.h"
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
-#include "orders/TargetModes.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
+#include "frontend/Sounds.h"
 #include "mapview/MapGeometry.h"
-#include "session/OrderCommands.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
+#include "session/OrderCommands.h"
 
 namespace app {
 
 namespace {
 
-constexpr int SoundRefused = 17;
 constexpr int32_t EditorLayerTool = 2;  // removes the top secondary terrain layer
 constexpr int32_t EditorMoveTool = 15;  // puts lifted units down
 

@@ -12,12 +12,12 @@
 #include "SOrders.h"
 #include "Theme.h"
 #include "command/SelectionCommands.h"
-#include "orders/TargetModes.h"
-#include "session/OrderCommands.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
+#include "session/Driver.h"
+#include "session/OrderCommands.h"
 #include "session/Replay.h"
 #include "session/Undo.h"
-#include "session/Driver.h"
 
 namespace app {
 

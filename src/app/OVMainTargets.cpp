@@ -5,16 +5,11 @@
 #include "AirCom.h"
 #include "MapWindow.h"
 #include "OVMain.h"
-#include "orders/TargetModes.h"
+#include "frontend/Sounds.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
 
 void TOVMain::TargetModeClick(int32_t mode) {
   Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);

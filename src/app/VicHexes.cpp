@@ -8,14 +8,9 @@
 #include "Latin1.h"
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
 
 TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Fe(fe) {

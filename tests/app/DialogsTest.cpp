@@ -19,8 +19,8 @@
 #include "SelectTer.h"
 #include "Splash.h"
 #include "Stats.h"
+#include "reports/HandOverReport.h"
 #include "reports/Messages.h"
-#include "session/PlayByEmail.h"
 #include "reports/Victory.h"
 
 namespace {

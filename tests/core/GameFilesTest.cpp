@@ -10,6 +10,7 @@
 #include "SymbolSetFixture.h"
 #include "TempDir.h"
 #include "files/DiskFiles.h"
+#include "files/GameFolders.h"
 #include "session/GameFiles.h"
 #include "session/OpenScenario.h"
 #include "session/RecentGames.h"

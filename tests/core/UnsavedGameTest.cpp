@@ -8,10 +8,10 @@
 #include "SymbolSetFixture.h"
 #include "command/Selection.h"
 #include "files/DiskFiles.h"
+#include "reports/Messages.h"
 #include "session/GameFiles.h"
 #include "session/OpenScenario.h"
 #include "session/UnsavedGame.h"
-#include "reports/Messages.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {

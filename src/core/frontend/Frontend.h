@@ -15,8 +15,8 @@ namespace ov {
 enum class SoundMode { Async = 1, Sync = 2 };
 
 struct VictoryScreen;    // reports/Victory.h
-struct HandOverReport;   // reports/PlayByEmail.h
-struct HandOverWarning;  // reports/PlayByEmail.h
+struct HandOverReport;   // reports/HandOverReport.h
+struct HandOverWarning;  // reports/HandOverReport.h
 
 // Result of the game message box: "Yes" or "Ok"; "No" where the box also offers "Cancel";
 // "Cancel", or "No" where the box offers no "Cancel".

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/DiskFiles.h"
-#include "session/GameFiles.h"
+#include "files/GameFolders.h"
 #include "files/SavedGame.h"
 #include "session/BattleLog.h"
 #include "state/Text.h"

@@ -1,14 +1,14 @@
 #include "session/OrderCommands.h"
 
 #include "command/AirCommandRows.h"
-#include "orders/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
-#include "session/Replay.h"
-#include "session/Undo.h"
+#include "orders/TargetModes.h"
 #include "rules/HexContents.h"
 #include "rules/Visibility.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 
 namespace ov {
 

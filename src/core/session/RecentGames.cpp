@@ -5,7 +5,7 @@
 
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
-#include "session/GameFiles.h"
+#include "files/GameFolders.h"
 
 namespace ov {
 
