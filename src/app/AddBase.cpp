@@ -128,12 +128,12 @@ TAddBase::TAddBase(const ov::Game& g, const MapRenderer& map, ov::Frontend& fe, 
           [this](int vp) { VPLbl->setText(QString::fromStdString(ov::HexValueLabel(vp))); });
   connect(AddBtn, &QPushButton::clicked, this, &TAddBase::AddClick);
   connect(RemBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     Removing = true;
     accept();
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     accept();
   });
 }
@@ -169,7 +169,7 @@ std::optional<TAddBase::Outcome> TAddBase::Choose(int32_t hex, ov::BaseKind kind
   VPLbl->setText(QString::fromStdString(ov::HexValueLabel(G.Hex(hex).HexVP)));
   Note->setText(Latin1(ov::OtherBridgeNote(G, hex, kind)));
   ShowRecord(HasRecord);
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   if (exec() != QDialog::Accepted) return std::nullopt;
   Outcome out;
   out.HexVP = VPUpDn->value();
@@ -197,7 +197,7 @@ void TAddBase::AddClick() {
   // The offered name is there to be typed over.
   SymName->setFocus();
   SymName->selectAll();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TAddBase::ShowRecord(bool on) {

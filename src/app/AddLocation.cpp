@@ -267,6 +267,6 @@ void TAddLocation::EnableGroups(bool on) {
   NewBtn->setEnabled(!on);
 }
 
-void TAddLocation::Click() { Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async); }
+void TAddLocation::Click() { Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async); }
 
 }  // namespace app

@@ -68,7 +68,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
 
   auto sounding = [this](auto action) {
     return [this, action] {
-      Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+      Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
       action();
     };
   };
@@ -82,7 +82,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
       Refused(refusal);
       return;
     }
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     Selected = 0;
     Fill();
   });
@@ -137,13 +137,13 @@ void TArmyGroups::Fill() {
 }
 
 void TArmyGroups::Refused(const std::string& refusal) {
-  Fe.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
   InfoPnl->setText("<span style='color:#ff6060'>" + Latin1(refusal).toHtmlEscaped() + "</span>");
 }
 
 void TArmyGroups::RowClicked(int row) {
   if (row < 0 || static_cast<size_t>(row) >= Shown.Rows.size()) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   const int32_t id = Shown.Rows[static_cast<size_t>(row)].Id;
   if (CurView == ov::AllGroupsView) {
     Selected = id;

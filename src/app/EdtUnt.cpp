@@ -91,7 +91,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
 
   connect(NxtBtn, &QPushButton::clicked, this, [this] {
     if (Ed->Next()) Outcome({});
-    else Fe.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    else Fe.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
   });
   connect(XActivate, &QPushButton::clicked, this, [this] {
     Ed->Deactivate();
@@ -99,7 +99,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
     if (Ed->Count() == 0) accept();
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     accept();
   });
 }
@@ -112,12 +112,12 @@ int TEdtUnt::Edit(int32_t mode, int32_t hex) {
   HexLbl->setText("Hex:" + QString::fromStdString(ov::HexLabel(G, hex)));
   MsgLbl->clear();
   ShowUnit();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   return exec();
 }
 
 void TEdtUnt::Outcome(const std::string& refusal) {
-  Fe.PlaySoundNo(refusal.empty() ? SoundAccepted : SoundRefused, ov::SoundMode::Async);
+  Fe.PlaySoundNo(refusal.empty() ? ov::SoundAccepted : ov::SoundRefused, ov::SoundMode::Async);
   MsgLbl->setText(Latin1(refusal));
   ShowUnit();
 }

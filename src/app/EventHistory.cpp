@@ -45,7 +45,7 @@ TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* paren
     }
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     reject();
   });
 }
@@ -66,7 +66,7 @@ void TEventHistory::DoubleClickRow(int row) {
   if (row < 0 || row >= EventGrd->rowCount()) return;
   const int32_t hex = EventGrd->KeyAt(row);
   if (hex <= 0 || !G.ValidHex(hex)) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   emit HexChosen(hex);
 }
 

@@ -266,7 +266,7 @@ bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
     ov::ToggleHexFlag(Battle, mode, hex);
     EndEditStep();
     DisplayMap();
-    Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     return true;
   }
   return false;
@@ -330,7 +330,7 @@ void TOVMain::MapSizeClick(ov::MapEdgeOp op) {
   if (!changed) return;
   ShowEditRedraw({true, {}});
   MapInfo->ShowFigures();
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TOVMain::ScenarioSettingsClick() {
@@ -355,7 +355,7 @@ void TOVMain::SpecialMarkersClick() {
     ov::SetSpecialSymbol(Battle, m.Entry, (*chosen)[static_cast<size_t>(m.Entry)]);
   }
   EndEditStep();
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   DisplayMap();
 }
 

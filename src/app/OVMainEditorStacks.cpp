@@ -26,7 +26,7 @@ bool TOVMain::EditorStackCommand(Cmd c) {
     default: return false;
   }
   if (!why.empty()) {
-    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     SetStatus(QString::fromStdString(why), 0);
   }
   return true;

@@ -23,7 +23,7 @@ bool TOVMain::HexCursorKey(const QKeyEvent* event) {
     if (KeyHex == ov::NoHex) {
       ShowHexCursorAt(ov::HexCursorStart(G));
     } else if (WorkLocked) {
-      Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+      Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     } else {
       const int32_t hex = KeyHex;
       Battle.View.SelHex = hex;

@@ -12,7 +12,7 @@
 namespace app {
 
 void TOVMain::TargetModeClick(int32_t mode) {
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   if (G.View.EditorMode == mode) {
     LeaveTargetMode();
     return;

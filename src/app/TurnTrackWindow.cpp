@@ -47,7 +47,7 @@ TTurnTrack::TTurnTrack(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     }
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenHex = ov::NoHex;
     reject();
   });
@@ -57,7 +57,7 @@ void TTurnTrack::DoubleClickRow(int row) {
   if (row < 0 || row >= TurnGrd->rowCount()) return;
   const int32_t hex = TurnGrd->KeyAt(row);
   if (!G.ValidHex(hex)) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   ChosenHex = hex;
   accept();
 }

@@ -41,6 +41,8 @@ foreach(case IN LISTS cases)
   endforeach()
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE out)
+  # CMake wraps its error messages at word boundaries, wherever the path puts them.
+  string(REGEX REPLACE "[ \n]+" " " out "${out}")
   if(expected STREQUAL "")
     if(NOT result EQUAL 0)
       list(APPEND failures "${name}: should pass, but:\n${out}")
