@@ -220,7 +220,7 @@ TEST(ResolveAttack, TheLogSaysWhichUnitsARetreatOrAnAdvanceMoved) {
   // 11/0), and they stay behind when only A advances into the hex x left (3/1, row 11).
   struct Case {
     const char* Picture;
-    int32_t AttackOnce;
+    int32_t Attack;
     std::vector<int32_t> Rolls;
     const char* Verb;
     const char* Movers;
