@@ -15,7 +15,6 @@
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
 #include "rules/AttackSearch.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -25,6 +24,7 @@
 #include "rules/Moving.h"
 #include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
+#include "session/Replay.h"
 #include "state/Game.h"
 #include "state/Vocab.h"
 

@@ -11,15 +11,15 @@
 #include "SymbolSetFixture.h"
 #include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
-#include "files/HandOverFile.h"
 #include "files/FileItems.h"
-#include "files/RecentGames.h"
+#include "files/HandOverFile.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
 #include "files/SymbolSetFile.h"
 #include "files/TerrainDef.h"
 #include "frontend/SilentFrontend.h"
+#include "session/RecentGames.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "games.lst": refused (an empty list), or at most five paths that write back to the same bytes.
 
 #include "FuzzCheck.h"
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> paths = ov::DecodeRecentGames({data, size});

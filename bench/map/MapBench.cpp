@@ -11,9 +11,9 @@
 #include "AppFiles.h"
 #include "MapRenderer.h"
 #include "SheetStaging.h"
-#include "files/OpenScenario.h"
 #include "frontend/SilentFrontend.h"
 #include "mapview/MapGeometry.h"
+#include "session/OpenScenario.h"
 #include "state/Vocab.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "SelectTer.h"
 #include "editor/EditorCommands.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int PreviewSize = 70;
 constexpr int PreviewZoom = 3;
-constexpr int SoundAccepted = 1;
 // The check boxes of the six hexsides laid out as a hexagon, as in the terrain palette.
 constexpr int SideRow[6] = {0, 0, 1, 2, 2, 1};
 constexpr int SideCol[6] = {1, 3, 4, 3, 1, 0};
@@ -128,12 +128,12 @@ TAddBase::TAddBase(const ov::Game& g, const MapRenderer& map, ov::Frontend& fe, 
           [this](int vp) { VPLbl->setText(QString::fromStdString(ov::HexValueLabel(vp))); });
   connect(AddBtn, &QPushButton::clicked, this, &TAddBase::AddClick);
   connect(RemBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     Removing = true;
     accept();
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     accept();
   });
 }
@@ -169,7 +169,7 @@ std::optional<TAddBase::Outcome> TAddBase::Choose(int32_t hex, ov::BaseKind kind
   VPLbl->setText(QString::fromStdString(ov::HexValueLabel(G.Hex(hex).HexVP)));
   Note->setText(Latin1(ov::OtherBridgeNote(G, hex, kind)));
   ShowRecord(HasRecord);
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   if (exec() != QDialog::Accepted) return std::nullopt;
   Outcome out;
   out.HexVP = VPUpDn->value();
@@ -197,7 +197,7 @@ void TAddBase::AddClick() {
   // The offered name is there to be typed over.
   SymName->setFocus();
   SymName->selectAll();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TAddBase::ShowRecord(bool on) {

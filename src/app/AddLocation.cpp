@@ -19,6 +19,7 @@
 #include "Latin1.h"
 #include "editor/MapText.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
@@ -26,7 +27,6 @@ namespace app {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 // The place buttons around the hex: row and column of each code 1..8 in a 3 x 3 grid.
 constexpr int PlaceRow[8] = {2, 0, 2, 0, 0, 2, 1, 1};
 constexpr int PlaceCol[8] = {1, 1, 2, 2, 0, 0, 0, 2};
@@ -267,6 +267,6 @@ void TAddLocation::EnableGroups(bool on) {
   NewBtn->setEnabled(!on);
 }
 
-void TAddLocation::Click() { Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async); }
+void TAddLocation::Click() { Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async); }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 
 #include "Latin1.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "reports/Messages.h"
 #include "rules/HexGrid.h"
 #include "state/Text.h"
@@ -30,8 +31,6 @@ using ov::UnitField;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
-constexpr int SoundRefused = 17;
 constexpr int PictureSide = 43;
 
 const std::array<UnitField, 9> SpinFields = {UnitField::AtkStr, UnitField::DefStr,  UnitField::BaseMP,
@@ -201,7 +200,7 @@ TAddUnit::TAddUnit(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget
   });
   connect(NxtBtn, &QPushButton::clicked, this, [this] {
     if (Ed->Next()) Outcome({});
-    else Fe.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    else Fe.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
   });
   connect(RemBtn, &QPushButton::clicked, this, [this] {
     Ed->Remove();
@@ -242,7 +241,7 @@ int TAddUnit::Edit(int32_t mode, int32_t hex) {
   MsgLbl->clear();
   FillInactive();
   ShowUnit();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   return exec();
 }
 
@@ -284,7 +283,7 @@ void TAddUnit::ChangeSide(int32_t side) {
 
 void TAddUnit::Outcome(const std::string& refusal) {
   const bool refused = !refusal.empty();
-  Fe.PlaySoundNo(refused ? SoundRefused : SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(refused ? ov::SoundRefused : ov::SoundAccepted, ov::SoundMode::Async);
   MsgLbl->setText(refused ? Latin1(refusal).trimmed() : QString());
   ShowUnit();
 }
@@ -399,7 +398,7 @@ bool TAddUnit::eventFilter(QObject* watched, QEvent* event) {
 void TAddUnit::ExitClick() {
   // A group name still being typed counts as if the box had been left.
   if (!TakeTypedGroup()) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   accept();
 }
 

@@ -13,13 +13,12 @@
 #include "Latin1.h"
 #include "command/AirCommandRows.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "state/Text.h"
 
 namespace app {
 
 namespace {
-
-constexpr int SoundAccepted = 1;
 
 QTableWidgetItem* Cell(const std::string& text) {
   auto* item = new QTableWidgetItem(Latin1(text));
@@ -88,7 +87,7 @@ void TAirCom::showEvent(QShowEvent* event) {
   }
   SelUnit = 0;
   FillGrid();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   // The first unit is chosen once the dialog shows, as if clicked.
   QTimer::singleShot(50, this, [this] {
     if (!Listed.empty()) ClickRow(1);
@@ -96,7 +95,7 @@ void TAirCom::showEvent(QShowEvent* event) {
 }
 
 void TAirCom::closeEvent(QCloseEvent* event) {
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   QDialog::closeEvent(event);
 }
 
@@ -121,7 +120,7 @@ void TAirCom::ClickRow(int row) {
   SelUnit = Listed[static_cast<size_t>(row - 1)];
   OBGrd->selectRow(row - 1);
   RebuildMissionBox();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TAirCom::RebuildMissionBox() {

@@ -11,17 +11,16 @@
 #include "Latin1.h"
 #include "editor/UnitEdit.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 
 namespace app {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
-constexpr int SoundRefused = 17;
 const char* const SelectHQ = "Select HQ To Set";
 const char* const SelectCommander = "Select Command HQ";
 
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+std::string GroupBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
 
   auto sounding = [this](auto action) {
     return [this, action] {
-      Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+      Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
       action();
     };
   };
@@ -83,7 +82,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
       Refused(refusal);
       return;
     }
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     Selected = 0;
     Fill();
   });
@@ -91,7 +90,7 @@ TArmyGroups::TArmyGroups(ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDial
   connect(OBSrcGrd, &QTableWidget::cellClicked, this, [this](int row, int) { RowClicked(row); });
   connect(EdtBox, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (CurView != ov::AllGroupsView || AddWaiting || Selected == 0) return;
-    ov::RenameGroup(G, Selected, Bytes(text));
+    ov::RenameGroup(G, Selected, GroupBytes(text));
     for (size_t r = 0; r < Shown.Rows.size(); ++r) {
       if (Shown.Rows[r].Id == Selected) OBSrcGrd->item(static_cast<int>(r), 0)->setText(text);
     }
@@ -138,13 +137,13 @@ void TArmyGroups::Fill() {
 }
 
 void TArmyGroups::Refused(const std::string& refusal) {
-  Fe.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
   InfoPnl->setText("<span style='color:#ff6060'>" + Latin1(refusal).toHtmlEscaped() + "</span>");
 }
 
 void TArmyGroups::RowClicked(int row) {
   if (row < 0 || static_cast<size_t>(row) >= Shown.Rows.size()) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   const int32_t id = Shown.Rows[static_cast<size_t>(row)].Id;
   if (CurView == ov::AllGroupsView) {
     Selected = id;
@@ -179,7 +178,7 @@ void TArmyGroups::AddClick() {
     return;
   }
   AddWaiting = false;
-  const std::string refusal = ov::AddGroup(G, Bytes(EdtBox->text()));
+  const std::string refusal = ov::AddGroup(G, GroupBytes(EdtBox->text()));
   EdtBox->clear();
   if (refusal == ov::GroupMaximumText) Fe.MessageBox("Warning", refusal);
   if (!refusal.empty()) {

@@ -7,10 +7,11 @@
 #include <cstdlib>
 
 #include "OVMain.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
+#include "files/GameFolders.h"
 #include "frontend/SilentFrontend.h"
 #include "session/Driver.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 
 namespace app {
 

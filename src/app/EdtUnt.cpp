@@ -11,6 +11,7 @@
 
 #include "Latin1.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "rules/HexGrid.h"
 #include "state/Text.h"
 
@@ -20,9 +21,7 @@ using ov::UnitField;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
-constexpr int SoundRefused = 17;
-constexpr int PictureSide = 43;
+constexpr int EditPictureSide = 43;
 
 const std::array<UnitField, 6> Fields = {UnitField::AtkStr,  UnitField::DefStr,  UnitField::EntryTurn,
                                          UnitField::LdrRtg, UnitField::ActTurn, UnitField::DeactTurn};
@@ -38,7 +37,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
     return l;
   };
   Image1 = label("Image1");
-  Image1->setFixedSize(PictureSide * 2, PictureSide * 2);
+  Image1->setFixedSize(EditPictureSide * 2, EditPictureSide * 2);
   Image1->setScaledContents(true);
   FacLbl = label("FacLbl");
   NamLbl = label("NamLbl");
@@ -92,7 +91,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
 
   connect(NxtBtn, &QPushButton::clicked, this, [this] {
     if (Ed->Next()) Outcome({});
-    else Fe.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    else Fe.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
   });
   connect(XActivate, &QPushButton::clicked, this, [this] {
     Ed->Deactivate();
@@ -100,7 +99,7 @@ TEdtUnt::TEdtUnt(ov::Game& g, ov::Frontend& fe, UnitPictureFn picture, QWidget* 
     if (Ed->Count() == 0) accept();
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     accept();
   });
 }
@@ -113,12 +112,12 @@ int TEdtUnt::Edit(int32_t mode, int32_t hex) {
   HexLbl->setText("Hex:" + QString::fromStdString(ov::HexLabel(G, hex)));
   MsgLbl->clear();
   ShowUnit();
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   return exec();
 }
 
 void TEdtUnt::Outcome(const std::string& refusal) {
-  Fe.PlaySoundNo(refusal.empty() ? SoundAccepted : SoundRefused, ov::SoundMode::Async);
+  Fe.PlaySoundNo(refusal.empty() ? ov::SoundAccepted : ov::SoundRefused, ov::SoundMode::Async);
   MsgLbl->setText(Latin1(refusal));
   ShowUnit();
 }
@@ -150,7 +149,7 @@ void TEdtUnt::ShowUnit() {
   for (QSpinBox* s : {LdrUD, HQActUD, HQXActUD}) s->setEnabled(unit && u.IsHQ != 0);
   NxtBtn->setEnabled(Ed->CanNext());
   XActivate->setEnabled(unit);
-  QImage picture(PictureSide, PictureSide, QImage::Format_RGB32);
+  QImage picture(EditPictureSide, EditPictureSide, QImage::Format_RGB32);
   picture.fill(Qt::black);
   if (unit && Picture) picture = Picture(u);
   Image1->setPixmap(QPixmap::fromImage(picture));

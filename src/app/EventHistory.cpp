@@ -8,15 +8,10 @@
 
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "views/EventRows.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
 
 TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -50,7 +45,7 @@ TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* paren
     }
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     reject();
   });
 }
@@ -71,7 +66,7 @@ void TEventHistory::DoubleClickRow(int row) {
   if (row < 0 || row >= EventGrd->rowCount()) return;
   const int32_t hex = EventGrd->KeyAt(row);
   if (hex <= 0 || !G.ValidHex(hex)) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   emit HexChosen(hex);
 }
 

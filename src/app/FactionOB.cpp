@@ -12,12 +12,12 @@
 #include "Latin1.h"
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 
 namespace app {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 // The lists' heights on a screen with room, and the least they shrink to on a short one.
 constexpr int TallGround = 260, ShortGround = 120;
 constexpr int TallOther = 110, ShortOther = 60;
@@ -77,7 +77,7 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   for (ov::ObGrid grid : {ov::ObGrid::Ground, ov::ObGrid::Air, ov::ObGrid::Reinforcements}) {
     connect(Grid(grid), &QTableWidget::cellClicked, this, [this, grid] {
       InUse = Grid(grid);
-      Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+      Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     });
     connect(Grid(grid), &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { DoubleClickRow(grid, row); });
   }
@@ -85,11 +85,11 @@ TFactionOB::TFactionOB(const ov::Game& g, ov::Frontend& fe, int32_t side, const 
   connect(buttons.Copy, &QPushButton::clicked, this, [this] { InUse->CopySelection(); });
   connect(buttons.Csv, &QPushButton::clicked, this, &TFactionOB::ExportCsv);
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenUnit = -1;
     reject();
   });
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 ListGrid* TFactionOB::Grid(ov::ObGrid grid) const {

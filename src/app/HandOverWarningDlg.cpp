@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Latin1.h"
-#include "reports/PlayByEmail.h"
+#include "reports/HandOverReport.h"
 
 namespace app {
 

@@ -8,9 +8,9 @@
 
 #include "CounterFigures.h"
 #include "Latin1.h"
-#include "command/TargetModes.h"
 #include "frontend/Outcome.h"
 #include "mapview/MapGeometry.h"
+#include "orders/TargetModes.h"
 #include "rules/HexGrid.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"

@@ -18,7 +18,7 @@ namespace app {
 
 namespace {
 
-QLineEdit* NameEdit(const char* name, const QString& hint, QWidget* parent) {
+QLineEdit* BattleNameEdit(const char* name, const QString& hint, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setMaxLength(static_cast<int>(ov::NewMapNameChars));
@@ -31,9 +31,9 @@ QLineEdit* NameEdit(const char* name, const QString& hint, QWidget* parent) {
 TModifyBattle::TModifyBattle(const ov::Game& g, ov::Frontend& fe, QWidget* parent) : QDialog(parent), G(g), Fe(fe) {
   setObjectName("TModifyBattle");
   setWindowTitle("Editor: Scenario Settings");
-  SNam = NameEdit("SNam", "The battle's name", this);
-  SideA = NameEdit("SideA", "Forces Occupying the Left Map Edge", this);
-  SideB = NameEdit("SideB", "Forces Occupying the Right Map Edge", this);
+  SNam = BattleNameEdit("SNam", "The battle's name", this);
+  SideA = BattleNameEdit("SideA", "Forces Occupying the Left Map Edge", this);
+  SideB = BattleNameEdit("SideB", "Forces Occupying the Right Map Edge", this);
   History = new QPlainTextEdit(this);
   History->setObjectName("History");
   TrnUpDn = new QSpinBox(this);

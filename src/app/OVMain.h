@@ -16,8 +16,8 @@
 #include "editor/EditHistory.h"
 #include "editor/MapSize.h"
 #include "files/Digest.h"
-#include "files/RecentGames.h"
 #include "orders/BattleStart.h"
+#include "session/RecentGames.h"
 #include "state/ComputerPace.h"
 #include "state/Game.h"
 

@@ -2,8 +2,8 @@
 // next start when the program stopped without leaving it.
 
 #include "OVMain.h"
-#include "files/Autosave.h"
 #include "reports/Messages.h"
+#include "session/Autosave.h"
 
 namespace app {
 

@@ -2,9 +2,9 @@
 // terrain tools on the map (with drag painting), the map size, and undo and redo.
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
-#include <QCursor>
 #include <QFileInfo>
 #include <QShortcut>
 #include <algorithm>
@@ -29,11 +29,12 @@
 #include "editor/TerrainPaint.h"
 #include "files/BattleFolders.h"
 #include "files/BundledBattles.h"
-#include "files/SaveChanges.h"
 #include "files/SymbolSetFile.h"
+#include "frontend/Sounds.h"
 #include "mapview/MapGeometry.h"
 #include "reports/Messages.h"
 #include "reports/WindowCaption.h"
+#include "session/SaveChanges.h"
 #include "state/Text.h"
 
 namespace app {
@@ -42,7 +43,6 @@ using ov::Cmd;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 const char* const ClassStepName = "Terrain Class";
 const char* const SourceFilter = "Battle Sources (*.battle)";
 const QKeySequence RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -266,7 +266,7 @@ bool TOVMain::EditorMouseDown(int32_t hex, Qt::MouseButton button) {
     ov::ToggleHexFlag(Battle, mode, hex);
     EndEditStep();
     DisplayMap();
-    Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     return true;
   }
   return false;
@@ -330,7 +330,7 @@ void TOVMain::MapSizeClick(ov::MapEdgeOp op) {
   if (!changed) return;
   ShowEditRedraw({true, {}});
   MapInfo->ShowFigures();
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TOVMain::ScenarioSettingsClick() {
@@ -355,7 +355,7 @@ void TOVMain::SpecialMarkersClick() {
     ov::SetSpecialSymbol(Battle, m.Entry, (*chosen)[static_cast<size_t>(m.Entry)]);
   }
   EndEditStep();
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   DisplayMap();
 }
 

@@ -3,16 +3,11 @@
 
 #include "OVMain.h"
 #include "editor/EditorStacks.h"
+#include "frontend/Sounds.h"
 
 namespace app {
 
 using ov::Cmd;
-
-namespace {
-
-constexpr int SoundRefused = 17;
-
-}  // namespace
 
 bool TOVMain::EditorSelectClick(int32_t hex, Qt::MouseButton button) {
   if (button != Qt::LeftButton || G.View.EditorMode != 0) return false;
@@ -31,7 +26,7 @@ bool TOVMain::EditorStackCommand(Cmd c) {
     default: return false;
   }
   if (!why.empty()) {
-    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     SetStatus(QString::fromStdString(why), 0);
   }
   return true;

@@ -15,6 +15,7 @@
 #include "editor/UnitEdit.h"
 #include "editor/UnitPlacement.h"
 #include "editor/UnitTools.h"
+#include "frontend/Sounds.h"
 #include "rules/HexContents.h"
 
 namespace app {
@@ -23,9 +24,7 @@ using ov::Cmd;
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 constexpr int SoundEmptyHex = 16;
-constexpr int SoundRefused = 17;
 constexpr int RefusalKind = 4;
 constexpr int PictureZoom = 3;
 
@@ -95,7 +94,7 @@ bool TOVMain::UnitMouseDown(int32_t hex, Qt::MouseButton button) {
   }
   if (mode == ov::ModeMoveUnits && (button == Qt::LeftButton || button == Qt::RightButton)) {
     if (button == Qt::LeftButton && ov::SelectForPlacing(Battle, hex)) {
-      Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+      Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
       ShowUnitPanel(hex, 0);
       DisplayMap();
       return true;
@@ -108,11 +107,11 @@ bool TOVMain::UnitMouseDown(int32_t hex, Qt::MouseButton button) {
     const std::string refusal = ov::PlaceLiftedUnits(Battle, hex);
     EndEditStep();
     if (!refusal.empty()) {
-      Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+      Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
       SetStatus(QString::fromStdString(refusal), RefusalKind);
       return true;
     }
-    Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     SetStatus(ov::UnitToolOf(Cmd::PlaceUnits)->Status, 0);
     DisplayMap();
     return true;
@@ -128,7 +127,7 @@ bool TOVMain::UnitMouseDown(int32_t hex, Qt::MouseButton button) {
     ov::DeactivateAt(Battle, hex);
     EndEditStep();
     RebuildUnitCycles();
-    Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     DisplayMap();
     return true;
   }

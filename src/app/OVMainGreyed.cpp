@@ -6,7 +6,7 @@
 #include <QKeySequence>
 
 #include "OVMain.h"
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 
 namespace app {
 

@@ -6,15 +6,10 @@
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "command/HexCursor.h"
+#include "frontend/Sounds.h"
 #include "mapview/MapGeometry.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundRefused = 17;
-
-}  // namespace
 
 bool TOVMain::HexCursorKey(const QKeyEvent* event) {
   if (CurState != ov::WindowState::Game || Replaying() || !G.View.MapLoaded) {
@@ -28,7 +23,7 @@ bool TOVMain::HexCursorKey(const QKeyEvent* event) {
     if (KeyHex == ov::NoHex) {
       ShowHexCursorAt(ov::HexCursorStart(G));
     } else if (WorkLocked) {
-      Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+      Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     } else {
       const int32_t hex = KeyHex;
       Battle.View.SelHex = hex;

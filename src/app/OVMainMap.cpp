@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "ActionLog.h"
+#include "CheckScenario.h"
 #include "JumpMap.h"
 #include "Latin1.h"
 #include "MapRenderer.h"
@@ -15,15 +16,15 @@
 #include "NewGame.h"
 #include "OVMain.h"
 #include "PhotoShow.h"
-#include "CheckScenario.h"
 #include "SelectTer.h"
-#include "files/OpenScenario.h"
-#include "files/UnsavedGame.h"
 #include "mapview/MapGeometry.h"
 #include "reports/WindowCaption.h"
-#include "state/Text.h"
 #include "session/Driver.h"
-#include "orders/OrderCommands.h"
+#include "session/OpenScenario.h"
+#include "session/OrderCommands.h"
+#include "session/UnsavedGame.h"
+#include "state/Preferences.h"
+#include "state/Text.h"
 
 namespace app {
 

@@ -18,8 +18,8 @@
 #include "command/Mnemonics.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
-#include "command/TargetModes.h"
-#include "orders/OrderCommands.h"
+#include "orders/TargetModes.h"
+#include "session/OrderCommands.h"
 #include "turn/MapMarks.h"
 #include "turn/TurnSequence.h"
 

@@ -9,18 +9,18 @@
 #include "UntInHex.h"
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
-#include "command/TargetModes.h"
 #include "command/UnitPanel.h"
 #include "command/UnitsInHex.h"
+#include "frontend/Sounds.h"
 #include "mapview/MapGeometry.h"
-#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
+#include "session/OrderCommands.h"
 
 namespace app {
 
 namespace {
 
-constexpr int SoundRefused = 17;
 constexpr int32_t EditorLayerTool = 2;  // removes the top secondary terrain layer
 constexpr int32_t EditorMoveTool = 15;  // puts lifted units down
 
@@ -55,7 +55,7 @@ void TOVMain::MapMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!G.View.MapLoaded || Replaying()) return;
   // The battle is not the player's to click on while work is under way.
   if (WorkLocked) {
-    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     return;
   }
   const int32_t hex = ov::PixelToHex(G, pos.x(), pos.y());
@@ -94,7 +94,7 @@ void TOVMain::LeftClickInPlay(int32_t hex) {
     case ov::ClickAction::Select: ApplyOrder({ov::OrderKind::SelectHex, 0, hex}); break;
     case ov::ClickAction::Move: ApplyOrder({ov::OrderKind::Move, G.Play.SelUnit, hex}); break;
     case ov::ClickAction::Refuse: {
-      Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+      Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
       const std::string why = ov::WhyNoClickAt(G, hex);
       if (!why.empty()) SetStatus(QString::fromStdString(why), 0);
       break;
@@ -126,7 +126,7 @@ QRect TOVMain::HexRectOnScreen(int32_t hex) const {
 void TOVMain::SelectFromUnitsInHex(int32_t hex, int row) {
   const int32_t unit = ov::SelectableListEntry(G, hex, row);
   if (unit == 0) {
-    Front.PlaySoundNo(SoundRefused, ov::SoundMode::Async);
+    Front.PlaySoundNo(ov::SoundRefused, ov::SoundMode::Async);
     return;
   }
   ApplyOrder({ov::OrderKind::SelectUnit, unit});

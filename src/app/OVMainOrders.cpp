@@ -12,13 +12,13 @@
 #include "SOrders.h"
 #include "Theme.h"
 #include "command/SelectionCommands.h"
-#include "command/TargetModes.h"
-#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
-#include "orders/Undo.h"
+#include "orders/TargetModes.h"
 #include "reports/WindowCaption.h"
 #include "session/Driver.h"
+#include "session/OrderCommands.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 
 namespace app {
 

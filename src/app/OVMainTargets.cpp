@@ -5,19 +5,14 @@
 #include "AirCom.h"
 #include "MapWindow.h"
 #include "OVMain.h"
-#include "command/TargetModes.h"
+#include "frontend/Sounds.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
 
 namespace app {
 
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
-
 void TOVMain::TargetModeClick(int32_t mode) {
-  Front.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Front.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   if (G.View.EditorMode == mode) {
     LeaveTargetMode();
     return;

@@ -17,7 +17,7 @@ namespace app {
 namespace {
 
 constexpr int PictureSize = 44;
-constexpr int PictureZoom = 3;  // the counters at the largest zoom carry the echelon bar and digits
+constexpr int PanelPictureZoom = 3;  // the counters at the largest zoom carry the echelon bar and digits
 constexpr QColor SideMovedShade(217, 0, 0);
 
 QLabel* PanelLabel(const char* name, const QString& hint, QWidget* parent) {
@@ -140,11 +140,11 @@ void TOVMain::ShowUnitPanel(int32_t hex, int32_t unit) {
 QImage TOVMain::UnitSymbolPicture(int32_t symbol) const {
   QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
   picture.fill(Qt::black);
-  const QImage& sheet = Map->Sheets.Units[PictureZoom];
+  const QImage& sheet = Map->Sheets.Units[PanelPictureZoom];
   if (symbol >= 0 && symbol < G.Sym.UnitSymInSet() && !sheet.isNull()) {
     const ov::SymbolRec& s = G.Sym.UnitSymbols[static_cast<size_t>(symbol)];
-    const QRect src(QPoint(s.SymLeft[PictureZoom], s.SymTop[PictureZoom]),
-                    QPoint(s.SymRight[PictureZoom], s.SymBottom[PictureZoom]));
+    const QRect src(QPoint(s.SymLeft[PanelPictureZoom], s.SymTop[PanelPictureZoom]),
+                    QPoint(s.SymRight[PanelPictureZoom], s.SymBottom[PanelPictureZoom]));
     QPainter p(&picture);
     p.drawImage(QPoint(0, 0), sheet, src);
   }
@@ -154,7 +154,7 @@ QImage TOVMain::UnitSymbolPicture(int32_t symbol) const {
 void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
   QImage picture = UnitSymbolPicture(panel.Symbol);
   const QImage& glyphs = Map->Glyphs.Alpha4;
-  if (panel.Symbol >= 0 && panel.Symbol < G.Sym.UnitSymInSet() && !Map->Sheets.Units[PictureZoom].isNull() &&
+  if (panel.Symbol >= 0 && panel.Symbol < G.Sym.UnitSymInSet() && !Map->Sheets.Units[PanelPictureZoom].isNull() &&
       !glyphs.isNull()) {
     if (panel.EchelonRow >= 0) {
       QPainter p(&picture);
@@ -162,7 +162,7 @@ void TOVMain::ShowUnitPicture(const ov::UnitPanel& panel) {
     }
     if (panel.Digits) {
       const auto& v = panel.DigitValues;
-      DrawCounterFigures(picture, glyphs, PictureZoom, {v[0], v[1], v[2]}, QPoint(0, 0), picture.rect());
+      DrawCounterFigures(picture, glyphs, PanelPictureZoom, {v[0], v[1], v[2]}, QPoint(0, 0), picture.rect());
     }
   }
   UntPic->setPixmap(QPixmap::fromImage(picture));

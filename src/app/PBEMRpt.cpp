@@ -9,7 +9,7 @@
 #include "Latin1.h"
 #include "ReportGrid.h"
 #include "frontend/Frontend.h"
-#include "reports/PlayByEmail.h"
+#include "reports/HandOverReport.h"
 
 namespace app {
 

@@ -18,8 +18,8 @@
 namespace app {
 
 namespace {
-constexpr int PreviewSize = 70;
-constexpr int PreviewZoom = 3;
+constexpr int MarkPreviewSize = 70;
+constexpr int MarkPreviewZoom = 3;
 }  // namespace
 
 TSelectHxMrk::TSelectHxMrk(const ov::Game& g, const MapRenderer& map, QWidget* parent)
@@ -39,7 +39,7 @@ TSelectHxMrk::TSelectHxMrk(const ov::Game& g, const MapRenderer& map, QWidget* p
   TerList->setObjectName("TerList");
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(PreviewSize, PreviewSize);
+  Image1->setFixedSize(MarkPreviewSize, MarkPreviewSize);
   SymNamPan = new QLabel(this);
   SymNamPan->setObjectName("SymNamPan");
   OkBtn = new QPushButton("OK", this);
@@ -90,8 +90,8 @@ void TSelectHxMrk::EntryChosen(int entry) {
 }
 
 void TSelectHxMrk::ShowSymbol(int32_t sym) {
-  Image1->setPixmap(QPixmap::fromImage(TerrainPreview(G, Map, sym, PreviewZoom))
-                        .scaled(PreviewSize, PreviewSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  Image1->setPixmap(QPixmap::fromImage(TerrainPreview(G, Map, sym, MarkPreviewZoom))
+                        .scaled(MarkPreviewSize, MarkPreviewSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   const bool known = sym >= 0 && sym < G.Sym.TerSymInSet();
   SymNamPan->setText(known ? Latin1(ov::TextOf(G.Sym.TerSymbols[static_cast<size_t>(sym)].SymName)) : QString());
 }

@@ -24,13 +24,13 @@ namespace app {
 
 namespace {
 
-constexpr int PreviewSize = 70;
-constexpr int PreviewZoom = 3;
+constexpr int TerrainPreviewSize = 70;
+constexpr int TerrainPreviewZoom = 3;
 
 // The check boxes of the six hexsides laid out as a hexagon: 1 upper left, 2 upper right,
 // 3 right, 4 lower right, 5 lower left, 6 left.
-constexpr int SideRow[6] = {0, 0, 1, 2, 2, 1};
-constexpr int SideCol[6] = {1, 3, 4, 3, 1, 0};
+constexpr int TerrainSideRow[6] = {0, 0, 1, 2, 2, 1};
+constexpr int TerrainSideCol[6] = {1, 3, 4, 3, 1, 0};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ TSelectTer::TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* paren
   TerList->setMinimumWidth(200);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(PreviewSize, PreviewSize);
+  Image1->setFixedSize(TerrainPreviewSize, TerrainPreviewSize);
   SymNamPan = new QLabel(this);
   SymNamPan->setObjectName("SymNamPan");
   TerClass = new QComboBox(this);
@@ -79,7 +79,7 @@ TSelectTer::TSelectTer(const ov::Game& g, const MapRenderer& map, QWidget* paren
   for (int d = 1; d <= 6; ++d) {
     auto* box = new QCheckBox(QString::number(d), sides);
     box->setObjectName(QString("CheckBox%1").arg(d));
-    hexagon->addWidget(box, SideRow[d - 1], SideCol[d - 1]);
+    hexagon->addWidget(box, TerrainSideRow[d - 1], TerrainSideCol[d - 1]);
     Sides[static_cast<size_t>(d - 1)] = box;
     connect(box, &QCheckBox::clicked, this, [this, d] {
       if (!Filling && TerList->currentRow() >= 0) emit SideToggled(RowSymbol(TerList->currentRow()), d);
@@ -190,8 +190,8 @@ void TSelectTer::Reload() {
 }
 
 void TSelectTer::ShowSymbol(int32_t sym) {
-  Image1->setPixmap(QPixmap::fromImage(TerrainPreview(G, Map, sym, PreviewZoom))
-                        .scaled(PreviewSize, PreviewSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  Image1->setPixmap(QPixmap::fromImage(TerrainPreview(G, Map, sym, TerrainPreviewZoom))
+                        .scaled(TerrainPreviewSize, TerrainPreviewSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   const bool known = sym >= 0 && sym < G.Sym.TerSymInSet();
   SymNamPan->setText(known ? Latin1(ov::TextOf(G.Sym.TerSymbols[static_cast<size_t>(sym)].SymName)) : QString());
   if (sym < 0 || sym >= ov::MaxTerSyms) return;

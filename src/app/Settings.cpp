@@ -6,7 +6,7 @@
 #include "ActionLog.h"
 #include "OVMain.h"
 #include "command/CommandStates.h"
-#include "files/GameFiles.h"
+#include "files/GameFolders.h"
 #include "state/ComputerPace.h"
 #include "state/Preferences.h"
 #include "turn/MapMarks.h"

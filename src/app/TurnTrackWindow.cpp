@@ -8,15 +8,10 @@
 
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 #include "views/TurnTrack.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
 
 TTurnTrack::TTurnTrack(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -52,7 +47,7 @@ TTurnTrack::TTurnTrack(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
     }
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenHex = ov::NoHex;
     reject();
   });
@@ -62,7 +57,7 @@ void TTurnTrack::DoubleClickRow(int row) {
   if (row < 0 || row >= TurnGrd->rowCount()) return;
   const int32_t hex = TurnGrd->KeyAt(row);
   if (!G.ValidHex(hex)) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   ChosenHex = hex;
   accept();
 }

@@ -13,8 +13,8 @@ namespace app {
 
 namespace {
 
-constexpr int RowHeight = 13;
-constexpr int ColumnWidths[3] = {125, 50, 235};
+constexpr int UnitRowHeight = 13;
+constexpr int UnitColumnWidths[3] = {125, 50, 235};
 constexpr int GapToHex = 4;
 
 // Where a list of size goes beside hexRect: to its right, else to its left, kept inside area.
@@ -37,8 +37,8 @@ TUntInHex::TUntInHex(const ov::Game& g, QWidget* parent)
   UGrd->setObjectName("UGrd");
   UGrd->horizontalHeader()->hide();
   UGrd->verticalHeader()->hide();
-  UGrd->verticalHeader()->setMinimumSectionSize(RowHeight);
-  UGrd->verticalHeader()->setDefaultSectionSize(RowHeight);
+  UGrd->verticalHeader()->setMinimumSectionSize(UnitRowHeight);
+  UGrd->verticalHeader()->setDefaultSectionSize(UnitRowHeight);
   UGrd->setShowGrid(false);
   UGrd->setFrameShape(QFrame::NoFrame);
   UGrd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,7 +50,7 @@ TUntInHex::TUntInHex(const ov::Game& g, QWidget* parent)
   font.setPixelSize(11);
   UGrd->setFont(font);
   UGrd->setStyleSheet("QTableWidget { background: black; color: white; } QTableWidget::item { padding: 0px; }");
-  for (int c = 0; c < 3; ++c) UGrd->setColumnWidth(c, ColumnWidths[c]);
+  for (int c = 0; c < 3; ++c) UGrd->setColumnWidth(c, UnitColumnWidths[c]);
   UGrd->viewport()->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
@@ -76,10 +76,10 @@ void TUntInHex::FormActivate(const QRect& hexRect, const QRect& area) {
       item->setForeground(Qt::white);
       UGrd->setItem(r, c, item);
     }
-    UGrd->setRowHeight(r, RowHeight);
+    UGrd->setRowHeight(r, UnitRowHeight);
   }
-  const int gridHeight = UGrd->rowCount() * RowHeight + 6;
-  const int width = ColumnWidths[0] + ColumnWidths[1] + ColumnWidths[2] + 2;
+  const int gridHeight = UGrd->rowCount() * UnitRowHeight + 6;
+  const int width = UnitColumnWidths[0] + UnitColumnWidths[1] + UnitColumnWidths[2] + 2;
   setFixedSize(width, gridHeight + 2);
   move(Placement(hexRect, size(), area));
 }

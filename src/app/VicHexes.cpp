@@ -8,14 +8,9 @@
 #include "Latin1.h"
 #include "ListGrid.h"
 #include "frontend/Frontend.h"
+#include "frontend/Sounds.h"
 
 namespace app {
-
-namespace {
-
-constexpr int SoundAccepted = 1;
-
-}  // namespace
 
 TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Fe(fe) {
@@ -35,7 +30,7 @@ TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view
   layout->addWidget(FrmName);
   layout->addWidget(OBGrd, 1);
   layout->addLayout(buttons.Row);
-  connect(OBGrd, &QTableWidget::cellClicked, this, [this] { Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async); });
+  connect(OBGrd, &QTableWidget::cellClicked, this, [this] { Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async); });
   connect(OBGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
   connect(buttons.Copy, &QPushButton::clicked, OBGrd, &ListGrid::CopySelection);
   connect(buttons.Csv, &QPushButton::clicked, this, [this, title] {
@@ -45,16 +40,16 @@ TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view
     }
   });
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
-    Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+    Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenHex = -1;
     reject();
   });
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
 }
 
 void TVicHexes::DoubleClickRow(int row) {
   if (row < 0 || row >= OBGrd->rowCount()) return;
-  Fe.PlaySoundNo(SoundAccepted, ov::SoundMode::Async);
+  Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
   ChosenHex = OBGrd->KeyAt(row);
   accept();
 }

@@ -20,10 +20,10 @@
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
-#include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
 #include "orders/BattleStart.h"
 #include "rules/MoveRange.h"
+#include "session/OpenScenario.h"
 
 namespace apptest {
 

@@ -15,7 +15,7 @@ using apptest::MakeWindow;
 using apptest::TempAppDir;
 
 // A German stack of three next to a lone, weak Soviet unit, the Germans to move.
-std::unique_ptr<TOVMain> BattleWindow(const TempAppDir& dir, int32_t& german, int32_t& soviet) {
+std::unique_ptr<TOVMain> AttackBattleWindow(const TempAppDir& dir, int32_t& german, int32_t& soviet) {
   auto w = MakeWindow(dir);
   ov::Game& g = w->Game();
   w->Renderer().Sheets = apptest::MakeFixtureSet(g);
@@ -45,7 +45,7 @@ TEST(AttackCommand, TheMenuItemAndTheButtonResolveTheAttacksAtTheThreshold) {
     TempAppDir dir;
     int32_t german = 0;
     int32_t soviet = 0;
-    auto w = BattleWindow(dir, german, soviet);
+    auto w = AttackBattleWindow(dir, german, soviet);
     ov::Game& g = w->Game();
     ASSERT_TRUE(w->Action(ov::Cmd::ResolveAttacks)->isEnabled());
     g.Rng.Script({11});  // 10/1, row 10: the defender is destroyed

@@ -23,7 +23,6 @@
 #include "NewGame.h"
 #include "UntInHex.h"
 #include "command/UnitPanel.h"
-#include "files/OpenScenario.h"
 #include "mapview/MapGeometry.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
@@ -31,6 +30,7 @@
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
 #include "rules/ZonesOfControl.h"
+#include "session/OpenScenario.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
 
@@ -140,7 +140,7 @@ Approach ApproachToEnemy(const ov::Game& g) {
   return {};
 }
 
-void ClickHex(app::TOVMain& w, int32_t hex) {
+void ClickBattleHex(app::TOVMain& w, int32_t hex) {
   w.CenterOnHex(hex);
   QTest::qWait(10);
   QTest::mouseClick(w.MapWin, Qt::LeftButton, {}, WindowPos(w, hex));
@@ -178,7 +178,7 @@ TEST(BattleWindow, APlayerSelectsMovesSeesTheOddsAttacksAndEndsTheTurn) {
   for (int32_t hex = 0; hex < g.Hdr.HexCount && way.Dest == ov::NoHex; ++hex) {
     const ov::HexRec& h = g.Hex(hex);
     if (h.UnitCnt == 0 || ov::HexOwner(g, hex) != side || ov::IsAirUnit(g.Unit(h.StackUnit[1]))) continue;
-    ClickHex(*w, hex);
+    ClickBattleHex(*w, hex);
     if (g.Play.SelUnitHex != hex || g.Play.SelAtkStr == 0) continue;
     way = ApproachToEnemy(g);
     from = hex;
@@ -189,7 +189,7 @@ TEST(BattleWindow, APlayerSelectsMovesSeesTheOddsAttacksAndEndsTheTurn) {
   EXPECT_EQ(w->UntPnl->text().toStdString(), std::string(ov::TextOf(g.Unit(unit).Name)));
   apptest::Screenshot(w.get(), "play-2-selected");
 
-  ClickHex(*w, way.Dest);
+  ClickBattleHex(*w, way.Dest);
   EXPECT_EQ(g.Unit(unit).Hex, way.Dest);
   EXPECT_EQ(g.Play.SelUnitHex, way.Dest);
   EXPECT_EQ(g.Hex(way.Dest).UnitCnt + g.Hex(from).UnitCnt, moving) << "the stack moves, nothing is lost";
@@ -245,7 +245,7 @@ TEST(BattleWindow, ThreeTurnsOfTheVistulaBattleKeepThePlayerInformed) {
     }
   }
   ASSERT_NE(hex, ov::NoHex);
-  ClickHex(*w, hex);
+  ClickBattleHex(*w, hex);
   ASSERT_EQ(g.Play.SelUnitHex, hex);
   apptest::Screenshot(w.get(), "vistula-1-selected");
   auto inView = [&g](int32_t h) {

@@ -9,7 +9,7 @@
 
 #include "AppFixture.h"
 #include "CommandLine.h"
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 
 namespace {
 

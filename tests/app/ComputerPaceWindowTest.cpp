@@ -8,10 +8,10 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "files/OpenScenario.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"
+#include "session/OpenScenario.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "OVMain.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
+#include "session/Replay.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "MapWindow.h"
 #include "OVMain.h"
 #include "OVMsgBox.h"
-#include "files/Autosave.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
+#include "session/Autosave.h"
 #include "frontend/SilentFrontend.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
 }
 
 // Answers the next file dialog with name, typed as a player would.
-void AnswerFileDialog(const QString& name) {
+void AnswerGameDialog(const QString& name) {
   apptest::OnNextModal([name](QWidget* modal) {
     auto* d = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(d, nullptr);
@@ -215,7 +215,7 @@ TEST(ComputerTurnWindow, ExitOrClosingDuringTheComputersSideTurnStopsItThenAsksA
       asked = w->MsgBox->Label1->text();
       whenAsked.emplace(g);
       w->Game().Set.MsgDelay = 0;
-      if (c.Given == Answer::Yes) AnswerFileDialog("mid-turn");
+      if (c.Given == Answer::Yes) AnswerGameDialog("mid-turn");
       if (c.Given == Answer::Cancel) later.emplace(nullptr);
       QTest::mouseClick(c.Given == Answer::Yes  ? w->MsgBox->yesbtn
                         : c.Given == Answer::No ? w->MsgBox->nobtn

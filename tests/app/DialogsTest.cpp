@@ -22,8 +22,8 @@
 #include "SelectTer.h"
 #include "Splash.h"
 #include "Stats.h"
+#include "reports/HandOverReport.h"
 #include "reports/Messages.h"
-#include "reports/PlayByEmail.h"
 #include "reports/Victory.h"
 
 namespace {

@@ -56,20 +56,20 @@ using apptest::TempAppDir;
 using ov::Cmd;
 namespace defsym = ov::defsym;
 
-constexpr int32_t Cols = 14;
-constexpr int32_t Rows = 12;
-constexpr int32_t HexAt(int32_t row, int32_t col) { return row * Cols + col; }
+constexpr int32_t BattleCols = 14;
+constexpr int32_t BattleRows = 12;
+constexpr int32_t BattleHexAt(int32_t row, int32_t col) { return row * BattleCols + col; }
 // The river runs down between columns 6 and 7; the road crosses it along row 5.
 constexpr int32_t RiverCol = 6;
 constexpr int32_t RoadRow = 5;
-constexpr int32_t WestCity = HexAt(RoadRow, 3);
-constexpr int32_t EastTown = HexAt(RoadRow, 10);
-constexpr int32_t BridgeWest = HexAt(RoadRow, RiverCol);
-constexpr int32_t BridgeEast = HexAt(RoadRow, RiverCol + 1);
-constexpr int32_t Airfield = HexAt(2, 2);
+constexpr int32_t WestCity = BattleHexAt(RoadRow, 3);
+constexpr int32_t EastTown = BattleHexAt(RoadRow, 10);
+constexpr int32_t BridgeWest = BattleHexAt(RoadRow, RiverCol);
+constexpr int32_t BridgeEast = BattleHexAt(RoadRow, RiverCol + 1);
+constexpr int32_t Airfield = BattleHexAt(2, 2);
 
 // Chooses the palette's symbol named name.
-void Choose(app::TSelectTer* palette, const QString& name) {
+void ChooseOnBattle(app::TSelectTer* palette, const QString& name) {
   const int row = RowNamed(palette->TerList, name);
   ASSERT_GE(row, 0) << name.toStdString();
   palette->TerList->setCurrentRow(row);
@@ -77,7 +77,7 @@ void Choose(app::TSelectTer* palette, const QString& name) {
 
 // Paints secondary symbol name over hexes with one stroke.
 void PaintLine(app::TOVMain& w, const QString& name, const std::vector<int32_t>& hexes) {
-  Choose(w.SelectTer, name);
+  ChooseOnBattle(w.SelectTer, name);
   DragOver(w, hexes);
 }
 
@@ -129,47 +129,47 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
     auto* d = qobject_cast<app::TNewMap*>(modal);
     ASSERT_NE(d, nullptr);
     d->SNam->setText("Narew Crossing");
-    d->RowUpDn->setValue(Rows);
-    d->ColUpDn->setValue(Cols);
+    d->RowUpDn->setValue(BattleRows);
+    d->ColUpDn->setValue(BattleCols);
     d->TrnUpDn->setValue(10);
     d->OKBtn->click();
   });
   w->Action(Cmd::CreateScenario)->trigger();
   ASSERT_EQ(w->State(), ov::WindowState::Editor);
-  ASSERT_EQ(g.Hdr.HexCount, Rows * Cols);
+  ASSERT_EQ(g.Hdr.HexCount, BattleRows * BattleCols);
 
   // Ground: farmland filled over the whole map, rough hills dragged and a forest clicked.
   w->Action(Cmd::FillPrimaryTerrain)->trigger();
-  Choose(w->SelectTer, "Clear (Farmland)");
+  ChooseOnBattle(w->SelectTer, "Clear (Farmland)");
   OnNextModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
   ClickHex(*w, 0);
-  for (int32_t hex : {0, 77, Rows * Cols - 1}) EXPECT_EQ(g.Hex(hex).TerPrime, defsym::SymFarmland) << hex;
+  for (int32_t hex : {0, 77, BattleRows * BattleCols - 1}) EXPECT_EQ(g.Hex(hex).TerPrime, defsym::SymFarmland) << hex;
   w->Action(Cmd::PlacePrimaryTerrain)->trigger();
-  Choose(w->SelectTer, "Rough (Hills)");
-  DragOver(*w, {HexAt(8, 2), HexAt(8, 3), HexAt(9, 3), HexAt(9, 4)});
-  for (int32_t hex : {HexAt(8, 2), HexAt(8, 3), HexAt(9, 3), HexAt(9, 4)})
+  ChooseOnBattle(w->SelectTer, "Rough (Hills)");
+  DragOver(*w, {BattleHexAt(8, 2), BattleHexAt(8, 3), BattleHexAt(9, 3), BattleHexAt(9, 4)});
+  for (int32_t hex : {BattleHexAt(8, 2), BattleHexAt(8, 3), BattleHexAt(9, 3), BattleHexAt(9, 4)})
     EXPECT_EQ(g.Hex(hex).TerPrime, defsym::SymHills);
-  Choose(w->SelectTer, "Light Forest");
-  ClickHex(*w, HexAt(2, 11));
-  EXPECT_EQ(g.Hex(HexAt(2, 11)).TerPrime, defsym::SymLightForest);
+  ChooseOnBattle(w->SelectTer, "Light Forest");
+  ClickHex(*w, BattleHexAt(2, 11));
+  EXPECT_EQ(g.Hex(BattleHexAt(2, 11)).TerPrime, defsym::SymLightForest);
 
   // A river down the hexsides between two columns, marked in the hexes on both banks, and a
   // road along a row that crosses it.
   w->Action(Cmd::PlaceSecondaryTerrain)->trigger();
   std::vector<int32_t> west, east, road;
-  for (int32_t r = 0; r < Rows; ++r) {
-    west.push_back(HexAt(r, RiverCol));
-    east.push_back(HexAt(r, RiverCol + 1));
+  for (int32_t r = 0; r < BattleRows; ++r) {
+    west.push_back(BattleHexAt(r, RiverCol));
+    east.push_back(BattleHexAt(r, RiverCol + 1));
   }
-  for (int32_t c = 1; c <= 12; ++c) road.push_back(HexAt(RoadRow, c));
+  for (int32_t c = 1; c <= 12; ++c) road.push_back(BattleHexAt(RoadRow, c));
   PaintLine(*w, "Major River 3", west);
   PaintLine(*w, "Major River 6", east);
   PaintLine(*w, "Major Road 3-6", road);
   apptest::ScreenshotWith(w.get(), w->SelectTer, "editor-battle-1-river-road");
   // The bridge's picture over the crossing, in both hexes.
-  Choose(w->SelectTer, "Road Bridge 3 (E)");
+  ChooseOnBattle(w->SelectTer, "Road Bridge 3 (E)");
   ClickHex(*w, BridgeWest);
-  Choose(w->SelectTer, "Road Bridge 6 (W)");
+  ChooseOnBattle(w->SelectTer, "Road Bridge 6 (W)");
   ClickHex(*w, BridgeEast);
   EXPECT_NE(g.Hex(BridgeWest).TerLayer[2], ov::NoHex);
 
@@ -231,17 +231,17 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   });
   EXPECT_EQ(ov::TextOf(g.City(2).Name), "Pultusk");
   // A third city, removed again, and the removal taken back and given again.
-  WithBaseDialog(*w, HexAt(9, 11), [](app::TAddBase* d) {
+  WithBaseDialog(*w, BattleHexAt(9, 11), [](app::TAddBase* d) {
     d->AddBtn->click();
     d->ExitBtn->click();
   });
   ASSERT_EQ(g.CityCount, 3);
-  WithBaseDialog(*w, HexAt(9, 11), [](app::TAddBase* d) { d->RemBtn->click(); });
+  WithBaseDialog(*w, BattleHexAt(9, 11), [](app::TAddBase* d) { d->RemBtn->click(); });
   EXPECT_EQ(g.CityCount, 2);
-  EXPECT_EQ(g.Hex(HexAt(9, 11)).CityIdx, 0);
+  EXPECT_EQ(g.Hex(BattleHexAt(9, 11)).CityIdx, 0);
   w->Action(Cmd::EditorUndo)->trigger();
   EXPECT_EQ(g.CityCount, 3);
-  EXPECT_EQ(g.Hex(HexAt(9, 11)).CityIdx, 3);
+  EXPECT_EQ(g.Hex(BattleHexAt(9, 11)).CityIdx, 3);
   w->Action(Cmd::EditorRedo)->trigger();
   EXPECT_EQ(g.CityCount, 2);
 
@@ -359,10 +359,10 @@ TEST(EditorBattleWindow, BuildsABattleFromNothingSavesItAndPlaysIt) {
   EXPECT_EQ(g.Hex(BridgeEast).HexVP, 3);
 
   // The unit editor is not part of this tool set: the forces are placed through the core.
-  PlaceInfantry(g, 1, HexAt(4, 4), "1. Grenadier");
-  PlaceInfantry(g, 1, HexAt(6, 4), "2. Grenadier");
-  PlaceInfantry(g, 2, HexAt(4, 9), "1st Rifle");
-  PlaceInfantry(g, 2, HexAt(6, 9), "2nd Rifle");
+  PlaceInfantry(g, 1, BattleHexAt(4, 4), "1. Grenadier");
+  PlaceInfantry(g, 1, BattleHexAt(6, 4), "2. Grenadier");
+  PlaceInfantry(g, 2, BattleHexAt(4, 9), "1st Rifle");
+  PlaceInfantry(g, 2, BattleHexAt(6, 9), "2nd Rifle");
   w->DisplayMap();
   apptest::Screenshot(w.get(), "editor-battle-6-built");
 

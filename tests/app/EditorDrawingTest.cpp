@@ -35,7 +35,7 @@ int32_t FirstHexWithUnits(const ov::Game& g) {
 }
 
 // The map's picture of hex's cell, with the hex in the middle of the window.
-QImage HexPicture(app::TOVMain& w, int32_t hex) {
+QImage DrawnHexPicture(app::TOVMain& w, int32_t hex) {
   w.CenterOnHex(hex);
   w.DisplayMap();
   const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
@@ -61,14 +61,14 @@ void ExpectCountersDrawn(app::TOVMain& w) {
   ASSERT_NE(inView, ov::NoHex);
   const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
   const QImage asOpened = w.MapWin->Picture().copy(QRect(w.HexWindowPos(inView), QSize(cell, cell)));
-  EXPECT_EQ(asOpened, HexPicture(w, inView)) << "the map was not drawn again when the battle opened";
+  EXPECT_EQ(asOpened, DrawnHexPicture(w, inView)) << "the map was not drawn again when the battle opened";
 
   const int32_t hex = FirstHexWithUnits(w.Game());
   ASSERT_NE(hex, ov::NoHex);
-  const QImage shown = HexPicture(w, hex);
+  const QImage shown = DrawnHexPicture(w, hex);
   w.Action(Cmd::UnitDisplay)->trigger();
   ASSERT_EQ(w.Game().View.UnitDisplay, 0);
-  const QImage hidden = HexPicture(w, hex);
+  const QImage hidden = DrawnHexPicture(w, hex);
   w.Action(Cmd::UnitDisplay)->trigger();
   EXPECT_NE(shown, hidden) << "no counter at hex " << hex;
 }
@@ -127,7 +127,7 @@ TEST(EditorDrawing, TheOffMapFrameIsDrawnDarkerInTheEditorAndInPlay) {
   g.View.UnitDisplay = 0;
   g.View.MapTextDisplay = 0;
   const int cell = g.View.SymCell[static_cast<size_t>(g.View.ZoomIdx)];
-  const auto middle = [&](int32_t hex) { return HexPicture(*w, hex).copy(cell / 3, cell / 3, cell / 3, cell / 3); };
+  const auto middle = [&](int32_t hex) { return DrawnHexPicture(*w, hex).copy(cell / 3, cell / 3, cell / 3, cell / 3); };
   for (const bool editor : {true, false}) {
     g.View.EditorOn = editor;
     const QImage ground = middle(5 * cols + 5);

@@ -18,7 +18,7 @@ using apptest::OnNextModal;
 using apptest::TempAppDir;
 using ov::Cmd;
 
-std::unique_ptr<app::TOVMain> TrainingInEditor(const TempAppDir& dir) {
+std::unique_ptr<app::TOVMain> SelectionTrainingInEditor(const TempAppDir& dir) {
   const std::string training = apptest::CopyTrainingBattle(dir);
   auto w = MakeWindow(dir);
   w->SetProEditor(true);
@@ -49,7 +49,7 @@ int32_t LastEmptyHex(const ov::Game& g) {
 
 TEST(EditorSelection, AClickSelectsTheTopUnitAndTheStackCommandsFollowIt) {
   TempAppDir dir;
-  auto w = TrainingInEditor(dir);
+  auto w = SelectionTrainingInEditor(dir);
   ASSERT_EQ(w->State(), ov::WindowState::Editor);
   const ov::Game& g = w->Game();
   const int32_t stack = FirstStack(g);

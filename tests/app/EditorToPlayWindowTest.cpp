@@ -125,7 +125,7 @@ int32_t UnitNamed(const ov::Game& g, std::string_view name) {
 }
 
 // The map's picture of hex's cell, with the hex in the middle of the window.
-QImage HexPicture(app::TOVMain& w, int32_t hex) {
+QImage PlayHexPicture(app::TOVMain& w, int32_t hex) {
   w.CenterOnHex(hex);
   w.DisplayMap();
   const int cell = w.Game().View.SymCell[static_cast<size_t>(w.Game().View.ZoomIdx)];
@@ -207,9 +207,9 @@ TEST(EditorToPlayWindow, ABattleIsBuiltPlayedEditedPlayedAgainAndKeptWhenQuittin
   EXPECT_EQ(g.Unit(standing).Hex, StandingHex);
   {
     ASSERT_EQ(g.View.UnitDisplay, 1);
-    const QImage shown = HexPicture(*w, StandingHex);
+    const QImage shown = PlayHexPicture(*w, StandingHex);
     w->Action(Cmd::UnitDisplay)->trigger();
-    const QImage hidden = HexPicture(*w, StandingHex);
+    const QImage hidden = PlayHexPicture(*w, StandingHex);
     w->Action(Cmd::UnitDisplay)->trigger();
     EXPECT_NE(shown, hidden) << "no counter drawn in the editor";
     apptest::Screenshot(w.get(), "editor-to-play-reopened");

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -19,8 +19,8 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "files/OpenScenario.h"
 #include "orders/StateHash.h"
+#include "session/OpenScenario.h"
 
 namespace {
 

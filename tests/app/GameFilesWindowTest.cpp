@@ -20,7 +20,7 @@ using apptest::MakeWindow;
 using apptest::TempAppDir;
 
 // Answers the next file dialog with name, typed as a player would.
-void AnswerFileDialog(const QString& name) {
+void AnswerLoadDialog(const QString& name) {
   apptest::OnNextModal([name](QWidget* modal) {
     auto* d = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(d, nullptr);
@@ -148,7 +148,7 @@ TEST(GameFilesWindow, TurnsPlayedSinceTheLastSaveAreNotThrownAwayWithoutAQuestio
 
   // Yes on Exit saves the untitled game under the name asked for, then the window closes.
   apptest::OnNextModal([box = w->MsgBox](QWidget*) {
-    AnswerFileDialog("before-leaving");
+    AnswerLoadDialog("before-leaving");
     QTest::mouseClick(box->yesbtn, Qt::LeftButton);
   });
   w->Action(ov::Cmd::Exit)->trigger();

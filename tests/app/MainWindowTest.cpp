@@ -20,7 +20,7 @@ using ov::Cmd;
 using apptest::MakeWindow;
 using apptest::TempAppDir;
 
-QString Plain(const QString& text) {
+QString PlainText(const QString& text) {
   QString t = text;
   return t.remove('&');
 }
@@ -34,10 +34,10 @@ QStringList Lines(const QMenu* menu, const QString& indent = QString()) {
     if (a->isSeparator()) {
       lines << indent + "-";
     } else if (a->menu() != nullptr) {
-      lines << indent + Plain(a->text());
+      lines << indent + PlainText(a->text());
       lines << Lines(a->menu(), indent + "> ");
     } else {
-      lines << indent + Plain(a->text());
+      lines << indent + PlainText(a->text());
     }
   }
   return lines;
@@ -47,7 +47,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsCaption) {
   TempAppDir dir;
   auto w = MakeWindow(dir);
   QStringList titles;
-  for (QAction* a : w->menuBar()->actions()) titles << Plain(a->text());
+  for (QAction* a : w->menuBar()->actions()) titles << PlainText(a->text());
   EXPECT_EQ(titles, QStringList({"File", "Edit", "Command", "Standing Orders", "Battle", "Army", "Air Power", "Display",
                                  "Preferences", "Editor", "Help"}));
   auto menu = [&](const char* name) { return Lines(w->menuBar()->findChild<QMenu*>(name)); };
@@ -101,7 +101,7 @@ TEST(MainWindow, EditorMenuIsHiddenUntilTheFullEditorIsSwitchedOn) {
   EXPECT_FALSE(w->EditorMenu->menuAction()->isVisible());
   w->SetProEditor(true);
   EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
-  EXPECT_EQ(Plain(w->EditorMenu->title()), "Pro Editor");
+  EXPECT_EQ(PlainText(w->EditorMenu->title()), "Pro Editor");
   for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) EXPECT_FALSE(w->Action(c)->isVisible());
   EXPECT_TRUE(w->Action(Cmd::CreateScenario)->isVisible());
 }
@@ -155,7 +155,7 @@ const StateCase StateCases[] = {
 void ExpectStates(TOVMain& w, bool StateCase::*column, const char* state) {
   for (const StateCase& c : StateCases) {
     const bool want = c.*column;
-    const QString caption = Plain(w.Action(c.Id)->text());
+    const QString caption = PlainText(w.Action(c.Id)->text());
     EXPECT_EQ(w.Action(c.Id)->isEnabled(), want) << state << ": menu " << caption.toStdString();
     if (QAbstractButton* b = w.Button(c.Id)) {
       EXPECT_EQ(b->isEnabled(), want) << state << ": button " << b->objectName().toStdString();
@@ -202,15 +202,15 @@ TEST(MainWindow, TheEditorOffersWhatItsMenusShow) {
 
   w->SetProEditor(true);
   w->ApplyModeMenus(true);
-  for (Cmd c : full) EXPECT_TRUE(offered(c)) << Plain(w->Action(c)->text()).toStdString();
+  for (Cmd c : full) EXPECT_TRUE(offered(c)) << PlainText(w->Action(c)->text()).toStdString();
   for (Cmd c : {Cmd::ModifyUnits, Cmd::MoveUnits, Cmd::RemoveUnits}) EXPECT_TRUE(withheld(c));
 
   w->SetProEditor(false);
   EXPECT_TRUE(w->EditorMenu->menuAction()->isVisible());
-  EXPECT_EQ(Plain(w->EditorMenu->title()), "Editor");
+  EXPECT_EQ(PlainText(w->EditorMenu->title()), "Editor");
   EXPECT_TRUE(edit->menuAction()->isVisible());
-  for (Cmd c : plain) EXPECT_TRUE(offered(c)) << Plain(w->Action(c)->text()).toStdString();
-  for (Cmd c : full) EXPECT_TRUE(withheld(c)) << Plain(w->Action(c)->text()).toStdString();
+  for (Cmd c : plain) EXPECT_TRUE(offered(c)) << PlainText(w->Action(c)->text()).toStdString();
+  for (Cmd c : full) EXPECT_TRUE(withheld(c)) << PlainText(w->Action(c)->text()).toStdString();
 
   // A game hides the editor's menus without the full editor; switching it on brings back the
   // commands a game leaves on.
@@ -273,10 +273,10 @@ TEST(MainWindow, CollapsedCommandPanelWidensTheMapByThePanelWidth) {
   EXPECT_FALSE(w->CommandPanelOpen());
   EXPECT_EQ(w->VGmePnl->width(), 1);
   EXPECT_EQ(w->MapWin->width(), open + app::CommandPanelWidth - 1);
-  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel: Off");
+  EXPECT_EQ(PlainText(w->Action(Cmd::CommandPanel)->text()), "Command Panel: Off");
   QTest::mouseClick(w->GPnlBtn, Qt::LeftButton);
   EXPECT_TRUE(w->CommandPanelOpen());
-  EXPECT_EQ(Plain(w->Action(Cmd::CommandPanel)->text()), "Command Panel: On");
+  EXPECT_EQ(PlainText(w->Action(Cmd::CommandPanel)->text()), "Command Panel: On");
 }
 
 TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
@@ -301,20 +301,20 @@ TEST(MainWindow, DisplaySwitchesRewriteTheirCaptionsAndFlags) {
   for (const Case& c : cases) {
     w->Action(c.Id)->trigger();
     EXPECT_EQ(w->Game().View.*c.Flag, 0) << c.Off;
-    EXPECT_EQ(Plain(w->Action(c.Id)->text()), c.Off);
+    EXPECT_EQ(PlainText(w->Action(c.Id)->text()), c.Off);
     w->Action(c.Id)->trigger();
     EXPECT_EQ(w->Game().View.*c.Flag, 1) << c.On;
-    EXPECT_EQ(Plain(w->Action(c.Id)->text()), c.On);
+    EXPECT_EQ(PlainText(w->Action(c.Id)->text()), c.On);
   }
   // The switches that start off.
   w->Action(Cmd::MapOverlay)->trigger();
   EXPECT_EQ(w->Game().View.HexOverlay, 1);
-  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: On");
+  EXPECT_EQ(PlainText(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: On");
   QTest::mouseClick(w->Button(Cmd::MapOverlay), Qt::LeftButton);
   EXPECT_EQ(w->Game().View.HexOverlay, 0);
-  EXPECT_EQ(Plain(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: Off");
+  EXPECT_EQ(PlainText(w->Action(Cmd::MapOverlay)->text()), "Map Overlay: Off");
   w->Action(Cmd::CSNetDisplay)->trigger();
-  EXPECT_EQ(Plain(w->Action(Cmd::CSNetDisplay)->text()), "HQ C/S Net Display: On");
+  EXPECT_EQ(PlainText(w->Action(Cmd::CSNetDisplay)->text()), "HQ C/S Net Display: On");
 }
 
 TEST(MainWindow, IdleWindowShowsTheSplashPictureCentredOrStaysDark) {

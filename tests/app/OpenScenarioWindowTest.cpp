@@ -9,8 +9,8 @@
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
-#include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
+#include "session/OpenScenario.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -15,26 +15,27 @@
 
 #include "AppFixture.h"
 #include "FileDialogAnswer.h"
-#include "TrnMes.h"
 #include "HandOverWarningDlg.h"
 #include "OVMsgBox.h"
 #include "PBEMRpt.h"
-#include "files/Autosave.h"
+#include "TrnMes.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
 #include "files/HandOverIntake.h"
-#include "files/OpenScenario.h"
 #include "files/SavedGame.h"
 #include "frontend/SilentFrontend.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
+#include "reports/HandOverReport.h"
 #include "reports/Messages.h"
-#include "reports/PlayByEmail.h"
 #include "reports/StatusPanels.h"
 #include "rules/MoveRange.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
+#include "session/Autosave.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
+#include "session/PlayByEmail.h"
 #include "state/Game.h"
 
 namespace {
@@ -146,10 +147,10 @@ TEST(PBEMWindow, LoadGameListsHandOverFilesByDefault) {
 }
 
 // One player's program: its own folder and window.
-struct Player {
+struct PBEMPlayer {
   TempAppDir Dir;
   std::unique_ptr<app::TOVMain> W;
-  Player() {
+  PBEMPlayer() {
     apptest::CopyTrainingBattle(Dir);
     W = MakeWindow(Dir);
     W->Game().Set.MsgDelay = 0;
@@ -158,7 +159,7 @@ struct Player {
 };
 
 // The side to move moves one unit and presses END TURN; the file it wrote.
-QString PlayAndSend(Player& p) {
+QString PlayAndSend(PBEMPlayer& p) {
   const int32_t to = apptest::SelectMovableUnit(*p.W);
   EXPECT_NE(to, ov::NoHex);
   if (to != ov::NoHex) {
@@ -229,7 +230,7 @@ TEST(PBEMWindow, TheReceivingSideSeesItsOwnViewBehindTheReportAndInTheReplay) {
 }
 
 TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarned) {
-  Player a, b;
+  PBEMPlayer a, b;
   apptest::ModalAnswerer answers(nullptr);
   {
     const std::string scenario = a.Dir.PathStd() + "/Battles/Training.scn";
@@ -242,8 +243,8 @@ TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarne
     a.W->RefreshPlayCommands();
   }
   struct Step {
-    Player* From;
-    Player* To;
+    PBEMPlayer* From;
+    PBEMPlayer* To;
     bool ThroughLoadGame;
     const char* File;
     int32_t SideAfter;
@@ -284,7 +285,7 @@ TEST(PBEMWindow, ThreeHandOversBetweenTwoProgramsOneThroughLoadGameAreNeverWarne
 // The file one sent oneself, a saved game taken for a hand-over file and another game's file
 // are each named for what they are, and the battle waiting for its answer stays as it was.
 TEST(PBEMWindow, OwnFileSavedGameAndAnotherGameAreNamedForWhatTheyAre) {
-  Player a;
+  PBEMPlayer a;
   const std::string scenario = a.Dir.PathStd() + "/Battles/Training.scn";
   ASSERT_TRUE(ov::OpenScenario(a.W->Game(), a.W->Fe(), scenario, true));
   ov::BattleChoice c;
@@ -372,7 +373,7 @@ class ShownInOrder {
 // Whichever command opens the file, the receiver sees the report, then the sender's side-turn
 // replayed, and only then his own side-turn: its turn message, then his reinforcements.
 TEST(PBEMWindow, ReceivingShowsTheReportThenTheReplayThenTheOwnSideTurn) {
-  Player a, b;
+  PBEMPlayer a, b;
   {
     const apptest::ModalAnswerer start(nullptr);
     ASSERT_TRUE(ov::OpenScenario(a.W->Game(), a.W->Fe(), a.Dir.PathStd() + "/Battles/Training.scn", true));
@@ -384,8 +385,8 @@ TEST(PBEMWindow, ReceivingShowsTheReportThenTheReplayThenTheOwnSideTurn) {
     a.W->RefreshPlayCommands();
   }
   const struct {
-    Player* From;
-    Player* To;
+    PBEMPlayer* From;
+    PBEMPlayer* To;
     bool ThroughLoadGame;
     QStringList Expected;
   } steps[] = {

@@ -9,10 +9,10 @@
 
 #include "AppFixture.h"
 #include "OVMain.h"
-#include "orders/OrderCommands.h"
-#include "orders/Replay.h"
 #include "orders/Snapshot.h"
 #include "orders/StateHash.h"
+#include "session/OrderCommands.h"
+#include "session/Replay.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using apptest::MakeWindow;
 using apptest::TempAppDir;
 
 // The training battle begun hot-seat in a program folder of the test.
-std::unique_ptr<app::TOVMain> TrainingWindow(const TempAppDir& dir) {
+std::unique_ptr<app::TOVMain> ReplayTrainingWindow(const TempAppDir& dir) {
   const std::string path = apptest::CopyTrainingBattle(dir);
   auto w = MakeWindow(dir);
   w->Game().View.SoundOn = 0;
@@ -39,7 +39,7 @@ std::pair<int32_t, int32_t> MoveAStack(app::TOVMain& w) {
 
 TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {
   TempAppDir dir;
-  auto w = TrainingWindow(dir);
+  auto w = ReplayTrainingWindow(dir);
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::ReplaySideTurn)) << "no side-turn played yet";
   const auto [unit, to] = MoveAStack(*w);
   ASSERT_NE(unit, 0);
@@ -74,7 +74,7 @@ TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {
 
 TEST(UndoWindow, CtrlZTakesBackAMoveAndSaysWhyWhenItCannot) {
   TempAppDir dir;
-  auto w = TrainingWindow(dir);
+  auto w = ReplayTrainingWindow(dir);
   QApplication::setActiveWindow(w.get());
   EXPECT_FALSE(w->CommandEnabled(ov::Cmd::UndoMove));
   QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -101,7 +101,7 @@ namespace {
 
 TEST(GreyedCommands, EveryGreyedPlayCommandSaysWhyAndItsKeySaysItInTheCommandBar) {
   TempAppDir dir;
-  auto w = TrainingWindow(dir);
+  auto w = ReplayTrainingWindow(dir);
   QApplication::setActiveWindow(w.get());
   // A selected unit in the middle of the map cannot be centred; the replay has nothing to show.
   w->RunCommand(ov::Cmd::CenterUnit);

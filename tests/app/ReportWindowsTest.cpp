@@ -12,7 +12,7 @@
 #include "PBEMRpt.h"
 #include "Stats.h"
 #include "VictoryDlg.h"
-#include "reports/PlayByEmail.h"
+#include "reports/HandOverReport.h"
 #include "reports/Victory.h"
 #include "state/Game.h"
 #include "state/Text.h"

@@ -34,9 +34,9 @@ using apptest::TempAppDir;
 using ov::Cmd;
 
 const QString ScenarioQuestion = "Save changes to this battle?";
-const QString GameQuestion = "Save the game in play before leaving it?";
+const QString SaveGameQuestion = "Save the game in play before leaving it?";
 
-QByteArray FileBytes(const std::string& path) {
+QByteArray SavedFileBytes(const std::string& path) {
   QFile f(QString::fromStdString(path));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -52,7 +52,7 @@ void PaintLake(app::TOVMain& w) {
 TEST(SaveQuestionsWindow, PlayingNeverWritesTheBattleIntoItsScenarioFile) {
   TempAppDir dir;
   const std::string training = apptest::CopyTrainingBattle(dir);
-  const QByteArray asShipped = FileBytes(training);
+  const QByteArray asShipped = SavedFileBytes(training);
   auto w = MakeWindow(dir);
   w->Game().Set.MsgDelay = 0;
   w->SetProEditor(true);
@@ -98,8 +98,8 @@ TEST(SaveQuestionsWindow, PlayingNeverWritesTheBattleIntoItsScenarioFile) {
     QTest::mouseClick(w->MsgBox->nobtn, Qt::LeftButton);
   });
   w->Action(Cmd::EditScenario)->trigger();
-  EXPECT_EQ(asked, QStringList({ScenarioQuestion, GameQuestion}));
-  EXPECT_EQ(FileBytes(training), asShipped) << "the battle in play went into the scenario's file";
+  EXPECT_EQ(asked, QStringList({ScenarioQuestion, SaveGameQuestion}));
+  EXPECT_EQ(SavedFileBytes(training), asShipped) << "the battle in play went into the scenario's file";
 }
 
 // A new battle, made and changed in the editor; never saved.
@@ -165,7 +165,7 @@ TEST(SaveQuestionsWindow, ABattleThatCameWithTheProgramIsSavedAsAFileOfThePlayer
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("Training.scn\n");
   }
-  const QByteArray asShipped = FileBytes(training);
+  const QByteArray asShipped = SavedFileBytes(training);
   auto w = MakeWindow(dir);
   w->show();
   w->SetProEditor(true);
@@ -199,7 +199,7 @@ TEST(SaveQuestionsWindow, ABattleThatCameWithTheProgramIsSavedAsAFileOfThePlayer
   }
   EXPECT_TRUE(w->isVisible()) << "the program quit";
   EXPECT_TRUE(w->Game().View.ScenarioDirty);
-  EXPECT_EQ(FileBytes(training), asShipped);
+  EXPECT_EQ(SavedFileBytes(training), asShipped);
 
   // A name of the player's own takes the battle, and the program's file stays as shipped.
   const QString mine = dir.Path() + "/Battles/My Training.scn";
@@ -209,7 +209,7 @@ TEST(SaveQuestionsWindow, ABattleThatCameWithTheProgramIsSavedAsAFileOfThePlayer
   });
   w->Action(Cmd::Exit)->trigger();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(FileBytes(training), asShipped);
+  EXPECT_EQ(SavedFileBytes(training), asShipped);
   EXPECT_TRUE(QFileInfo::exists(mine));
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-std::unique_ptr<app::TOVMain> RunFolderWindow() {
+std::unique_ptr<app::TOVMain> TrackRunFolderWindow() {
   static const QTemporaryDir userDir;
   app::TOVMain::Options options;
   options.SplashDialog = false;
@@ -90,7 +90,7 @@ TrackShown OpenTurnTrack(app::TOVMain& w, const std::function<void(app::TTurnTra
 }
 
 TEST(TurnTrackWindow, TheBattleMenuShowsTheTurnsAsThePlayerMayKnowThemAlsoWhileTheComputerMoves) {
-  auto w = RunFolderWindow();
+  auto w = TrackRunFolderWindow();
   ov::Game& g = w->Game();
   g.View.SoundOn = 0;
   g.Set.MsgDelay = 0;

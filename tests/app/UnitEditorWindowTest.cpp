@@ -47,7 +47,7 @@ using apptest::Plain;
 using apptest::TempAppDir;
 using ov::Cmd;
 
-constexpr int32_t TypeInfantry = 2;
+constexpr int32_t EditorTypeInfantry = 2;
 constexpr int32_t SizeArmy = 3, SizeCorps = 4, SizeDivision = 5, SizeRegiment = 7;
 
 // Runs action on the next modal dialog of type T, from inside its event loop.
@@ -84,7 +84,7 @@ void ClickHex(app::TOVMain& w, int32_t hex, Qt::MouseButton button = Qt::LeftBut
 int32_t FreeHex(const ov::Game& g, int32_t side, std::vector<int32_t>& taken) {
   ov::UnitRec probe{};
   probe.Side = side;
-  probe.UnitType = TypeInfantry;
+  probe.UnitType = EditorTypeInfantry;
   probe.UnitClass = 1;
   const int32_t cols = g.Hdr.MapCols;
   for (int32_t i = 3; i < cols - 3; ++i) {
@@ -107,7 +107,7 @@ int32_t FreeHex(const ov::Game& g, int32_t side, std::vector<int32_t>& taken) {
   return ov::NoHex;
 }
 
-void Choose(QComboBox* box, int index) {
+void ChooseInEditor(QComboBox* box, int index) {
   box->setCurrentIndex(index);
   emit box->activated(index);
 }
@@ -142,8 +142,8 @@ void AddUnit(app::TAddUnit* d, int32_t side, const QString& name, int32_t type, 
   // The side's own picture, whatever side the copied unit was.
   EXPECT_TRUE(d->SymNamPan->text().startsWith(side == 1 ? "German" : "Soviet")) << d->SymNamPan->text().toStdString();
   Rename(d->SymName, name);
-  Choose(d->UntTypBox, d->UntTypBox->findData(type));
-  Choose(d->UntSzeBox, size - 1);
+  ChooseInEditor(d->UntTypBox, d->UntTypBox->findData(type));
+  ChooseInEditor(d->UntSzeBox, size - 1);
   if (type == ov::TypeHQ) {
     // The HQ's picture shows the echelon chosen.
     const char* echelon = size <= 2 ? (side == 1 ? "Army Group" : "Front") : size == SizeArmy ? "Army"
@@ -152,7 +152,7 @@ void AddUnit(app::TAddUnit* d, int32_t side, const QString& name, int32_t type, 
   }
   const int item = d->UnitGroup->findText(group, Qt::MatchEndsWith);
   if (item > 0) {
-    Choose(d->UnitGroup, item);
+    ChooseInEditor(d->UnitGroup, item);
   } else {
     d->UnitGroup->setEditText(group);
   }
@@ -169,7 +169,7 @@ void EditAt(app::TOVMain& w, Cmd mode, int32_t hex, const std::function<void(app
   ClickHex(w, hex);
 }
 
-int32_t UnitNamed(const ov::Game& g, std::string_view name) {
+int32_t EditorUnitNamed(const ov::Game& g, std::string_view name) {
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     if (ov::TextOf(g.Unit(n).Name) == name) return n;
   }
@@ -231,17 +231,17 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
     EXPECT_EQ(g.Hex(f.HQHex).UnitCnt, 3);
     // A regiment at the front, in the regiment's group chosen from the list.
     EditAt(*w, Cmd::AddUnits, f.FrontHex, [&](app::TAddUnit* d) {
-      AddUnit(d, f.Side, f.Regiment + " Inf", TypeInfantry, SizeRegiment, f.Regiment);
+      AddUnit(d, f.Side, f.Regiment + " Inf", EditorTypeInfantry, SizeRegiment, f.Regiment);
     });
     // An air wing on an airfield laid for it; the class first, then the type.
     w->Action(Cmd::AddAirFields)->trigger();
     ClickHex(*w, f.AirHex);
     ASSERT_EQ(g.Hex(f.AirHex).AirField, 1);
     EditAt(*w, Cmd::AddUnits, f.AirHex, [&](app::TAddUnit* d) {
-      AddUnit(d, f.Side, f.Wing, TypeInfantry, SizeRegiment, f.Division);
-      Choose(d->UntClsBox, f.AirClass - 1);
+      AddUnit(d, f.Side, f.Wing, EditorTypeInfantry, SizeRegiment, f.Division);
+      ChooseInEditor(d->UntClsBox, f.AirClass - 1);
       EXPECT_EQ(d->ATKUD->prefix(), "AtA: ");
-      Choose(d->UntTypBox, d->UntTypBox->findData(f.AirType));
+      ChooseInEditor(d->UntTypBox, d->UntTypBox->findData(f.AirType));
       d->MvpUD->setValue(30);
       EXPECT_EQ(d->MvpUD->value(), 30);
       EXPECT_EQ(d->MsgLbl->text(), "");
@@ -251,21 +251,21 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
     EditAt(*w, Cmd::AddReinforcements, f.EntryHex, [&](app::TAddUnit* d) {
       EXPECT_EQ(d->windowTitle(), "Editor: Reinforcements");
       EXPECT_EQ(d->UdxLbl->text(), "Unit: 0/0");
-      AddUnit(d, f.Side, f.Reinforcement, TypeInfantry, SizeRegiment, f.Regiment);
+      AddUnit(d, f.Side, f.Reinforcement, EditorTypeInfantry, SizeRegiment, f.Regiment);
       EXPECT_TRUE(d->AtrnUD->isEnabled());
       d->AtrnUD->setValue(1);
       EXPECT_EQ(d->AtrnUD->value(), 2);  // never on the first turn
       d->AtrnUD->setValue(3);
       if (f.Side == 1) apptest::Screenshot(d, "unit-editor-reinforcement");
     });
-    const int32_t r = UnitNamed(g, f.Reinforcement.toStdString());
+    const int32_t r = EditorUnitNamed(g, f.Reinforcement.toStdString());
     ASSERT_NE(r, 0);
     EXPECT_EQ(g.Unit(r).EntryTurn, 3);
     EXPECT_EQ(g.Unit(r).Status, ov::StReinforcement);
     EXPECT_EQ(g.Hex(f.EntryHex).UnitCnt, 0);
     // A spare unit, taken out of play again from the map.
     EditAt(*w, Cmd::AddUnits, f.SpareHex, [&](app::TAddUnit* d) {
-      AddUnit(d, f.Side, "Spare", TypeInfantry, SizeRegiment, f.Regiment);
+      AddUnit(d, f.Side, "Spare", EditorTypeInfantry, SizeRegiment, f.Regiment);
     });
   }
   EXPECT_EQ(g.UnitCount, unitsBefore + 2 * 7);
@@ -275,7 +275,7 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   EditAt(*w, Cmd::AddUnits, forces[0].FrontHex, [&](app::TAddUnit* d) {
     const int item = d->UnitGroup->findText("SOV " + forces[1].Regiment);
     ASSERT_GT(item, 0);
-    Choose(d->UnitGroup, item);
+    ChooseInEditor(d->UnitGroup, item);
     EXPECT_TRUE(d->MsgLbl->text().contains("that group is the other side's")) << d->MsgLbl->text().toStdString();
     EXPECT_EQ(d->UnitGroup->currentText(), "GER " + forces[0].Regiment);
     apptest::Screenshot(d, "unit-editor-refusal");
@@ -328,9 +328,9 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   });
   w->Action(Cmd::SetOrganization)->trigger();
   for (const Force& f : forces) {
-    const int32_t corps = g.Unit(UnitNamed(g, (f.Corps + " HQ").toStdString())).Group;
-    const int32_t division = g.Unit(UnitNamed(g, (f.Division + " HQ").toStdString())).Group;
-    const int32_t regiment = g.Unit(UnitNamed(g, (f.Regiment + " HQ").toStdString())).Group;
+    const int32_t corps = g.Unit(EditorUnitNamed(g, (f.Corps + " HQ").toStdString())).Group;
+    const int32_t division = g.Unit(EditorUnitNamed(g, (f.Division + " HQ").toStdString())).Group;
+    const int32_t regiment = g.Unit(EditorUnitNamed(g, (f.Regiment + " HQ").toStdString())).Group;
     EXPECT_EQ(g.Group(division).ParentGroup, corps);
     EXPECT_EQ(g.Group(regiment).ParentGroup, division);
     EXPECT_EQ(g.Group(regiment).GroupSide, f.Side);
@@ -382,7 +382,7 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
 
   // A double-click in the order of battle opens the unit editor on the unit's hex.
   OnModal<app::TFactionOB>([&](app::TFactionOB* ob) {
-    const int32_t wing = UnitNamed(g, forces[0].Wing.toStdString());
+    const int32_t wing = EditorUnitNamed(g, forces[0].Wing.toStdString());
     for (int row = 0; row < ob->AFGrd->rowCount(); ++row) {
       if (ob->AFGrd->item(row, 0)->text().trimmed() == forces[0].Wing) {
         OnModal<app::TAddUnit>([&, wing](app::TAddUnit* d) {
@@ -410,8 +410,8 @@ TEST(UnitEditorWindow, RaisesOrganisesAndPlaysAForceForEachSide) {
   apptest::StartNewGame(*w);
   ASSERT_EQ(g.Play.GameActive, 1);
   ASSERT_EQ(w->State(), ov::WindowState::Game);
-  const int32_t german = UnitNamed(g, forces[0].Reinforcement.toStdString());
-  const int32_t soviet = UnitNamed(g, forces[1].Reinforcement.toStdString());
+  const int32_t german = EditorUnitNamed(g, forces[0].Reinforcement.toStdString());
+  const int32_t soviet = EditorUnitNamed(g, forces[1].Reinforcement.toStdString());
   ASSERT_NE(german, 0);
   ASSERT_NE(soviet, 0);
   EXPECT_EQ(g.Unit(german).Status, ov::StReinforcement);
@@ -552,8 +552,8 @@ TEST(UnitEditorWindow, ASideChangeTheHexRefusesIsRefusedBeforeAnythingIsAsked) {
     const int item = d->UnitGroup->findText("GER ", Qt::MatchStartsWith);
     ASSERT_GT(item, 0);
     const QString group = d->UnitGroup->itemText(item);
-    AddUnit(d, ov::SideGerman, "Guard", TypeInfantry, SizeRegiment, group);
-    AddUnit(d, ov::SideGerman, "Probe", TypeInfantry, SizeRegiment, group);
+    AddUnit(d, ov::SideGerman, "Guard", EditorTypeInfantry, SizeRegiment, group);
+    AddUnit(d, ov::SideGerman, "Probe", EditorTypeInfantry, SizeRegiment, group);
     const int32_t n = d->Editor().Current();
     ASSERT_EQ(g.Unit(n).Group, item);
     apptest::ModalAnswerer answers(d);

@@ -14,23 +14,22 @@
 #include "ai/ComputerProgress.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
+#include "frontend/Sounds.h"
 #include "orders/BattleStart.h"
-#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
 #include "orders/StateHash.h"
-#include "orders/Undo.h"
-#include "rules/HexContents.h"
 #include "rules/AttackSearch.h"
+#include "rules/HexContents.h"
 #include "rules/UnitKinds.h"
 #include "session/Driver.h"
+#include "session/OrderCommands.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
 namespace ov {
 namespace {
-
-constexpr int SoundRefused = 17;
 
 // The training battle begun for two players, the Soviet side to move.
 std::unique_ptr<Game> TwoPlayerBattle(RecordingFrontend& fe, uint32_t seed) {

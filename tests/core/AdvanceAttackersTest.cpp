@@ -13,7 +13,7 @@
 namespace ov {
 namespace {
 
-std::string Letters(const Game& g, int32_t hex) {
+std::string AdvanceLetters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
   return out;
@@ -56,7 +56,7 @@ TEST(AdvanceAttackers, NeverOutOfAHexWorthHoldingAndAtMostFourIntoACity) {
     g.Rng.Script({11, 5, 5, 5, 5, 5, 5});
     ResolveAttack(g, fe, a, target);
     ASSERT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed) << c.name;
-    EXPECT_EQ(Letters(g, target), c.advanced) << c.name;
+    EXPECT_EQ(AdvanceLetters(g, target), c.advanced) << c.name;
     if (std::string(c.advanced).empty()) {
       EXPECT_EQ(g.Hex(b.HexOf('A')).UnitCnt, 6) << c.name;
     } else {
@@ -103,7 +103,7 @@ TEST(AdvanceAttackers, TheComputerKeepsHQsOnRoadsAndStaysNearTheBeatenFormations
     g.Rng.Script({11, 5, 5});
     ResolveAttack(g, fe, a, target);
     ASSERT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed) << c.name;
-    EXPECT_EQ(Letters(g, target), c.advanced) << c.name;
+    EXPECT_EQ(AdvanceLetters(g, target), c.advanced) << c.name;
   }
 }
 
@@ -126,7 +126,7 @@ TEST(AdvanceAttackers, TheScoreCountsTheHexTakenByTheAdvance) {
   g.Play.SelUnit = b.UnitNo('A');
   g.Rng.Script({11, 5, 5, 5, 5, 5, 5});
   ResolveAttack(g, fe, b.UnitNo('A'), b.HexOf('x'));
-  ASSERT_EQ(Letters(g, b.HexOf('x')), "A");
+  ASSERT_EQ(AdvanceLetters(g, b.HexOf('x')), "A");
   EXPECT_EQ(g.Play.ScoreTable[1], 1);
   EXPECT_EQ(g.Play.ScoreTable[2], 0);
   EXPECT_GT(fe.PanelRefreshes, 0);

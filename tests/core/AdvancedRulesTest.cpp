@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
+#include "session/OpenScenario.h"
 #include "state/Game.h"
 #include "views/AdvancedRules.h"
 

@@ -10,18 +10,18 @@
 
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
-#include "command/TargetModes.h"
 #include "orders/BattleStart.h"
-#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
+#include "orders/TargetModes.h"
+#include "orders/TargetModes.h"
 #include "rules/AirUnits.h"
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
+#include "session/OrderCommands.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
 #include "turn/AirMissions.h"
-#include "command/TargetModes.h"
 
 namespace ov {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "reports/Messages.h"
 #include "rules/HexGrid.h"
+#include "session/OpenScenario.h"
 #include "state/Text.h"
 #include "views/Arrivals.h"
 

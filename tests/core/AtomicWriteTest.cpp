@@ -15,41 +15,41 @@
 namespace ov {
 namespace {
 
-enum class Fault { None, CreateFails, ShortWriteThenDiskFull, DiskFull, WritesNothing, SyncFails, CloseFails,
+enum class StepFault { None, CreateFails, ShortWriteThenDiskFull, DiskFull, WritesNothing, SyncFails, CloseFails,
                    RenameFails, OneByteAtATime, NameTaken, FolderSyncFails };
 
 // The real calls with one step made to fail as the fault says.
 class FaultyCalls final : public FileCalls {
  public:
-  explicit FaultyCalls(Fault f) : F(f) {}
+  explicit FaultyCalls(StepFault f) : F(f) {}
   int CreateExclusive(const std::string& path) override {
-    if (F == Fault::CreateFails) return Fail(EACCES);
-    if (F == Fault::NameTaken && Creates++ < 2) return Fail(EEXIST);
+    if (F == StepFault::CreateFails) return Fail(EACCES);
+    if (F == StepFault::NameTaken && Creates++ < 2) return Fail(EEXIST);
     return Real().CreateExclusive(path);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     const int call = Writes++;
     switch (F) {
-      case Fault::DiskFull: return Fail(ENOSPC);
-      case Fault::WritesNothing: return 0;
-      case Fault::ShortWriteThenDiskFull:
+      case StepFault::DiskFull: return Fail(ENOSPC);
+      case StepFault::WritesNothing: return 0;
+      case StepFault::ShortWriteThenDiskFull:
         if (call > 0) return Fail(ENOSPC);
         return Real().Write(fd, data, size / 2);
-      case Fault::OneByteAtATime: return Real().Write(fd, data, size > 0 ? 1 : 0);
+      case StepFault::OneByteAtATime: return Real().Write(fd, data, size > 0 ? 1 : 0);
       default: return Real().Write(fd, data, size);
     }
   }
   int Sync(int fd) override {
-    if (F == Fault::SyncFails) return Fail(EIO);
-    if (F == Fault::FolderSyncFails && Syncs++ > 0) return Fail(EINVAL);
+    if (F == StepFault::SyncFails) return Fail(EIO);
+    if (F == StepFault::FolderSyncFails && Syncs++ > 0) return Fail(EINVAL);
     return Real().Sync(fd);
   }
   int Close(int fd) override {
     const int result = Real().Close(fd);
-    return F == Fault::CloseFails ? Fail(EIO) : result;
+    return F == StepFault::CloseFails ? Fail(EIO) : result;
   }
   int Rename(const std::string& from, const std::string& to) override {
-    if (F == Fault::RenameFails) return Fail(EXDEV);
+    if (F == StepFault::RenameFails) return Fail(EXDEV);
     return Real().Rename(from, to);
   }
   int Remove(const std::string& path) override { return Real().Remove(path); }
@@ -61,7 +61,7 @@ class FaultyCalls final : public FileCalls {
     errno = error;
     return -1;
   }
-  Fault F;
+  StepFault F;
   int Creates = 0;
   int Writes = 0;
   int Syncs = 0;
@@ -77,22 +77,22 @@ TEST(AtomicWriteTest, AFailedStepLeavesThePreviousFileWholeAndNoTemporaryFile) {
   const std::vector<uint8_t> before(3000, 0x11);
   const std::vector<uint8_t> after(70000, 0x22);
   struct Case {
-    Fault F;
+    StepFault F;
     bool Ok;
     const char* Name;
   };
   const Case cases[] = {
-      {Fault::CreateFails, false, "the temporary file cannot be created"},
-      {Fault::ShortWriteThenDiskFull, false, "a short write, then a full disk"},
-      {Fault::DiskFull, false, "a full disk"},
-      {Fault::WritesNothing, false, "a write that writes nothing"},
-      {Fault::SyncFails, false, "a failed sync"},
-      {Fault::CloseFails, false, "a failed close"},
-      {Fault::RenameFails, false, "a failed rename"},
-      {Fault::OneByteAtATime, true, "every write is short"},
-      {Fault::NameTaken, true, "the first temporary names are taken"},
-      {Fault::FolderSyncFails, true, "the folder cannot be synced"},
-      {Fault::None, true, "nothing fails"},
+      {StepFault::CreateFails, false, "the temporary file cannot be created"},
+      {StepFault::ShortWriteThenDiskFull, false, "a short write, then a full disk"},
+      {StepFault::DiskFull, false, "a full disk"},
+      {StepFault::WritesNothing, false, "a write that writes nothing"},
+      {StepFault::SyncFails, false, "a failed sync"},
+      {StepFault::CloseFails, false, "a failed close"},
+      {StepFault::RenameFails, false, "a failed rename"},
+      {StepFault::OneByteAtATime, true, "every write is short"},
+      {StepFault::NameTaken, true, "the first temporary names are taken"},
+      {StepFault::FolderSyncFails, true, "the folder cannot be synced"},
+      {StepFault::None, true, "nothing fails"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -107,7 +107,7 @@ TEST(AtomicWriteTest, AFailedStepLeavesThePreviousFileWholeAndNoTemporaryFile) {
 
 TEST(AtomicWriteTest, AFailedFirstWriteLeavesNoFileAtAll) {
   TempDir dir;
-  FaultyCalls calls(Fault::DiskFull);
+  FaultyCalls calls(StepFault::DiskFull);
   EXPECT_FALSE(WriteFileAtomic(dir / "new.ovg", std::vector<uint8_t>(10, 1), calls));
   EXPECT_TRUE(FolderNames(dir).empty());
 }

@@ -30,7 +30,7 @@ MapBuilder ScanMap() {
   return b;
 }
 
-Game Ready(const MapBuilder& b) {
+Game ReadyBattle(const MapBuilder& b) {
   Game g = b.Build();
   g.Play.GameActive = 1;
   g.Play.CurSide = 1;
@@ -42,7 +42,7 @@ Game Ready(const MapBuilder& b) {
 
 TEST(AttackScan, AtThreshold10To1OnlyThoseAttacksAreMadeAndPassesRepeatUntilNoneIsLeft) {
   const MapBuilder b = ScanMap();
-  Game g = Ready(b);
+  Game g = ReadyBattle(b);
   RecordingFrontend fe;
   g.Rng.Script({11, 11});  // both attacks roll row 10: 0/100
   EXPECT_EQ(AttackScan(g, fe, true, false), 1);
@@ -58,7 +58,7 @@ TEST(AttackScan, AtThreshold10To1OnlyThoseAttacksAreMadeAndPassesRepeatUntilNone
 
 TEST(AttackScan, ResolveAttacksScansToTheEndAndSelectsTheUnitItStartedWith) {
   const MapBuilder b = ScanMap();
-  Game g = Ready(b);
+  Game g = ReadyBattle(b);
   RecordingFrontend fe;
   const int32_t z = b.UnitNo('Z');
   g.Play.SelUnit = z;
@@ -78,7 +78,7 @@ TEST(AttackScan, ResolveAttacksScansToTheEndAndSelectsTheUnitItStartedWith) {
 
 TEST(AttackScan, StacksThatHaveMovedSitOutWhenAsked) {
   const MapBuilder b = ScanMap();
-  Game g = Ready(b);
+  Game g = ReadyBattle(b);
   g.Unit(b.UnitNo('X')).Moved = 1;
   RecordingFrontend fe;
   EXPECT_EQ(AttackScan(g, fe, true, true), 0);
@@ -89,7 +89,7 @@ TEST(AttackScan, StrikesAtAirWingsAloneAreNoFightsToScanAgainFor) {
   // a, a Soviet air wing alone next to X, flies off to the airfield; nothing was fought.
   MapBuilder b(".X  .a  .   .$");
   b.Kind('a', 39);
-  Game g = Ready(b);
+  Game g = ReadyBattle(b);
   g.Set.AttackThreshold[1] = 1;
   RecordingFrontend fe;
   EXPECT_EQ(AttackScan(g, fe, true, false), 0);

@@ -8,14 +8,14 @@
 #include "RecordingFrontend.h"
 #include "SymbolSetFixture.h"
 #include "TempDir.h"
-#include "files/Autosave.h"
 #include "files/BattleLogFile.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
+#include "session/Autosave.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 
 namespace ov {
 namespace {

@@ -22,7 +22,7 @@
 namespace ov {
 namespace {
 
-Game TrainingBattle() {
+Game CompiledTraining() {
   const auto text = ReadWholeFile(std::string(ORDAVIN_BATTLE_SOURCES) + "/training.battle");
   const CompiledBattle c = CompileBattleSource(text ? std::string(text->begin(), text->end()) : "", "training");
   Game g;
@@ -69,7 +69,7 @@ struct Fault {
 };
 
 TEST(BattleCheckTest, TheTrainingBattleIsSound) {
-  const Game g = TrainingBattle();
+  const Game g = CompiledTraining();
   for (const BattleProblem& p : CheckBattle(g)) ADD_FAILURE() << p.Text;
 }
 
@@ -135,7 +135,7 @@ TEST(BattleCheckTest, EachFaultIsFound) {
        "no victory hexes"},
   };
   for (const Fault& f : faults) {
-    Game g = TrainingBattle();
+    Game g = CompiledTraining();
     f.Make(g);
     const BattleProblems problems = CheckBattle(g);
     const bool found = std::any_of(problems.begin(), problems.end(),
@@ -146,9 +146,9 @@ TEST(BattleCheckTest, EachFaultIsFound) {
 
 TEST(BattleCheckTest, ABridgeAndItsSymbolAreFoundAtTheirHex) {
   const int32_t hex = At(7, 9);
-  Game drawnOnly = TrainingBattle();
+  Game drawnOnly = CompiledTraining();
   drawnOnly.Hex(hex).Bridge = 0;
-  Game recordOnly = TrainingBattle();
+  Game recordOnly = CompiledTraining();
   RemoveBridgeSymbols(recordOnly.Hex(hex));
   for (const Game* g : {&drawnOnly, &recordOnly}) {
     const BattleProblems problems = CheckBattle(*g);

@@ -15,9 +15,10 @@
 #include "TempDir.h"
 #include "files/BattleFolders.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
+#include "files/GameFolders.h"
 #include "files/ScenarioFile.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
 #include "state/Text.h"
 #include "turn/TurnSequence.h"
 

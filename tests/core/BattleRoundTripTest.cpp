@@ -15,7 +15,7 @@
 namespace ov {
 namespace {
 
-std::string SourceText(const std::string& name) {
+std::string BattleSourceText(const std::string& name) {
   const auto bytes = ReadWholeFile(std::string(ORDAVIN_BATTLE_SOURCES) + "/" + name);
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
@@ -34,7 +34,7 @@ void ExpectRoundTrip(const std::string& source, const std::string& name) {
 
 TEST(BattleRoundTripTest, BundledBattlesGiveTheSameBytesBack) {
   for (const char* name : {"vistula.battle", "training.battle"}) {
-    const std::string source = SourceText(name);
+    const std::string source = BattleSourceText(name);
     ASSERT_FALSE(source.empty()) << name;
     ExpectRoundTrip(source, name);
   }

@@ -14,7 +14,7 @@
 namespace ov {
 namespace {
 
-void Strengths(MapBuilder& b, char letter, int32_t atk, int32_t def) {
+void SetStrengths(MapBuilder& b, char letter, int32_t atk, int32_t def) {
   b.Set(letter, [=](UnitRec& u) {
     u.AtkStr = atk;
     u.DefStr = def;
@@ -24,8 +24,8 @@ void Strengths(MapBuilder& b, char letter, int32_t atk, int32_t def) {
 TEST(CombatOdds, RatioGivesTheColumn) {
   // A attacks b; c stands beside b so that b is not isolated.
   MapBuilder b(".A  .b  .c");
-  Strengths(b, 'A', 6, 3);
-  Strengths(b, 'b', 3, 2);
+  SetStrengths(b, 'A', 6, 3);
+  SetStrengths(b, 'b', 3, 2);
   Game g = b.Build();
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
@@ -54,7 +54,7 @@ TEST(CombatOdds, OddsTextNamesColumnsOneToFifteenOnly) {
 }
 
 // Each case changes the basic 3 against 3 attack (column 5, "1/1") in one way.
-struct ShiftCase {
+struct OddsShiftCase {
   std::string Name;
   std::string Picture;
   std::function<void(MapBuilder&)> Units;
@@ -65,7 +65,7 @@ struct ShiftCase {
 TEST(CombatOdds, EachColumnShift) {
   const auto none = [](MapBuilder&) {};
   const auto same = [](Game&, const MapBuilder&) {};
-  const std::vector<ShiftCase> cases = {
+  const std::vector<OddsShiftCase> cases = {
       {"plain", ".A .b .c", none, same, 5},
       {"light forest", ".A fb .c", none, same, 4},
       {"heavy forest", ".A Fb .c", none, same, 3},
@@ -107,7 +107,7 @@ TEST(CombatOdds, EachColumnShift) {
       {"tired attacker", ".A .b .c", [](MapBuilder& b) { b.Set('A', [](UnitRec& u) { u.Fatigue = 3; }); }, same, 4},
       {"tired defender", ".A .b .c", [](MapBuilder& b) { b.Set('b', [](UnitRec& u) { u.Fatigue = 3; }); }, same, 6},
   };
-  for (const ShiftCase& c : cases) {
+  for (const OddsShiftCase& c : cases) {
     MapBuilder b(c.Picture);
     c.Units(b);
     Game g = b.Build();
@@ -120,8 +120,8 @@ TEST(CombatOdds, EachColumnShift) {
 
 TEST(CombatOdds, GermanFortifiedCityInHeavyForestLosesFourColumnsAndASapperGivesOneBack) {
   MapBuilder b(".a  CB  .C  F");
-  Strengths(b, 'a', 9, 9);
-  Strengths(b, 'B', 1, 1);
+  SetStrengths(b, 'a', 9, 9);
+  SetStrengths(b, 'B', 1, 1);
   Game g = b.Build();
   const int32_t atk = b.HexOf('a');
   const int32_t def = b.HexOf('B');
@@ -134,8 +134,8 @@ TEST(CombatOdds, GermanFortifiedCityInHeavyForestLosesFourColumnsAndASapperGives
 
 TEST(CombatOdds, ShiftsAreAddedUpBeforeTheColumnIsClamped) {
   MapBuilder b(".A  Fb  .");
-  Strengths(b, 'A', 1, 1);
-  Strengths(b, 'b', 9, 9);
+  SetStrengths(b, 'A', 1, 1);
+  SetStrengths(b, 'b', 9, 9);
   Game g = b.Build();
   const int32_t atk = b.HexOf('A');
   const int32_t def = b.HexOf('b');
@@ -172,7 +172,7 @@ TEST(CombatStrength, AttackersThatAddNothing) {
   for (const Case& c : cases) {
     MapBuilder b(".AB .c");
     b.Set('B', c.Change);
-    Strengths(b, 'A', 2, 2);
+    SetStrengths(b, 'A', 2, 2);
     Game g = b.Build();
     const int32_t hex = b.HexOf('A');
     EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 2 + c.Strength) << c.Name;
@@ -244,9 +244,9 @@ TEST(CombatStrength, DefendersThatAddLittle) {
 
 TEST(CombatStrength, UnitModeAttacksWithTheSelectedUnitWhateverTheHex) {
   MapBuilder b(".AB .c .D");
-  Strengths(b, 'A', 2, 2);
-  Strengths(b, 'B', 4, 4);
-  Strengths(b, 'D', 5, 5);
+  SetStrengths(b, 'A', 2, 2);
+  SetStrengths(b, 'B', 4, 4);
+  SetStrengths(b, 'D', 5, 5);
   Game g = b.Build();
   const int32_t hex = b.HexOf('A');
   EXPECT_EQ(HexCombatStrength(g, hex, CombatAttack), 6);

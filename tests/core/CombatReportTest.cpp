@@ -16,7 +16,7 @@
 namespace ov {
 namespace {
 
-bool Logged(const RecordingFrontend& fe, const std::string& line) {
+bool ReportLogged(const RecordingFrontend& fe, const std::string& line) {
   return std::find(fe.Log.begin(), fe.Log.end(), line) != fe.Log.end();
 }
 
@@ -41,7 +41,7 @@ void Strengths(MapBuilder& b, char letter, int32_t atk, int32_t def) {
 }
 
 // A defender that has moved earns no "fresh" modifier.
-void Spent(MapBuilder& b, char letter) {
+void SpendAttack(MapBuilder& b, char letter) {
   b.Set(letter, [](UnitRec& u) { u.MPLeft = 5; });
 }
 
@@ -65,7 +65,7 @@ Game Fought(const Attack& c, RecordingFrontend& fe, MapBuilder& b) {
 TEST(CombatReport, TheAccountNamesEveryShiftOfTheOddsAndOfTheRoll) {
   const auto same = [](Game&, const MapBuilder&) {};
   const std::vector<Attack> cases = {
-      {"open ground", ".A .x .y", [](MapBuilder& b) { Spent(b, 'x'); }, same, 4, 8, {}, {}, 0},
+      {"open ground", ".A .x .y", [](MapBuilder& b) { SpendAttack(b, 'x'); }, same, 4, 8, {}, {}, 0},
       {"forest over a major river, a fresh defender out of supply", ".!3A Fx .y",
        [](MapBuilder& b) { b.Set('x', [](UnitRec& u) { u.DefStr = 6; u.CSSrc = 0; }); }, same, 6, 8,
        {{"Terrain", -2}, {"Major river", -1}}, {{"Fresh defenders", -1}}, 1},
@@ -73,7 +73,7 @@ TEST(CombatReport, TheAccountNamesEveryShiftOfTheOddsAndOfTheRoll) {
        [](MapBuilder& b) {
          b.Kind('A', 6);
          Strengths(b, 'A', 9, 9);
-         Spent(b, 'x');
+         SpendAttack(b, 'x');
        },
        [](Game& g, const MapBuilder& b) {
          g.Hex(b.HexOf('A')).AirSupport = 1;
@@ -84,14 +84,14 @@ TEST(CombatReport, TheAccountNamesEveryShiftOfTheOddsAndOfTheRoll) {
       {"a leader against a ruined town behind a minor river", ".L .?3A Tx .y",
        [](MapBuilder& b) {
          b.Set('L', [](UnitRec& u) { u.LdrRtg = 2; });
-         Spent(b, 'x');
+         SpendAttack(b, 'x');
        },
        [](Game& g, const MapBuilder& b) { g.City(HexCity(g, b.HexOf('x'))).CityDmg = 1; }, 7, 8, {},
        {{"Attacker's leader", 2}, {"Minor river", -2}, {"Town in ruins", -2}}, 0},
       {"a fortification against sappers", ".A .x .y",
        [](MapBuilder& b) {
          b.Set('A', [](UnitRec& u) { u.Spr = 1; });
-         Spent(b, 'x');
+         SpendAttack(b, 'x');
        },
        [](Game& g, const MapBuilder& b) { g.Hex(b.HexOf('x')).Fort = 1; }, 5, 8,
        {{"Sappers against fortification", 1}}, {}, 0},
@@ -120,7 +120,7 @@ TEST(CombatReport, TheAccountNamesEveryShiftOfTheOddsAndOfTheRoll) {
     // Every line of the account reaches the log, before the result line it explains.
     const std::vector<std::string> lines = CombatAccountLines(a);
     ASSERT_GE(lines.size(), 4u) << c.Name;
-    for (const std::string& line : lines) EXPECT_TRUE(Logged(fe, line)) << c.Name << ": " << line;
+    for (const std::string& line : lines) EXPECT_TRUE(ReportLogged(fe, line)) << c.Name << ": " << line;
     const auto first = std::find(fe.Log.begin(), fe.Log.end(), lines.front());
     const auto result = std::find(fe.Log.begin(), fe.Log.end(), a.Result);
     EXPECT_LT(first, result) << c.Name;
@@ -135,7 +135,7 @@ TEST(CombatReport, TheLinesSpellOutOddsShiftsDieResultAndRetreat) {
                    m.Kind('A', 6);
                    Strengths(m, 'A', 9, 9);
                    Strengths(m, 'x', 6, 6);
-                   Spent(m, 'x');
+                   SpendAttack(m, 'x');
                  },
                  [](Game& g, const MapBuilder& m) {
                    g.Hex(m.HexOf('A')).AirSupport = 1;

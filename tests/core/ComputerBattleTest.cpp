@@ -10,6 +10,7 @@
 #include "RecordingFrontend.h"
 #include "battles/PlayInvariants.h"
 #include "files/ScenarioFile.h"
+#include "frontend/Sounds.h"
 #include "orders/BattleStart.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
@@ -19,8 +20,6 @@
 
 namespace ov {
 namespace {
-
-constexpr int SoundRefused = 17;
 
 // The state hash after every side-turn of a battle the computer plays on both sides.
 std::vector<uint64_t> PlayBothSides(uint32_t seed, int32_t germanStyle, int32_t sovietStyle) {

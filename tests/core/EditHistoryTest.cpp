@@ -18,13 +18,13 @@
 namespace ov {
 namespace {
 
-std::unique_ptr<Game> Training(RecordingFrontend& fe) {
+std::unique_ptr<Game> TrainingToEdit(RecordingFrontend& fe) {
   return LoadScenarioFile(std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn", fe);
 }
 
 TEST(EditHistory, UndoBackToTheStartGivesTheSameBytes) {
   RecordingFrontend fe;
-  auto g = Training(fe);
+  auto g = TrainingToEdit(fe);
   ASSERT_TRUE(g);
   const std::vector<uint8_t> start = EncodeScenario(*g);
   EditHistory h;
@@ -64,7 +64,7 @@ TEST(EditHistory, UndoBackToTheStartGivesTheSameBytes) {
 
 TEST(EditHistory, AStepThatChangedNothingIsDroppedAndANewStepEndsTheRedos) {
   RecordingFrontend fe;
-  auto g = Training(fe);
+  auto g = TrainingToEdit(fe);
   ASSERT_TRUE(g);
   EditHistory h;
   h.Begin("Place Secondary Terrain");
@@ -95,7 +95,7 @@ TEST(EditHistory, AStepThatChangedNothingIsDroppedAndANewStepEndsTheRedos) {
 
 TEST(EditHistory, TheWholeScenarioNotedAfterSomeHexesKeepsThemAsTheyWere) {
   RecordingFrontend fe;
-  auto g = Training(fe);
+  auto g = TrainingToEdit(fe);
   ASSERT_TRUE(g);
   const std::vector<uint8_t> start = EncodeScenario(*g);
   EditHistory h;
@@ -111,7 +111,7 @@ TEST(EditHistory, TheWholeScenarioNotedAfterSomeHexesKeepsThemAsTheyWere) {
 
 TEST(EditHistory, ANewScenarioStaysUnsavedThroughUndo) {
   RecordingFrontend fe;
-  auto g = Training(fe);
+  auto g = TrainingToEdit(fe);
   ASSERT_TRUE(g);
   EditHistory h;
   h.Clear(false);
@@ -149,7 +149,7 @@ TEST(EditorFiles, EveryBundledBattleOpenedAndSavedUnchangedGivesTheSameBytes) {
 
 TEST(EditorFiles, ASaveThatFailsKeepsTheOldFileAndTheChangesUnsaved) {
   RecordingFrontend fe;
-  auto g = Training(fe);
+  auto g = TrainingToEdit(fe);
   ASSERT_TRUE(g);
   TempDir dir;
   g->ScnPath = dir / "mine.scn";

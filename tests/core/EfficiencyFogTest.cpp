@@ -10,9 +10,9 @@
 #include "RecordingFrontend.h"
 #include "TempDir.h"
 #include "command/UnitPanel.h"
-#include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "rules/UnitKinds.h"
+#include "session/OpenScenario.h"
 #include "state/Game.h"
 #include "views/OrderOfBattle.h"
 

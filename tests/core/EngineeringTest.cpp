@@ -31,7 +31,7 @@ Game InPlay(const MapBuilder& b, int32_t side) {
   return g;
 }
 
-bool Logged(const RecordingFrontend& fe, const std::string& line) {
+bool EngineeringLogged(const RecordingFrontend& fe, const std::string& line) {
   for (const std::string& l : fe.Log) {
     if (l == line) return true;
   }
@@ -66,12 +66,12 @@ TEST(Engineering, OneRepairPerSideTurnWithinTheRadiusDoneAtEndTurn) {
   EXPECT_EQ(WhyNot(f.G, {OrderKind::Repair, 0, far, hq}), "That hex is out of the HQ's reach for repairs.");
   ASSERT_TRUE(Apply(f.G, f.Fe, {OrderKind::Repair, 0, near, hq}));
   EXPECT_EQ(f.G.Hex(near).EngrWork, SideGerman);
-  EXPECT_TRUE(Logged(f.Fe, "Bomb/Demolitions damage repair in progress..."));
+  EXPECT_TRUE(EngineeringLogged(f.Fe, "Bomb/Demolitions damage repair in progress..."));
   EXPECT_EQ(WhyNot(f.G, {OrderKind::Repair, 0, f.B.At(0, 2), hq}), "A repair has been ordered already this side-turn.");
   ASSERT_TRUE(Apply(f.G, f.Fe, {OrderKind::EndTurn}));
   EXPECT_EQ(f.G.Hex(near).BombDmg, 0);
   EXPECT_EQ(f.G.Hex(f.B.At(0, 2)).BombDmg, 1);
-  EXPECT_TRUE(Logged(f.Fe, "Engineering Status Hex:" + HexLabel(f.G, near) + " Area Repaired"));
+  EXPECT_TRUE(EngineeringLogged(f.Fe, "Engineering Status Hex:" + HexLabel(f.G, near) + " Area Repaired"));
 }
 
 TEST(Engineering, RepairsNeedAnHQInCommandWithMovementLeft) {
@@ -187,7 +187,7 @@ TEST(WarsawUprising, BeginsWhenSupplyedSovietUnitsComeNear) {
     c.Change(f);
     f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, c.Begins ? 1 : 0) << c.Name;
-    EXPECT_EQ(Logged(f.Fe, "Uprising Begins in Warsaw!"), c.Begins) << c.Name;
+    EXPECT_EQ(EngineeringLogged(f.Fe, "Uprising Begins in Warsaw!"), c.Begins) << c.Name;
   }
 }
 
@@ -199,7 +199,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, 2);
     EXPECT_EQ(f.U('G').AtkStr, 2);
-    EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising: German  Losses Taken!"));
+    EXPECT_TRUE(EngineeringLogged(f.Fe, "Warsaw Uprising: German  Losses Taken!"));
   }
   {
     WarsawFixture f;
@@ -207,7 +207,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     f.G.Rng.Script({6});  // 6 + 4 > 9
     f.Fe.Present(WarsawUprising(f.G));
     EXPECT_EQ(f.G.Play.WarsawState, UprisingOver);
-    EXPECT_TRUE(Logged(f.Fe, "Warsaw Uprising Ends."));
+    EXPECT_TRUE(EngineeringLogged(f.Fe, "Warsaw Uprising Ends."));
     EXPECT_EQ(f.U('G').AtkStr, 3);
   }
   {
@@ -234,7 +234,7 @@ TEST(WarsawUprising, StrikesTheGermanGarrisonUntilChanceOrSovietOccupationEndsIt
     fe.Present(WarsawUprising(g));
     EXPECT_EQ(g.Play.WarsawState, h.State) << h.Picture;
     if (h.Line != nullptr) {
-      EXPECT_TRUE(Logged(fe, h.Line)) << h.Picture;
+      EXPECT_TRUE(EngineeringLogged(fe, h.Line)) << h.Picture;
     } else {
       EXPECT_TRUE(fe.Log.empty()) << "an empty city suffers nothing";
     }

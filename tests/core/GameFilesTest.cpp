@@ -10,9 +10,10 @@
 #include "SymbolSetFixture.h"
 #include "TempDir.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
-#include "files/RecentGames.h"
+#include "files/GameFolders.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
+#include "session/RecentGames.h"
 #include "state/Text.h"
 #include "turn/TurnSequence.h"
 

@@ -19,7 +19,7 @@ void Strengths(MapBuilder& b, char letter, int32_t atk, int32_t def) {
   });
 }
 
-std::vector<int32_t> Units(const MapBuilder& b, const std::string& letters) {
+std::vector<int32_t> UnitsOf(const MapBuilder& b, const std::string& letters) {
   std::vector<int32_t> list;
   for (char c : letters) list.push_back(b.UnitNo(c));
   return list;
@@ -45,10 +45,10 @@ MapBuilder Defenders() {
 TEST(Losses, StepsOfTheWholeListDestroyEveryUnit) {
   MapBuilder b = Defenders();
   Game g = b.Build();
-  g.Play.CombatLists.Defenders = Units(b, "xyz");
+  g.Play.CombatLists.Defenders = UnitsOf(b, "xyz");
   EXPECT_EQ(ListAttackValue(g, g.Play.CombatLists.Defenders), 6);
   EXPECT_EQ(ApplyLosses(g, DefenderList, 6), SideDestroyed);
-  for (int32_t unit : Units(b, "xyz")) EXPECT_EQ(g.Unit(unit).Status, StDestroyed);
+  for (int32_t unit : UnitsOf(b, "xyz")) EXPECT_EQ(g.Unit(unit).Status, StDestroyed);
   EXPECT_EQ(g.Hex(b.HexOf('x')).UnitCnt, 0);
   EXPECT_TRUE(g.Play.CombatLists.Defenders.empty());
   ExpectStats(g, 2, 6, 3);
@@ -60,7 +60,7 @@ TEST(Losses, OneStepLessAlwaysLeavesAUnit) {
     MapBuilder b = Defenders();
     Game g = b.Build();
     g.Rng.Seed(seed);
-    g.Play.CombatLists.Defenders = Units(b, "xyz");
+    g.Play.CombatLists.Defenders = UnitsOf(b, "xyz");
     ASSERT_EQ(ApplyLosses(g, DefenderList, 5), 5) << seed;
     const auto& left = g.Play.CombatLists.Defenders;
     ASSERT_EQ(left.size(), 1u) << seed;  // each step took exactly one from 6
@@ -77,13 +77,13 @@ TEST(Losses, PicksAreUniformOverTheShrinkingList) {
   Strengths(b, 'y', 3, 3);
   Strengths(b, 'z', 2, 2);
   Game g = b.Build();
-  g.Play.CombatLists.Defenders = Units(b, "xyz");
+  g.Play.CombatLists.Defenders = UnitsOf(b, "xyz");
   // x (0 mod 3) is destroyed; then y (4 mod 2 = 0); then z (5 mod 2 = 1).
   g.Rng.Script({0, 4, 5});
   EXPECT_EQ(ApplyLosses(g, DefenderList, 3), 3);
   EXPECT_TRUE(g.Rng.ScriptEmpty());
   EXPECT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed);
-  EXPECT_EQ(g.Play.CombatLists.Defenders, Units(b, "yz"));
+  EXPECT_EQ(g.Play.CombatLists.Defenders, UnitsOf(b, "yz"));
   EXPECT_EQ(g.Unit(b.UnitNo('y')).AtkStr, 2);
   EXPECT_EQ(g.Unit(b.UnitNo('y')).DefStr, 2);
   EXPECT_EQ(g.Unit(b.UnitNo('z')).AtkStr, 1);
@@ -98,7 +98,7 @@ TEST(Losses, AttackersLoseTooAndStrengthsStopAtZero) {
   Strengths(b, 'A', 0, 3);
   Strengths(b, 'B', 2, 2);
   Game g = b.Build();
-  g.Play.CombatLists.Attackers = Units(b, "AB");
+  g.Play.CombatLists.Attackers = UnitsOf(b, "AB");
   g.Rng.Script({0});
   EXPECT_EQ(ApplyLosses(g, AttackerList, 1), 1);
   EXPECT_EQ(g.Unit(b.UnitNo('A')).AtkStr, 0);
@@ -113,7 +113,7 @@ TEST(Losses, AnAirUnitInTheListIsPassedOverWithoutSpendingAStep) {
   b.Kind('e', 39);
   Strengths(b, 'x', 2, 2);
   Game g = b.Build();
-  g.Play.CombatLists.Defenders = Units(b, "ex");
+  g.Play.CombatLists.Defenders = UnitsOf(b, "ex");
   EXPECT_EQ(ListAttackValue(g, g.Play.CombatLists.Defenders), 2);
   g.Rng.Script({0, 0, 1});
   EXPECT_EQ(ApplyLosses(g, DefenderList, 1), 1);
@@ -131,7 +131,7 @@ TEST(Losses, AUnitThatBreaksIntoRabbleCanLeaveTheListEmptyBeforeTheStepsAreSpent
     u.Fatigue = 6;
   });
   Game g = b.Build();
-  g.Play.CombatLists.Defenders = Units(b, "x");
+  g.Play.CombatLists.Defenders = UnitsOf(b, "x");
   g.Rng.Script({0, 0, 0});
   EXPECT_EQ(ApplyLosses(g, DefenderList, 3), SideDestroyed);
   EXPECT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed);

@@ -9,10 +9,10 @@
 #include "command/AttackOdds.h"
 #include "command/MapClicks.h"
 #include "command/Selection.h"
-#include "orders/OrderCommands.h"
 #include "orders/Orders.h"
 #include "rules/CombatOdds.h"
 #include "rules/HexContents.h"
+#include "session/OrderCommands.h"
 
 namespace ov {
 namespace {

@@ -17,7 +17,7 @@
 namespace ov {
 namespace {
 
-std::string Letters(const Game& g, int32_t hex) {
+std::string MovedLetters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
   return out;
@@ -67,7 +67,7 @@ TEST(MoveStackTo, MovesTheStackHexByHexAndKeepsItsOrder) {
   Select(g, a);
   const int32_t dest = b.At(0, 2);
   ASSERT_TRUE(MoveShown(g, fe, a, dest));
-  EXPECT_EQ(Letters(g, dest), "ABC");
+  EXPECT_EQ(MovedLetters(g, dest), "ABC");
   EXPECT_EQ(g.Hex(b.At(0, 0)).UnitCnt, 0);
   for (char c : std::string("ABC")) {
     const UnitRec& u = g.Unit(b.UnitNo(c));
@@ -158,7 +158,7 @@ TEST(MoveStackTo, UnitModeMovesOneUnitAndRailPaysRailPoints) {
   g.Unit(a).OnRail = 1;
   Select(g, a);
   ASSERT_TRUE(MoveShown(g, fe, a, b.At(0, 2)));
-  EXPECT_EQ(Letters(g, b.At(0, 0)), "B");
+  EXPECT_EQ(MovedLetters(g, b.At(0, 0)), "B");
   EXPECT_EQ(g.Unit(a).RailMP, 18);
   EXPECT_EQ(g.Unit(a).MPLeft, 6);  // rail moves cost no movement points
   EXPECT_EQ(g.Unit(b.UnitNo('B')).Moved, 0);
@@ -175,7 +175,7 @@ TEST(MoveStackTo, AnAirUnitRelocates) {
   ASSERT_TRUE(MoveShown(g, fe, a, b.At(0, 2)));
   EXPECT_EQ(g.Unit(a).AirMission, MsnRelocate);
   EXPECT_EQ(g.Unit(a).AirReady, 2);
-  EXPECT_EQ(Letters(g, b.At(0, 2)), "AB");
+  EXPECT_EQ(MovedLetters(g, b.At(0, 2)), "AB");
   EXPECT_EQ(fe.Sounds, std::vector<int>{14});
 }
 
@@ -184,7 +184,7 @@ TEST(MoveUnitTo, PutsTheUnitOnTopAndNeverOverfillsAHex) {
   Game g = b.Build();
   Outcome shown;
   ASSERT_TRUE(MoveUnitTo(g, b.UnitNo('A'), b.At(0, 1), shown));
-  EXPECT_EQ(Letters(g, b.At(0, 1)), "ABC");
+  EXPECT_EQ(MovedLetters(g, b.At(0, 1)), "ABC");
   EXPECT_EQ(g.Hex(b.At(0, 0)).UnitCnt, 0);
   EXPECT_FALSE(MoveUnitTo(g, b.UnitNo('A'), b.At(0, 1), shown));
   g.Hex(b.At(0, 0)).UnitCnt = MaxStack;

@@ -7,8 +7,8 @@
 #include "RecordingFrontend.h"
 #include "ScenarioFixture.h"
 #include "SymbolSetFixture.h"
-#include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
+#include "session/OpenScenario.h"
 
 namespace ov {
 namespace {

@@ -12,7 +12,7 @@
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "orders/StateHash.h"
-#include "orders/Undo.h"
+#include "session/Undo.h"
 
 namespace ov {
 namespace {

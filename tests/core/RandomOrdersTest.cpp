@@ -12,16 +12,15 @@
 #include "battles/PlayInvariants.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
+#include "frontend/Sounds.h"
 #include "orders/BattleStart.h"
-#include "orders/Replay.h"
 #include "orders/StateHash.h"
 #include "rules/UnitKinds.h"
+#include "session/Replay.h"
 #include "state/Game.h"
 
 namespace ov {
 namespace {
-
-constexpr int SoundRefused = 17;
 
 struct Played {
   std::vector<uint64_t> Hashes;  // after every side-turn
@@ -29,7 +28,7 @@ struct Played {
 };
 
 // The yardstick plays both sides of the training battle to its end from these dice.
-Played PlayBothSides(uint32_t dice, RecordingFrontend& fe) {
+Played PlayRandomAgainstComputer(uint32_t dice, RecordingFrontend& fe) {
   Played p;
   p.Battle = LoadScenarioFile(std::string(ORDAVIN_RUN_DIR) + "/Battles/Training.scn", fe);
   EXPECT_TRUE(p.Battle);
@@ -56,7 +55,7 @@ Played PlayBothSides(uint32_t dice, RecordingFrontend& fe) {
 
 TEST(RandomOrders, TheYardstickPlaysTheBattleToItsEndWithAcceptedOrdersOnly) {
   RecordingFrontend fe;
-  const Played p = PlayBothSides(5, fe);
+  const Played p = PlayRandomAgainstComputer(5, fe);
   ASSERT_TRUE(p.Battle);
   const Game& g = *p.Battle;
   EXPECT_EQ(g.Play.GameActive, 0);
@@ -74,11 +73,11 @@ TEST(RandomOrders, TheYardstickPlaysTheBattleToItsEndWithAcceptedOrdersOnly) {
 
 TEST(RandomOrders, TheSameDicePlayTheSameBattleAndItsLogPlaysItAgain) {
   RecordingFrontend fe;
-  const Played first = PlayBothSides(5, fe);
-  const Played again = PlayBothSides(5, fe);
+  const Played first = PlayRandomAgainstComputer(5, fe);
+  const Played again = PlayRandomAgainstComputer(5, fe);
   ASSERT_TRUE(first.Battle && again.Battle);
   EXPECT_EQ(first.Hashes, again.Hashes);
-  EXPECT_NE(PlayBothSides(6, fe).Hashes, first.Hashes);
+  EXPECT_NE(PlayRandomAgainstComputer(6, fe).Hashes, first.Hashes);
   // Its draws are its own: the battle's log alone rebuilds the battle.
   SilentFrontend replayFe;
   const auto replay = ReplayFromStart(*first.Battle, first.Battle->Record.Orders.size(), replayFe);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "RecordingFrontend.h"
-#include "files/OpenScenario.h"
 #include "orders/BattleStart.h"
 #include "orders/Orders.h"
 #include "rules/HexGrid.h"
 #include "rules/MoveRange.h"
+#include "session/OpenScenario.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "TempDir.h"
 #include "files/DiskFiles.h"
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 
 namespace ov {
 namespace {

@@ -16,7 +16,7 @@
 namespace ov {
 namespace {
 
-constexpr int32_t TypeYak3 = 39;
+constexpr int32_t AttackTypeYak3 = 39;
 constexpr int32_t SoundCombat = 15;
 constexpr int32_t SoundAirMove = 14;
 
@@ -48,17 +48,17 @@ Game Ready(const MapBuilder& b) {
   return g;
 }
 
-std::string Letters(const Game& g, int32_t hex) {
+std::string AttackLetters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
   return out;
 }
 
-bool Logged(const RecordingFrontend& fe, const std::string& line) {
+bool AttackLogged(const RecordingFrontend& fe, const std::string& line) {
   return std::find(fe.Log.begin(), fe.Log.end(), line) != fe.Log.end();
 }
 
-void Attack(Game& g, RecordingFrontend& fe, const MapBuilder& b, char attacker, char defender) {
+void AttackOnce(Game& g, RecordingFrontend& fe, const MapBuilder& b, char attacker, char defender) {
   g.Play.SelUnit = b.UnitNo(attacker);
   ResolveAttack(g, fe, b.UnitNo(attacker), b.HexOf(defender));
 }
@@ -78,12 +78,12 @@ TEST(ResolveAttack, OneToFourOddsLoseTheWholeAttackOnTheTwoLowestRows) {
     Game g = Ready(b);
     RecordingFrontend fe;
     g.Rng.Script({roll});
-    Attack(g, fe, b, 'A', 'x');
+    AttackOnce(g, fe, b, 'A', 'x');
     const UnitRec& a = g.Unit(b.UnitNo('A'));
-    EXPECT_TRUE(Logged(fe, "Attacking Hex: 0204 at 1/4 Odds...")) << roll;
+    EXPECT_TRUE(AttackLogged(fe, "Attacking Hex: 0204 at 1/4 Odds...")) << roll;
     if (roll < 2) {
       EXPECT_EQ(a.Status, StDestroyed) << roll;
-      EXPECT_TRUE(Logged(fe, "Germans Destroyed!  Soviet Losses: None")) << roll;
+      EXPECT_TRUE(AttackLogged(fe, "Germans Destroyed!  Soviet Losses: None")) << roll;
       EXPECT_EQ(g.Play.SelUnit, 0);
     } else {
       // Row 2: retreat and lose three of nine steps (a fourth when the retreat falls short).
@@ -105,18 +105,18 @@ TEST(ResolveAttack, TenToOneOddsDestroyTheDefendersFromRowFive) {
     Game g = Ready(b);
     RecordingFrontend fe;
     g.Rng.Script({roll, 0, 0, 0, 0, 0});
-    Attack(g, fe, b, 'A', 'x');
+    AttackOnce(g, fe, b, 'A', 'x');
     const UnitRec& x = g.Unit(b.UnitNo('x'));
-    EXPECT_TRUE(Logged(fe, "Attacking Hex: 0204 at 10/1 Odds...")) << roll;
+    EXPECT_TRUE(AttackLogged(fe, "Attacking Hex: 0204 at 10/1 Odds...")) << roll;
     if (roll >= 5) {
       EXPECT_EQ(x.Status, StDestroyed) << roll;
-      EXPECT_TRUE(Logged(fe, "German Losses: None  Soviets Destroyed!")) << roll;
+      EXPECT_TRUE(AttackLogged(fe, "German Losses: None  Soviets Destroyed!")) << roll;
     } else {
       // Row 4: retreat one hex (x is still Good) and lose three steps.
       EXPECT_EQ(x.Status, StActive);
       EXPECT_EQ(x.AtkStr, 6);
       EXPECT_EQ(x.Hex, b.At(0, 3));
-      EXPECT_TRUE(Logged(fe, "German Losses: None  Soviet Losses: 33%"));
+      EXPECT_TRUE(AttackLogged(fe, "German Losses: None  Soviet Losses: 33%"));
     }
   }
 }
@@ -149,7 +149,7 @@ TEST(ResolveAttack, ShiftsBeyondTheTableReadItsFirstOrLastRow) {
     Game g = Ready(b);
     RecordingFrontend fe;
     g.Rng.Script({c.roll, 0, 0, 0, 0});
-    Attack(g, fe, b, 'A', 'x');
+    AttackOnce(g, fe, b, 'A', 'x');
     EXPECT_EQ(g.Unit(b.UnitNo('A')).Status == StDestroyed, c.attackerDestroyed) << c.name;
     EXPECT_EQ(g.Unit(b.UnitNo('x')).Status == StDestroyed, c.defenderDestroyed) << c.name;
   }
@@ -183,12 +183,12 @@ TEST(ResolveAttack, ADefenderThatCannotRetreatStaysAndTakesOnlyItsSteps) {
     const int32_t x = b.UnitNo('x');
     const int32_t from = b.HexOf('x');
     g.Rng.Script({8, 0, 0, 0, 0, 0});
-    Attack(g, fe, b, 'A', 'x');
-    EXPECT_TRUE(Logged(fe, "Attacking Hex: 0203 at 4/1 Odds...")) << c.name;
+    AttackOnce(g, fe, b, 'A', 'x');
+    EXPECT_TRUE(AttackLogged(fe, "Attacking Hex: 0203 at 4/1 Odds...")) << c.name;
     EXPECT_EQ(g.Unit(x).Hex, c.stays ? from : b.At(0, 2)) << c.name;
     EXPECT_EQ(g.Unit(x).AtkStr, 5 - c.steps) << c.name;
     EXPECT_EQ(g.Unit(x).ZocLost, 0) << c.name;
-    EXPECT_TRUE(Logged(fe, c.line)) << c.name;
+    EXPECT_TRUE(AttackLogged(fe, c.line)) << c.name;
     // The retreat selected x; the attackers keep the selection.
     EXPECT_EQ(g.Play.SelUnit, b.UnitNo('A')) << c.name;
   }
@@ -204,7 +204,7 @@ TEST(ResolveAttack, AttackersThatFallBackKeepTheSelectionButNoReach) {
   RecordingFrontend fe;
   const int32_t a = b.UnitNo('A');
   g.Rng.Script({1, 0, 0, 0});
-  Attack(g, fe, b, 'A', 'x');
+  AttackOnce(g, fe, b, 'A', 'x');
   const int32_t to = g.Unit(a).Hex;
   ASSERT_TRUE(to == b.At(0, 0) || to == b.At(1, 0));
   EXPECT_EQ(g.Unit(a).AtkStr, 8);
@@ -245,7 +245,7 @@ TEST(ResolveAttack, TheLogSaysWhichUnitsARetreatOrAnAdvanceMoved) {
     RecordingFrontend fe;
     const int32_t from = b.HexOf('A');
     g.Rng.Script(c.Rolls);
-    Attack(g, fe, b, 'A', 'x');
+    AttackOnce(g, fe, b, 'A', 'x');
     const int32_t to = g.Unit(b.UnitNo('A')).Hex;
     ASSERT_NE(to, from) << ::testing::PrintToString(fe.Log);
     std::string names;
@@ -253,7 +253,7 @@ TEST(ResolveAttack, TheLogSaysWhichUnitsARetreatOrAnAdvanceMoved) {
       EXPECT_EQ(g.Unit(b.UnitNo(*m)).Hex, to) << *m;
       names += std::string(names.empty() ? "" : ", ") + *m;
     }
-    EXPECT_TRUE(Logged(fe, std::string("German units ") + c.Verb + " from hex " + HexLabel(g, from) + " to hex " +
+    EXPECT_TRUE(AttackLogged(fe, std::string("German units ") + c.Verb + " from hex " + HexLabel(g, from) + " to hex " +
                                HexLabel(g, to) + ": " + names + "."))
         << ::testing::PrintToString(fe.Log);
   }
@@ -269,12 +269,12 @@ TEST(ResolveAttack, ARetreatOfThreeHexesTakesAwayTheZoneOfControl) {
   RecordingFrontend fe;
   const int32_t x = b.UnitNo('x');
   g.Rng.Script({3, 0, 0});
-  Attack(g, fe, b, 'A', 'x');
+  AttackOnce(g, fe, b, 'A', 'x');
   ASSERT_EQ(g.Unit(x).Hex, b.At(0, 4));
   EXPECT_EQ(g.Unit(x).ZocLost, 1);
   EXPECT_EQ(g.Hex(b.At(0, 3)).ZocStrSov, 0);
   EXPECT_EQ(g.Hex(b.At(0, 5)).ZocStrSov, 0);
-  EXPECT_TRUE(Logged(fe, "German Losses: None  Soviet Losses: None"));
+  EXPECT_TRUE(AttackLogged(fe, "German Losses: None  Soviet Losses: None"));
 
   // A retreat of one hex keeps it.
   MapBuilder near(".A  .x  .   .");
@@ -282,7 +282,7 @@ TEST(ResolveAttack, ARetreatOfThreeHexesTakesAwayTheZoneOfControl) {
   Strengths(near, 'x', 5, 5);
   Game h = Ready(near);
   h.Rng.Script({8, 0, 0, 0, 0});
-  Attack(h, fe, near, 'A', 'x');
+  AttackOnce(h, fe, near, 'A', 'x');
   ASSERT_EQ(h.Unit(near.UnitNo('x')).Hex, near.At(0, 2));
   EXPECT_GT(h.Hex(near.At(0, 3)).ZocStrSov, 0);
 }
@@ -301,9 +301,9 @@ TEST(ResolveAttack, TheResultLineGivesEachSidesShareOfItsSteps) {
   Game g = Ready(b);
   RecordingFrontend fe;
   g.Rng.Script({2, 0});  // z has not moved: the roll loses one
-  Attack(g, fe, b, 'A', 'z');
+  AttackOnce(g, fe, b, 'A', 'z');
   const std::string line = "German Losses: 25%  Soviets Destroyed!";
-  ASSERT_TRUE(Logged(fe, "Attacking Hex: 0204 at 9/1 Odds..."));
+  ASSERT_TRUE(AttackLogged(fe, "Attacking Hex: 0204 at 9/1 Odds..."));
   ASSERT_FALSE(fe.Statuses.empty());
   // Shown and logged, then the message delay, then a blank line closes the report.
   ASSERT_GE(fe.Log.size(), 2u);
@@ -319,7 +319,7 @@ TEST(ResolveAttack, TheResultLineGivesEachSidesShareOfItsSteps) {
   h.Set.CombatMsgWait = 1;
   RecordingFrontend waiting;
   h.Rng.Script({2, 0});
-  Attack(h, waiting, b, 'A', 'z');
+  AttackOnce(h, waiting, b, 'A', 'z');
   ASSERT_EQ(waiting.Boxes.size(), 1u);
   EXPECT_EQ(waiting.Boxes[0].Caption, "Combat Report");
   // The account of the combat comes first, the result line last.
@@ -346,18 +346,18 @@ TEST(ResolveAttack, AirUnitsAloneFlyOffOrAreDestroyed) {
   };
   for (const Case& c : cases) {
     MapBuilder b(c.picture);
-    b.Kind('a', TypeYak3);
+    b.Kind('a', AttackTypeYak3);
     Game g = Ready(b);
     RecordingFrontend fe;
     const int32_t a = b.UnitNo('a');
     const int32_t hex = b.HexOf('a');
-    Attack(g, fe, b, 'A', 'a');
-    EXPECT_TRUE(Logged(fe, c.line)) << c.name;
+    AttackOnce(g, fe, b, 'A', 'a');
+    EXPECT_TRUE(AttackLogged(fe, c.line)) << c.name;
     EXPECT_EQ(g.Hex(hex).UnitCnt, 0) << c.name;
     EXPECT_EQ(g.Unit(a).Status, c.relocated ? StActive : StDestroyed) << c.name;
     if (c.relocated) {
       EXPECT_EQ(g.Unit(a).Hex, b.At(0, 4));
-      EXPECT_EQ(Letters(g, b.At(0, 4)), "a");
+      EXPECT_EQ(AttackLetters(g, b.At(0, 4)), "a");
       EXPECT_NE(std::find(fe.Sounds.begin(), fe.Sounds.end(), SoundAirMove), fe.Sounds.end());
     }
     // No fight took place.
@@ -381,13 +381,13 @@ TEST(ResolveAttack, AirUnitsOfABeatenHexFlyOffOrGoDownWithIt) {
   };
   for (const Case& c : cases) {
     MapBuilder b(c.picture);
-    b.Kind('a', TypeYak3);
+    b.Kind('a', AttackTypeYak3);
     Strengths(b, 'A', 30, 3);
     Game g = Ready(b);
     RecordingFrontend fe;
     g.Rng.Script({11});
-    Attack(g, fe, b, 'A', 'x');
-    EXPECT_TRUE(Logged(fe, c.line)) << c.picture;
+    AttackOnce(g, fe, b, 'A', 'x');
+    EXPECT_TRUE(AttackLogged(fe, c.line)) << c.picture;
     EXPECT_EQ(g.Unit(b.UnitNo('x')).Status, StDestroyed);
     EXPECT_EQ(g.Unit(b.UnitNo('a')).Status, c.relocated ? StActive : StDestroyed) << c.picture;
     EXPECT_EQ(g.Hex(b.At(0, 1)).UnitCnt, 0) << c.picture;

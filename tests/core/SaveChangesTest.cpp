@@ -8,9 +8,9 @@
 #include "ScenarioFixture.h"
 #include "TempDir.h"
 #include "files/BundledBattles.h"
-#include "files/SaveChanges.h"
-#include "state/Text.h"
 #include "reports/Messages.h"
+#include "session/SaveChanges.h"
+#include "state/Text.h"
 
 namespace ov {
 namespace {

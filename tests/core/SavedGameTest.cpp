@@ -9,9 +9,9 @@
 #include "SymbolSetFixture.h"
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
-#include "files/OpenScenario.h"
 #include "files/SavedGame.h"
 #include "files/ScenarioFile.h"
+#include "session/OpenScenario.h"
 #include "turn/CommandSupply.h"
 
 namespace ov {
@@ -19,7 +19,7 @@ namespace {
 
 using U = FixtureUnits;
 
-const std::string Checksum = "CheckSum Error in Saved Game File.";
+const std::string SavedGameChecksumText = "CheckSum Error in Saved Game File.";
 constexpr int32_t Created = 5;  // units made during play, beyond the scenario's
 
 // The fixture battle in the middle of a game, every saved value changed from its default.
@@ -313,7 +313,7 @@ TEST(SavedGame, FileCutAtEveryLengthFailsWithTheChecksumMessage) {
     std::filesystem::resize_file(b.Live.SavedGamePath, len);
     RecordingFrontend fe;
     ASSERT_FALSE(ReadSavedGame(b.Live, fe)) << len;
-    ASSERT_EQ(fe.BoxTexts(), std::vector<std::string>{Checksum}) << len;
+    ASSERT_EQ(fe.BoxTexts(), std::vector<std::string>{SavedGameChecksumText}) << len;
   }
   EXPECT_TRUE(GameSnapshot(b.Live) == b.Before);
 }

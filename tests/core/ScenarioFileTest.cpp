@@ -18,7 +18,7 @@ namespace {
 
 using U = FixtureUnits;
 
-const std::string Checksum = "CheckSum Error in scenario definition file.";
+const std::string ScenarioChecksumText = "CheckSum Error in scenario definition file.";
 
 // The fixture as the editor would have saved it.
 std::vector<uint8_t> FixtureBytes() { return EncodeScenario(FixtureScenario()); }
@@ -318,7 +318,7 @@ TEST(ScenarioFile, ExtraOrMissingItemsFailWithTheChecksumMessage) {
   for (const auto* bytes : {&extra, &trailing, &missing}) {
     RecordingFrontend fe;
     EXPECT_EQ(LoadBytes(*bytes, fe), nullptr);
-    EXPECT_EQ(fe.BoxTexts(), std::vector<std::string>{Checksum});
+    EXPECT_EQ(fe.BoxTexts(), std::vector<std::string>{ScenarioChecksumText});
   }
 }
 
@@ -365,7 +365,7 @@ TEST(ScenarioFile, FileCutAtEveryLengthFailsWithTheChecksumMessage) {
     std::filesystem::resize_file(b.Live.ScnPath, len);
     RecordingFrontend fe;
     ASSERT_FALSE(ReadScenario(b.Live, fe)) << len;
-    ASSERT_EQ(fe.BoxTexts(), std::vector<std::string>{Checksum}) << len;
+    ASSERT_EQ(fe.BoxTexts(), std::vector<std::string>{ScenarioChecksumText}) << len;
   }
   EXPECT_TRUE(GameSnapshot(b.Live) == b.Before);
 }

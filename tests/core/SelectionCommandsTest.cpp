@@ -14,13 +14,13 @@
 namespace ov {
 namespace {
 
-std::string Letters(const Game& g, std::span<const int32_t> units) {
+std::string ListLetters(const Game& g, std::span<const int32_t> units) {
   std::string out;
   for (int32_t n : units) out += TextOf(g.Unit(n).Name)[0];
   return out;
 }
 
-Game Active(const MapBuilder& b) {
+Game ActiveBattle(const MapBuilder& b) {
   Game g = b.Build();
   g.Play.GameActive = 1;
   g.Play.CurSide = 1;
@@ -31,7 +31,7 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
   // B is slow: in Stack mode it holds the stack to two hexes.
   MapBuilder b(".AB  .  .  .  .");
   b.Set('B', [](UnitRec& u) { u.MPLeft = 2; });
-  Game g = Active(b);
+  Game g = ActiveBattle(b);
   RecordingFrontend fe;
   SelectUnit(g, fe, b.UnitNo('A'), false, false);
   EXPECT_EQ(g.Hex(b.At(0, 3)).FloodDir, 0);
@@ -39,7 +39,7 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
   ToggleCommandMode(g, fe);
   EXPECT_EQ(g.Play.CmdMode, CmdUnit);
   EXPECT_EQ(CommandModeCaption(g), "Command Mode: Unit");
-  EXPECT_EQ(Letters(g, g.Play.MovingList), "A");
+  EXPECT_EQ(ListLetters(g, g.Play.MovingList), "A");
   EXPECT_NE(g.Hex(b.At(0, 3)).FloodDir, 0);
   EXPECT_EQ(g.Play.SelAtkStr, 3);
   EXPECT_EQ(fe.PanelRefreshes, 1);
@@ -47,11 +47,11 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
   EXPECT_EQ(fe.UnitPanels.front(), (RecordingFrontend::PanelCall{b.At(0, 0), 0}));
   ToggleCommandMode(g, fe);
   EXPECT_EQ(CommandModeCaption(g), "Command Mode: Stack");
-  EXPECT_EQ(Letters(g, g.Play.MovingList), "AB");
+  EXPECT_EQ(ListLetters(g, g.Play.MovingList), "AB");
   EXPECT_EQ(g.Hex(b.At(0, 3)).FloodDir, 0);
 
   // Without a selection only the mode changes.
-  Game idle = Active(b);
+  Game idle = ActiveBattle(b);
   fe = RecordingFrontend();
   ToggleCommandMode(idle, fe);
   EXPECT_EQ(idle.Play.CmdMode, CmdUnit);
@@ -61,7 +61,7 @@ TEST(CommandMode, TogglingRebuildsTheMovingListAndTheReach) {
 
 TEST(NextUnit, TheEndOfTheOrderLeadsToTheFirstUnitAndTheStartStays) {
   MapBuilder b(".A  .B  .C  .a");
-  Game g = Active(b);
+  Game g = ActiveBattle(b);
   BuildUnitCycle(g, 1);
   RecordingFrontend fe;
   std::string seen;
@@ -85,15 +85,15 @@ TEST(NextUnit, TheEndOfTheOrderLeadsToTheFirstUnitAndTheStartStays) {
 TEST(NextUnitInHex, BringsTheBottomUnitUpAndSelectsItInUnitMode) {
   MapBuilder b(".ABC  .  .  .D");
   b.Set('C', [](UnitRec& u) { u.MPLeft = 1; });
-  Game g = Active(b);
+  Game g = ActiveBattle(b);
   RecordingFrontend fe;
   const int32_t hex = b.At(0, 0);
   SelectUnit(g, fe, b.UnitNo('A'), false, false);
   fe = RecordingFrontend();
   NextUnitInHex(g, fe);
-  EXPECT_EQ(Letters(g, StackOf(g, hex)), "CAB");
+  EXPECT_EQ(ListLetters(g, StackOf(g, hex)), "CAB");
   EXPECT_EQ(g.Play.SelUnit, b.UnitNo('C'));
-  EXPECT_EQ(Letters(g, g.Play.MovingList), "ABC");  // Stack mode: the moving list stays
+  EXPECT_EQ(ListLetters(g, g.Play.MovingList), "ABC");  // Stack mode: the moving list stays
   EXPECT_EQ(fe.RedrawnHexes, std::vector<int32_t>{hex});
   EXPECT_EQ(fe.Sounds, std::vector<int>{1});
   EXPECT_EQ(fe.UnitPanels, (std::vector<RecordingFrontend::PanelCall>{{hex, 0}}));
@@ -101,7 +101,7 @@ TEST(NextUnitInHex, BringsTheBottomUnitUpAndSelectsItInUnitMode) {
   g.Play.CmdMode = CmdUnit;
   NextUnitInHex(g, fe);
   EXPECT_EQ(g.Play.SelUnit, b.UnitNo('B'));
-  EXPECT_EQ(Letters(g, g.Play.MovingList), "B");
+  EXPECT_EQ(ListLetters(g, g.Play.MovingList), "B");
 
   // A hex of one unit: nothing.
   SelectUnit(g, fe, b.UnitNo('D'), false, false);
@@ -123,11 +123,11 @@ TEST(BringToTop, LeadersHQsAndAirRiseInEveryHex) {
   };
   for (const Case& c : {Case{Cmd::LeadersToTop, "LAH", "MGB"}, Case{Cmd::HQsToTop, "HLA", "BGM"},
                         Case{Cmd::AirToTop, "ALH", "GBM"}}) {
-    Game g = Active(b);
+    Game g = ActiveBattle(b);
     RecordingFrontend fe;
     BringToTop(g, fe, c.Which);
-    EXPECT_EQ(Letters(g, StackOf(g, b.At(0, 0))), c.First) << static_cast<int>(c.Which);
-    EXPECT_EQ(Letters(g, StackOf(g, b.At(0, 1))), c.Second) << static_cast<int>(c.Which);
+    EXPECT_EQ(ListLetters(g, StackOf(g, b.At(0, 0))), c.First) << static_cast<int>(c.Which);
+    EXPECT_EQ(ListLetters(g, StackOf(g, b.At(0, 1))), c.Second) << static_cast<int>(c.Which);
     EXPECT_EQ(fe.MapDisplays, 1);
     EXPECT_EQ(fe.Sounds, std::vector<int>{1});
   }
@@ -135,7 +135,7 @@ TEST(BringToTop, LeadersHQsAndAirRiseInEveryHex) {
 
 TEST(RailCommands, BoardingShowsTheRailPointsAndLeavingReselects) {
   MapBuilder b(".+AB  .+  .+  .");
-  Game g = Active(b);
+  Game g = ActiveBattle(b);
   g.Play.RailCapacity[1][0] = 10;
   RecordingFrontend fe;
   BoardRailSystem(g, fe);  // nothing selected
@@ -176,7 +176,7 @@ TEST(RailCommands, BoardingShowsTheRailPointsAndLeavingReselects) {
 
 TEST(CentreSelectedUnit, CentresOnTheSelectionOrRefuses) {
   MapBuilder b(".A  .");
-  Game g = Active(b);
+  Game g = ActiveBattle(b);
   RecordingFrontend fe;
   CentreSelectedUnit(g, fe);
   EXPECT_EQ(fe.Sounds, std::vector<int>{17});

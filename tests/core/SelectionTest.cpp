@@ -7,8 +7,8 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/Selection.h"
-#include "orders/OrderCommands.h"
 #include "rules/HexContents.h"
+#include "session/OrderCommands.h"
 #include "state/Text.h"
 
 namespace ov {

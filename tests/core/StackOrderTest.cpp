@@ -11,7 +11,7 @@ namespace ov {
 namespace {
 
 // The stack of a hex as the units' letters, top first.
-std::string Letters(const Game& g, int32_t hex) {
+std::string StackLetters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += n == 0 ? '0' : TextOf(g.Unit(n).Name)[0];
   return out;
@@ -22,20 +22,20 @@ TEST(StackOrder, RemoveRotateAndToTop) {
   Game g = b.Build();
   const int32_t hex = b.At(0, 0);
   RemoveUnitFromHex(g, b.UnitNo('B'), hex);
-  EXPECT_EQ(Letters(g, hex), "ACD");
+  EXPECT_EQ(StackLetters(g, hex), "ACD");
   EXPECT_EQ(g.Hex(hex).StackUnit[4], 0);
   RemoveUnitFromHex(g, b.UnitNo('B'), hex);  // not there: nothing changes
   RemoveUnitFromHex(g, b.UnitNo('A'), NoHex);
-  EXPECT_EQ(Letters(g, hex), "ACD");
+  EXPECT_EQ(StackLetters(g, hex), "ACD");
   RotateHexStack(g, hex);
-  EXPECT_EQ(Letters(g, hex), "DAC");
+  EXPECT_EQ(StackLetters(g, hex), "DAC");
   UnitToTopOfHex(g, b.UnitNo('C'));
-  EXPECT_EQ(Letters(g, hex), "CAD");  // a swap with the top, not a shift
+  EXPECT_EQ(StackLetters(g, hex), "CAD");  // a swap with the top, not a shift
   UnitToTopOfHex(g, b.UnitNo('C'));
-  EXPECT_EQ(Letters(g, hex), "CAD");
+  EXPECT_EQ(StackLetters(g, hex), "CAD");
   const int32_t single = b.At(0, 1);
   RotateHexStack(g, single);
-  EXPECT_EQ(Letters(g, single), "");
+  EXPECT_EQ(StackLetters(g, single), "");
 }
 
 TEST(StackOrder, AirUnitsAreSwappedToTheTop) {
@@ -44,7 +44,7 @@ TEST(StackOrder, AirUnitsAreSwappedToTheTop) {
   Game g = b.Build();
   SortHexStacksAirFirst(g);
   // Position 1 takes B (swapping A down to 2), position 2 then takes D (swapping A to 4).
-  EXPECT_EQ(Letters(g, b.At(0, 0)), "BDCAE");
+  EXPECT_EQ(StackLetters(g, b.At(0, 0)), "BDCAE");
 }
 
 TEST(StackOrder, FormationFirstAndClassLastKeepTheOrderOtherwise) {
@@ -54,9 +54,9 @@ TEST(StackOrder, FormationFirstAndClassLastKeepTheOrderOtherwise) {
   Game g = b.Build();
   const int32_t hex = b.At(0, 0);
   SortHexClassLast(g, hex, 4);
-  EXPECT_EQ(Letters(g, hex), "ACEBD");
+  EXPECT_EQ(StackLetters(g, hex), "ACEBD");
   SortHexByFormation(g, 3, hex);
-  EXPECT_EQ(Letters(g, hex), "CEABD");
+  EXPECT_EQ(StackLetters(g, hex), "CEABD");
 }
 
 TEST(StackOrder, ShiftLeavesTheTopEmpty) {

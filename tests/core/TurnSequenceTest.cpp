@@ -7,11 +7,11 @@
 #include "MapBuilder.h"
 #include "RecordingFrontend.h"
 #include "command/UnitCycle.h"
-#include "orders/OrderCommands.h"
 #include "reports/Messages.h"
 #include "rules/HexContents.h"
 #include "rules/HexGrid.h"
 #include "session/Driver.h"
+#include "session/OrderCommands.h"
 #include "state/Game.h"
 #include "state/Text.h"
 #include "state/Vocab.h"
@@ -36,7 +36,7 @@ Game Battle(const MapBuilder& b, int32_t maxTurns = 10) {
   return g;
 }
 
-bool Logged(const RecordingFrontend& fe, const std::string& text) {
+bool TurnLogged(const RecordingFrontend& fe, const std::string& text) {
   return std::find(fe.Log.begin(), fe.Log.end(), text) != fe.Log.end();
 }
 
@@ -78,7 +78,7 @@ TEST(TurnSequence, SovietMovesFirstTheGermanSecondAndTheBattleStopsAfterTheLastT
   EXPECT_EQ(fe.UnitPanelHides, 5) << "with the selection cleared, the unit panel goes";
   EXPECT_EQ(TurnPanelText(g), "Turn: 02/02");
   ASSERT_EQ(fe.Victories.size(), 1u) << "the victory screen ends the battle";
-  EXPECT_TRUE(Logged(fe, "The Battle is Over!"));
+  EXPECT_TRUE(TurnLogged(fe, "The Battle is Over!"));
   EXPECT_EQ(fe.LastStatus(), "") << "the command bar is cleared";
   for (Cmd c : {Cmd::EndTurn, Cmd::ResolveAttacks, Cmd::NextUnit, Cmd::AirCommand, Cmd::AIDisplayLevel,
                 Cmd::CommandPanel, Cmd::HoldUnits}) {
@@ -223,8 +223,8 @@ TEST(TurnSequence, ActivationIsSilentInTurnOneAndFutureActivationLeavesNoMovemen
 
   g.Play.CurTurn = 2;
   BeginSideTurn(g, fe, 1);
-  EXPECT_TRUE(Logged(fe, "Activating LVI Corps"));
-  EXPECT_FALSE(Logged(fe, "Activating XXIV Corps"));
+  EXPECT_TRUE(TurnLogged(fe, "Activating LVI Corps"));
+  EXPECT_FALSE(TurnLogged(fe, "Activating XXIV Corps"));
   EXPECT_GT(g.Unit(b.UnitNo('K')).MPLeft, 0);
   EXPECT_EQ(g.Unit(b.UnitNo('A')).MPLeft, 0);
   g.Play.CurTurn = 3;
@@ -249,7 +249,7 @@ TEST(TurnSequence, WithdrawnUnitsLeaveTheMapAndAnHQSaysSo) {
   RecordingFrontend fe;
   g.Play.CurTurn = 2;
   BeginSideTurn(g, fe, 1);
-  EXPECT_TRUE(Logged(fe, "DeActivating Gruppe Nord"));
+  EXPECT_TRUE(TurnLogged(fe, "DeActivating Gruppe Nord"));
   for (char c : {'H', 'A'}) {
     const UnitRec& u = g.Unit(b.UnitNo(c));
     EXPECT_EQ(u.Status, StWithdrawn) << c;
@@ -404,10 +404,10 @@ TEST(TurnSequence, TheLogSaysWhichUnitsEndTurnMovedAndWhy) {
   const int32_t rabbleTo = g.Unit(b.UnitNo('R')).Hex;
   ASSERT_NE(hqTo, hqFrom);
   ASSERT_NE(rabbleTo, rabbleFrom);
-  EXPECT_TRUE(Logged(fe, "H falls back out of command and supply from hex " + HexLabel(g, hqFrom) + " to hex " +
+  EXPECT_TRUE(TurnLogged(fe, "H falls back out of command and supply from hex " + HexLabel(g, hqFrom) + " to hex " +
                              HexLabel(g, hqTo) + "."))
       << ::testing::PrintToString(fe.Log);
-  EXPECT_TRUE(Logged(fe, "R runs as Rabble from hex " + HexLabel(g, rabbleFrom) + " to hex " + HexLabel(g, rabbleTo) +
+  EXPECT_TRUE(TurnLogged(fe, "R runs as Rabble from hex " + HexLabel(g, rabbleFrom) + " to hex " + HexLabel(g, rabbleTo) +
                              "."))
       << ::testing::PrintToString(fe.Log);
 }
@@ -458,7 +458,7 @@ TEST(TurnSequence, EndTurnCompletesEngineeringAndTakesUnitsOffRailWhereThereIsNo
   EndTurn(g, fe);
   EXPECT_EQ(g.Hex(repaired).BombDmg, 0);
   EXPECT_EQ(g.Hex(repaired).EngrWork, 0);
-  EXPECT_TRUE(Logged(fe, "Engineering Status Hex:" + HexLabel(g, repaired) + " Area Repaired"));
+  EXPECT_TRUE(TurnLogged(fe, "Engineering Status Hex:" + HexLabel(g, repaired) + " Area Repaired"));
   EXPECT_NE(std::find(fe.Sounds.begin(), fe.Sounds.end(), 25), fe.Sounds.end());
   EXPECT_EQ(g.Unit(b.UnitNo('A')).OnRail, 0);
   EXPECT_EQ(g.Unit(b.UnitNo('B')).OnRail, 1);

@@ -27,7 +27,7 @@
 namespace ov {
 namespace {
 
-constexpr int32_t TypeMe109 = 28;
+constexpr int32_t EditTypeMe109 = 28;
 
 // Eight German infantry (the ground limit), an airfield, a lake, a Soviet-held city, a hex
 // with four German HQs and an infantry unit, an empty hex and a lone German unit of group 1.
@@ -59,7 +59,7 @@ struct Board {
   int32_t Empty() const { return B.At(0, 5); }
 };
 
-std::string Letters(const Game& g, int32_t hex) {
+std::string EditedLetters(const Game& g, int32_t hex) {
   std::string out;
   for (int32_t n : StackOf(g, hex)) out += TextOf(g.Unit(n).Name)[0];
   return out;
@@ -88,7 +88,7 @@ TEST(UnitEdit, EveryRefusedChangeSaysWhyAndChangesNothing) {
        [](Board& b) { return SetUnitField(b.G, ModeAddUnits, b.U('N'), UnitField::UnitType, TypeHQ); },
        "would hold more than 4 HQs."},
       {"an air wing away from an airfield", NoSetup,
-       [](Board& b) { return SetUnitField(b.G, ModeAddUnits, b.U('I'), UnitField::UnitType, TypeMe109); },
+       [](Board& b) { return SetUnitField(b.G, ModeAddUnits, b.U('I'), UnitField::UnitType, EditTypeMe109); },
        "\"I\" is not on an airfield."},
       {"a unit moved into a lake", NoSetup,
        [](Board& b) {
@@ -155,7 +155,7 @@ TEST(UnitEdit, NewUnitsCopyTheLastUnitOfTheTable) {
   EXPECT_EQ(u.Side, SideGerman);
   EXPECT_EQ(u.Status, StActive);
   EXPECT_EQ(u.EntryTurn, 1);
-  EXPECT_EQ(Letters(b.G, b.Empty()), "*");
+  EXPECT_EQ(EditedLetters(b.G, b.Empty()), "*");
   EXPECT_EQ(e.UnitLabel(), "Unit: 1/1");
   // A copy of a copy keeps the one mark.
   UnitEditor again(b.G, ModeAddUnits, b.B.At(1, 1));
@@ -167,7 +167,7 @@ TEST(UnitEdit, NewUnitsCopyTheLastUnitOfTheTable) {
   ASSERT_EQ(r.Add(), "");
   EXPECT_EQ(b.G.Unit(r.Current()).EntryTurn, 5);
   EXPECT_EQ(b.G.Unit(r.Current()).Status, StReinforcement);
-  EXPECT_EQ(Letters(b.G, b.Empty()), "*");  // not on the map yet
+  EXPECT_EQ(EditedLetters(b.G, b.Empty()), "*");  // not on the map yet
   EXPECT_EQ(r.Set(UnitField::EntryTurn, 1), "");
   EXPECT_EQ(b.G.Unit(r.Current()).EntryTurn, 2);
   EXPECT_EQ(r.Set(UnitField::EntryTurn, 40), "");
@@ -176,7 +176,7 @@ TEST(UnitEdit, NewUnitsCopyTheLastUnitOfTheTable) {
   // Next to the airfield's air wing, a new unit on a plain hex copies the latest unit that can stand there.
   UnitEditor air(b.G, ModeAddUnits, b.Airfield());
   ASSERT_EQ(air.Add(), "");
-  ASSERT_EQ(air.Set(UnitField::UnitType, TypeMe109), "");
+  ASSERT_EQ(air.Set(UnitField::UnitType, EditTypeMe109), "");
   UnitEditor plain(b.G, ModeAddUnits, b.B.At(1, 2));
   ASSERT_EQ(plain.Add(), "");
   EXPECT_FALSE(IsAirUnit(b.G.Unit(plain.Current())));
@@ -410,8 +410,8 @@ TEST(UnitEdit, RemovingARecordRenumbersTheStacks) {
   DeleteUnitRecord(b.G, 5);
   EXPECT_EQ(b.G.UnitCount, count - 1);
   EXPECT_EQ(std::memcmp(&b.G.Unit(5), &sixth, sizeof(UnitRec)), 0);
-  EXPECT_EQ(Letters(b.G, b.Full()), "ABCDFGH");
-  EXPECT_EQ(Letters(b.G, b.HQs()), "JKLMN");
+  EXPECT_EQ(EditedLetters(b.G, b.Full()), "ABCDFGH");
+  EXPECT_EQ(EditedLetters(b.G, b.HQs()), "JKLMN");
   for (int32_t n : StackOf(b.G, b.HQs())) EXPECT_LE(n, b.G.UnitCount);
 }
 
@@ -443,17 +443,17 @@ TEST(UnitPlacement, AStackKeepsItsOrderAndUnitModeTakesTheTopOnly) {
   EXPECT_EQ(g.Play.SelUnit, mb.UnitNo('A'));
   g.Play.CmdMode = CmdStack;
   ASSERT_EQ(PlaceLiftedUnits(g, mb.At(0, 1)), "");
-  EXPECT_EQ(Letters(g, mb.At(0, 1)), "ABC");
-  EXPECT_EQ(Letters(g, mb.At(0, 0)), "");
+  EXPECT_EQ(EditedLetters(g, mb.At(0, 1)), "ABC");
+  EXPECT_EQ(EditedLetters(g, mb.At(0, 0)), "");
   EXPECT_EQ(g.Unit(mb.UnitNo('C')).Hex, mb.At(0, 1));
   // A further click on the selected hex brings its bottom unit up.
   ASSERT_TRUE(SelectForPlacing(g, mb.At(0, 1)));
-  EXPECT_EQ(Letters(g, mb.At(0, 1)), "CAB");
+  EXPECT_EQ(EditedLetters(g, mb.At(0, 1)), "CAB");
   EXPECT_EQ(g.Play.SelUnit, mb.UnitNo('C'));
 
   g.Play.CmdMode = CmdUnit;
   EXPECT_EQ(DeactivateAt(g, mb.At(0, 2)), std::vector<int32_t>{mb.UnitNo('D')});
-  EXPECT_EQ(Letters(g, mb.At(0, 2)), "EF");
+  EXPECT_EQ(EditedLetters(g, mb.At(0, 2)), "EF");
   g.Play.CmdMode = CmdStack;
   EXPECT_EQ(DeactivateAt(g, mb.At(0, 2)).size(), 2u);
   EXPECT_TRUE(DeactivateAt(g, mb.At(0, 2)).empty());

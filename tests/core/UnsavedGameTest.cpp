@@ -8,10 +8,10 @@
 #include "SymbolSetFixture.h"
 #include "command/Selection.h"
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
-#include "files/OpenScenario.h"
-#include "files/UnsavedGame.h"
 #include "reports/Messages.h"
+#include "session/GameFiles.h"
+#include "session/OpenScenario.h"
+#include "session/UnsavedGame.h"
 #include "turn/TurnSequence.h"
 
 namespace ov {

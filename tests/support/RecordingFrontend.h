@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/Frontend.h"
-#include "reports/PlayByEmail.h"
+#include "reports/HandOverReport.h"
 #include "reports/Victory.h"
 
 namespace ov {

@@ -14,6 +14,7 @@
 #include "files/ScenarioFile.h"
 #include "files/ScenarioInit.h"
 #include "frontend/SilentFrontend.h"
+#include "frontend/Sounds.h"
 #include "orders/StateHash.h"
 #include "session/Driver.h"
 #include "state/Game.h"
@@ -24,7 +25,6 @@ namespace ov {
 
 namespace {
 
-constexpr int SoundRefused = 17;
 // Keeps the yardstick's dice apart from the battle's, seeded alike from the battle's seed.
 constexpr uint32_t RandomPlayerSalt = 0x9e3779b9u;
 

@@ -15,6 +15,7 @@
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "mapview/MapGeometry.h"
+#include "state/Preferences.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ai/Objectives.h"
 #include "ai/TaskUnits.h"
 #include "command/Selection.h"
+#include "frontend/Sounds.h"
 #include "orders/Orders.h"
 #include "rules/AttackSearch.h"
 #include "rules/CombatOdds.h"
@@ -23,8 +24,6 @@
 namespace ov {
 
 namespace {
-
-constexpr int SoundAccepted = 1;
 
 // While an adjutant acts the computer's rules apply to the player's side, but automatic
 // attacks keep the side's own threshold. The selection and the command mode the player had

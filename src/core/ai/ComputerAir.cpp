@@ -22,7 +22,7 @@ namespace {
 
 constexpr size_t MaxCandidates = 500;
 
-std::string SideName(const Game& g, int32_t side) {
+std::string FlyingSideName(const Game& g, int32_t side) {
   return std::string(TextOf(side == SideGerman ? g.Hdr.Side1Name : g.Hdr.Side2Name));
 }
 
@@ -88,7 +88,7 @@ void ComputerRecon(Game& g, Frontend& fe) {
   const int32_t side = g.Play.CurSide;
   const int32_t passes = ReadyCount(g, MsnRecon);
   if (passes == 0) return;
-  fe.ShowStatus(SideName(g, side) + " Air Reconnaissance Missions...", 2, true, 0);
+  fe.ShowStatus(FlyingSideName(g, side) + " Air Reconnaissance Missions...", 2, true, 0);
   fe.PlaySoundNo(SoundAirMission, SoundMode::Async);
   for (int32_t pass = 0; pass < passes && ReadyCount(g, MsnRecon) > 0; ++pass) {
     const MissionRange range = MarkMissionRange(g, side, MsnRecon);
@@ -155,7 +155,7 @@ void ComputerBombing(Game& g, Frontend& fe) {
     const Candidate best = BestOf(list);
     if (best.Hex < 0) return;
     if (!announced) {
-      fe.ShowStatus(SideName(g, side) + " Operational Bombing...", 2, true, 0);
+      fe.ShowStatus(FlyingSideName(g, side) + " Operational Bombing...", 2, true, 0);
       fe.PlaySoundNo(SoundAirMission, SoundMode::Async);
       announced = true;
     }
@@ -189,7 +189,7 @@ void ComputerGroundSupport(Game& g, Frontend& fe) {
     if (best.Hex < 0) return;
     if (side == SideGerman && g.Hex(best.Hex).AirSupSide == OtherSide(side) && ChanceTestDrops(g)) continue;
     if (!announced) {
-      fe.ShowStatus(SideName(g, side) + " Air to Ground Support Missions...", 2, true, 0);
+      fe.ShowStatus(FlyingSideName(g, side) + " Air to Ground Support Missions...", 2, true, 0);
       announced = true;
     }
     if (!GiveOrder(g, fe, Order{OrderKind::GroundSupport, 0, best.Hex, 0})) return;

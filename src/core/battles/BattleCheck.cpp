@@ -20,7 +20,7 @@ namespace ov {
 
 namespace {
 
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 struct StackCount {
   int32_t Air = 0, HQ = 0, Ground = 0;
@@ -74,16 +74,16 @@ void Units(const Game& g, BattleProblems& out) {
     auto problem = [&](const std::string& what) { out.push_back({UnitName(g, n) + " " + what + ".", n}); };
     if (u.Side != SideGerman && u.Side != SideSoviet) problem("has no side");
     if (TypeInfo(u.UnitType).ListPos < 0) problem("has no unit type");
-    if (!InRange(u.UnitClass, 1, UnitClassCount)) problem("has no unit class");
-    if (!InRange(u.UnitSize, 1, UnitSizeCount)) problem("has no unit size");
-    if (!InRange(u.AtkStr, 0, 9) || !InRange(u.DefStr, 0, 9)) problem("has strengths outside 0..9");
-    if (!InRange(u.LdrRtg, -5, 5)) problem("has a leader rating outside -5..5");
-    if (!InRange(u.RF, 0, 4)) problem("has a ranged fire distance outside 0..4");
+    if (!Within(u.UnitClass, 1, UnitClassCount)) problem("has no unit class");
+    if (!Within(u.UnitSize, 1, UnitSizeCount)) problem("has no unit size");
+    if (!Within(u.AtkStr, 0, 9) || !Within(u.DefStr, 0, 9)) problem("has strengths outside 0..9");
+    if (!Within(u.LdrRtg, -5, 5)) problem("has a leader rating outside -5..5");
+    if (!Within(u.RF, 0, 4)) problem("has a ranged fire distance outside 0..4");
     if ((u.IsHQ != 0) != (u.UnitType == TypeHQ)) problem("is an HQ by type or by flag, not both");
-    if (u.EntryTurn != NeverTurn && !InRange(u.EntryTurn, 1, maxTurns)) problem("enters outside the battle's turns");
+    if (u.EntryTurn != NeverTurn && !Within(u.EntryTurn, 1, maxTurns)) problem("enters outside the battle's turns");
     if (u.IsHQ != 0 && u.Status != StOutOfPlay) {
-      if (!InRange(u.ActTurn, u.EntryTurn, maxTurns)) problem("is activated outside the battle's turns");
-      if (!InRange(u.DeactTurn, u.ActTurn + 1, maxTurns + 1)) problem("leaves before it is activated");
+      if (!Within(u.ActTurn, u.EntryTurn, maxTurns)) problem("is activated outside the battle's turns");
+      if (!Within(u.DeactTurn, u.ActTurn + 1, maxTurns + 1)) problem("leaves before it is activated");
     }
     if (u.Status == StActive) {
       if (const std::string p = PlacementProblem(g, u, u.Hex); !p.empty()) problem(p);

@@ -15,11 +15,6 @@ namespace ov::src {
 
 namespace {
 
-constexpr int64_t IntLo = -256;
-constexpr int64_t IntHi = 65279;
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
 // The unit values a scenario file stores, by the names "set" uses.
 struct UnitField {
   const char* Name;

@@ -15,11 +15,6 @@ namespace ov::src {
 
 namespace {
 
-constexpr int64_t IntLo = -256;
-constexpr int64_t IntHi = 65279;
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
 defsym::LineKind KindOf(int idx) {
   switch (idx) {
     case LineMajorRiver: return defsym::LineKind::MajorRiver;

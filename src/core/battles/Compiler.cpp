@@ -15,10 +15,6 @@ namespace ov::src {
 
 namespace {
 
-// What an Int item of the file carries unchanged.
-constexpr int64_t IntLo = -256;
-constexpr int64_t IntHi = 65279;
-
 const std::set<std::string, std::less<>> TopKeywords = {
     "battle", "sides",  "turns",   "symbols",   "tag",         "revision", "aux",   "checks",
     "description", "special", "tersym", "tersym-count", "map", "legend", "terrain", "place",
@@ -28,8 +24,6 @@ const std::set<std::string, std::less<>> TopKeywords = {
 const std::set<std::string, std::less<>> SingleKeywords = {"battle", "sides", "turns", "symbols", "tag",
                                                            "revision", "aux", "checks", "description",
                                                            "tersym-count", "map", "legend", "terrain"};
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 

@@ -18,6 +18,13 @@
 
 namespace ov::src {
 
+// What an Int item of the file carries unchanged.
+inline constexpr int64_t IntLo = -256;
+inline constexpr int64_t IntHi = 65279;
+
+// A name as the compiler's messages quote it.
+inline std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
 // Road, rail and river kinds in the order their layers are stacked in a hex.
 enum LineIdx : int { LineMajorRiver, LineMinorRiver, LineMinorRoad, LineMajorRoad, LineLightRail, LineHeavyRail,
                      LineCount };

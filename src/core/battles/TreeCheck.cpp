@@ -15,13 +15,13 @@ namespace ov::check {
 
 namespace {
 
-std::string GroupName(const Game& g, int32_t grp) {
+std::string TreeGroupName(const Game& g, int32_t grp) {
   return "Group " + std::to_string(grp) + " \"" + std::string(TextOf(g.Group(grp).Name)) +
          "\"";
 }
 
 // The group above grp, 0 at the top of a tree.
-int32_t ParentOf(const Game& g, int32_t grp) {
+int32_t TreeParentOf(const Game& g, int32_t grp) {
   const int32_t p = g.Group(grp).ParentGroup;
   return p == grp ? 0 : p;
 }
@@ -36,7 +36,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
   const int32_t groups = g.GroupCount;
   std::vector<bool> sound(static_cast<size_t>(groups) + 1, true);
   for (int32_t grp = 1; grp <= groups; ++grp) {
-    auto problem = [&](const std::string& what) { out.push_back({GroupName(g, grp) + " " + what + ".", 0, 0, grp}); };
+    auto problem = [&](const std::string& what) { out.push_back({TreeGroupName(g, grp) + " " + what + ".", 0, 0, grp}); };
     const int32_t parent = g.Group(grp).ParentGroup;
     if (parent < 0 || parent > groups) {
       problem("has a parent that does not exist");
@@ -46,7 +46,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
     int32_t at = grp;
     int32_t steps = 0;
     while (at != 0 && steps <= groups) {
-      at = ParentOf(g, at);
+      at = TreeParentOf(g, at);
       ++steps;
     }
     if (at != 0) {
@@ -55,7 +55,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
     }
     const int32_t side = g.Group(grp).GroupSide;
     if (side != SideGerman && side != SideSoviet) problem("belongs to no side");
-    if (const int32_t p = ParentOf(g, grp); p != 0 && g.Group(p).GroupSide != side) {
+    if (const int32_t p = TreeParentOf(g, grp); p != 0 && g.Group(p).GroupSide != side) {
       problem("is of another side than the group above it");
     }
   }
@@ -67,7 +67,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
     const UnitRec& u = g.Unit(n);
     if (u.Status == StOutOfPlay || u.Group <= 0 || u.Group > groups) continue;
     if (u.Side != g.Group(u.Group).GroupSide) {
-      out.push_back({UnitName(g, n) + " is of another side than its " + GroupName(g, u.Group) + ".", n});
+      out.push_back({UnitName(g, n) + " is of another side than its " + TreeGroupName(g, u.Group) + ".", n});
     }
     if (u.IsHQ == 0) continue;
     ++hqCount[static_cast<size_t>(u.Group)];
@@ -76,10 +76,10 @@ void HQTrees(const Game& g, BattleProblems& out) {
   for (int32_t grp = 1; grp <= groups; ++grp) {
     const int32_t count = hqCount[static_cast<size_t>(grp)];
     if (count != 1) {
-      out.push_back({GroupName(g, grp) + (count == 0 ? " has no HQ." : " has more than one HQ."), 0, 0, grp});
+      out.push_back({TreeGroupName(g, grp) + (count == 0 ? " has no HQ." : " has more than one HQ."), 0, 0, grp});
       continue;
     }
-    const int32_t p = sound[static_cast<size_t>(grp)] ? ParentOf(g, grp) : 0;
+    const int32_t p = sound[static_cast<size_t>(grp)] ? TreeParentOf(g, grp) : 0;
     const int32_t hq = hqOf[static_cast<size_t>(grp)];
     const int32_t above = p > 0 ? hqOf[static_cast<size_t>(p)] : 0;
     if (above != 0 && g.Unit(hq).UnitSize <= g.Unit(above).UnitSize) {
@@ -103,7 +103,7 @@ void HQTrees(const Game& g, BattleProblems& out) {
     bool reached = false;
     for (int32_t grp = u.Group, up = 0; grp > 0 && up < 3 && sound[static_cast<size_t>(grp)]; ++up) {
       reached = reached || front[static_cast<size_t>(grp)];
-      grp = ParentOf(g, grp);
+      grp = TreeParentOf(g, grp);
     }
     if (!reached) out.push_back({UnitName(g, n) + " stands more than two groups below its front's HQ.", n});
   }

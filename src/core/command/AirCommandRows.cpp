@@ -18,7 +18,7 @@ std::string MissionTag(int32_t mission) {
   return mission >= 0 && mission < static_cast<int32_t>(Tags.size()) ? Tags[static_cast<size_t>(mission)] : "--";
 }
 
-std::string GroupName(const Game& g, int32_t group) {
+std::string WingGroupName(const Game& g, int32_t group) {
   return group > 0 && group < static_cast<int32_t>(g.GroupTable.size()) ? std::string(TextOf(g.Group(group).Name))
                                                                         : std::string();
 }
@@ -50,7 +50,7 @@ std::vector<AirCommandRow> AirCommandRows(const Game& g) {
   for (int32_t n : AirCommandUnits(g)) {
     const UnitRec& u = g.Unit(n);
     const bool active = ActiveAir(g, u);
-    rows.push_back({n, std::string(TextOf(u.Name)), GroupName(g, u.Group),
+    rows.push_back({n, std::string(TextOf(u.Name)), WingGroupName(g, u.Group),
                     active ? MissionTag(u.AirMission) : "--", active ? ReadinessText(u.AirReady) : "InActive",
                     HexLabel(g, u.Hex), std::to_string(AirRadius(u))});
   }

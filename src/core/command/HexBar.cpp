@@ -10,7 +10,7 @@ namespace ov {
 
 namespace {
 
-std::string SideTag(int32_t side) {
+std::string SideTagOf(int32_t side) {
   switch (side) {
     case SideGerman: return "GER";
     case SideSoviet: return "SOV";
@@ -62,7 +62,7 @@ std::string HexBarText(const Game& g, int32_t hex) {
   if (h.HexVP != 0) text += "VP: " + std::to_string(h.HexVP) + " ";
   const int32_t def = HexDefTerrain(g, hex);
   text += "Def: " + (def != 0 ? std::to_string(def) : std::string("-")) + " ";
-  text += " AS:" + SideTag(h.AirSupSide);
+  text += " AS:" + SideTagOf(h.AirSupSide);
   return text + ZocTag(h.ZocSide);
 }
 

@@ -6,7 +6,7 @@ namespace ov {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char LowerCase(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // The letter after a single "&" (a doubled "&&" is a plain ampersand), or 0.
@@ -17,7 +17,7 @@ char MarkedLetter(const std::string& caption) {
       ++i;
       continue;
     }
-    return Lower(caption[i + 1]);
+    return LowerCase(caption[i + 1]);
   }
   return 0;
 }
@@ -33,7 +33,7 @@ std::vector<char> ChooseMnemonics(const std::vector<std::string>& captions) {
       used += marked;
     }
   }
-  auto free = [&used](char c) { return IsLetter(c) && used.find(Lower(c)) == std::string::npos; };
+  auto free = [&used](char c) { return IsLetter(c) && used.find(LowerCase(c)) == std::string::npos; };
   for (size_t i = 0; i < captions.size(); ++i) {
     if (chosen[i] != 0) continue;
     // The tab separates the caption from its shortcut, which is no place for a letter; what
@@ -44,10 +44,10 @@ std::vector<char> ChooseMnemonics(const std::vector<std::string>& captions) {
     for (const std::string* part : {&name, &text}) {
       for (size_t k = 0; k < part->size() && pick == 0; ++k) {
         const bool wordStart = k == 0 || !IsLetter((*part)[k - 1]);
-        if (wordStart && free((*part)[k])) pick = Lower((*part)[k]);
+        if (wordStart && free((*part)[k])) pick = LowerCase((*part)[k]);
       }
       for (size_t k = 0; k < part->size() && pick == 0; ++k) {
-        if (free((*part)[k])) pick = Lower((*part)[k]);
+        if (free((*part)[k])) pick = LowerCase((*part)[k]);
       }
     }
     chosen[i] = pick;
@@ -64,7 +64,7 @@ std::string MarkMnemonic(const std::string& caption, char letter) {
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t k = 0; k < end; ++k) {
       const bool wordStart = k == 0 || !IsLetter(caption[k - 1]);
-      if (Lower(caption[k]) == letter && (pass == 1 || wordStart)) return caption.substr(0, k) + "&" + caption.substr(k);
+      if (LowerCase(caption[k]) == letter && (pass == 1 || wordStart)) return caption.substr(0, k) + "&" + caption.substr(k);
     }
   }
   return caption;

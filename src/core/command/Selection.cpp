@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/Sounds.h"
 #include "rules/CombatStrength.h"
 #include "rules/HexContents.h"
 #include "rules/MoveRange.h"
@@ -12,8 +13,6 @@
 namespace ov {
 
 namespace {
-
-constexpr int SoundAccepted = 1;
 
 // Steps shared by the player's and the computer's selection: the unit on top, its
 // formation marked, the moving list, its attack strength and its reach.

@@ -4,6 +4,7 @@
 
 #include "command/Selection.h"
 #include "command/UnitCycle.h"
+#include "frontend/Sounds.h"
 #include "rules/HexStacks.h"
 #include "rules/Moving.h"
 #include "rules/Rail.h"
@@ -14,9 +15,7 @@ namespace ov {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 constexpr int SoundBoarded = 6;
-constexpr int SoundRefused = 17;
 constexpr int32_t FullRailPoints = 20;
 
 bool HasSelection(const Game& g) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "command/PanelText.h"
 #include "frontend/Frontend.h"
-#include "reports/StatusPanels.h"
 #include "state/Game.h"
 
 namespace ov {

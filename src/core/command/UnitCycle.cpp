@@ -8,7 +8,7 @@ namespace ov {
 
 namespace {
 
-int32_t ParentOf(const Game& g, int32_t group) {
+int32_t CycleParentOf(const Game& g, int32_t group) {
   return group >= 0 && group < MaxGroups ? g.Group(group).ParentGroup : 0;
 }
 
@@ -42,7 +42,7 @@ std::vector<int32_t> HQsAlongTree(const Game& g, const std::vector<int32_t>& hqs
       const int32_t formation = g.Unit(hqs[path.back()]).Group;
       size_t next = hqs.size();
       for (size_t i = 0; i < hqs.size() && next == hqs.size(); ++i) {
-        if (!taken[i] && ParentOf(g, g.Unit(hqs[i]).Group) == formation) next = i;
+        if (!taken[i] && CycleParentOf(g, g.Unit(hqs[i]).Group) == formation) next = i;
       }
       if (next == hqs.size()) {
         path.pop_back();
@@ -91,7 +91,7 @@ void BuildUnitCycle(Game& g, int32_t side) {
     const UnitRec& u = g.Unit(n);
     if (u.Side != side || u.Status <= 0 || u.IsHQ != 0) continue;
     auto hq = FirstHQOf(g, order, u.Group);
-    if (hq == order.end()) hq = FirstHQOf(g, order, ParentOf(g, u.Group));
+    if (hq == order.end()) hq = FirstHQOf(g, order, CycleParentOf(g, u.Group));
     if (hq == order.end()) {
       order.push_back(n);
     } else {

@@ -15,7 +15,7 @@ namespace ov {
 
 namespace {
 
-constexpr int32_t AlwaysSeen = 100;
+constexpr int32_t PanelAlwaysSeen = 100;
 
 using C = PanelColour;
 
@@ -102,10 +102,10 @@ UnitPanel UnitPanelOf(const Game& g, int32_t hex, int32_t unit) {
   p.What = UnitPanel::Show::Unit;
   p.Unit = unit;
 
-  const int32_t v = u.VisFlag == AlwaysSeen ? 1 : u.VisLevel;
+  const int32_t v = u.VisFlag == PanelAlwaysSeen ? 1 : u.VisLevel;
   const bool known = v == 1;
   const bool named = v <= 2;
-  const bool efficiencyHidden = u.VisFlag != AlwaysSeen && (v > 1 || HiddenDefenders(g, hex) != 0);
+  const bool efficiencyHidden = u.VisFlag != PanelAlwaysSeen && (v > 1 || HiddenDefenders(g, hex) != 0);
   const C arrived = u.EntryTurn <= g.Play.CurTurn ? C::White : C::Grey;
   const bool rabble = u.Status == StRabble;
   const bool air = IsAirUnit(u);

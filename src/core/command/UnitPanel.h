@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/StatusPanels.h"
+#include "command/PanelText.h"
 #include "state/Game.h"
 
 namespace ov {

@@ -1,5 +1,6 @@
 #include "command/UnitsInHex.h"
 
+#include "frontend/Sounds.h"
 #include "rules/HexContents.h"
 #include "state/Text.h"
 
@@ -8,14 +9,13 @@ namespace ov {
 namespace {
 
 constexpr int32_t AlwaysSeen = 100;
-constexpr int SoundAccepted = 1;
 
-std::string GroupName(const Game& g, int32_t group) {
+std::string RowGroupName(const Game& g, int32_t group) {
   if (group < 0 || group >= MaxGroups) return {};
   return std::string(TextOf(g.Group(group).Name));
 }
 
-const UnitRec* TopUnit(const Game& g, int32_t hex) {
+const UnitRec* TopRecord(const Game& g, int32_t hex) {
   if (!g.ValidHex(hex) || g.Hex(hex).UnitCnt == 0 || !g.ValidUnit(g.Hex(hex).StackUnit[1])) return nullptr;
   return &g.Unit(g.Hex(hex).StackUnit[1]);
 }
@@ -24,7 +24,7 @@ const UnitRec* TopUnit(const Game& g, int32_t hex) {
 
 std::vector<UnitsInHexRow> UnitsInHexRows(const Game& g, int32_t hex) {
   std::vector<UnitsInHexRow> rows;
-  const UnitRec* top = TopUnit(g, hex);
+  const UnitRec* top = TopRecord(g, hex);
   if (top == nullptr) return rows;
   const bool details = top->VisFlag == AlwaysSeen || top->VisLevel == 1;
   for (int32_t n : StackOf(g, hex)) {
@@ -35,16 +35,16 @@ std::vector<UnitsInHexRow> UnitsInHexRows(const Game& g, int32_t hex) {
     row[1] = details ? " [" + std::to_string(u.AtkStr) + "-" + std::to_string(u.DefStr) + "-" +
                            std::to_string(u.MPLeft) + "]"
                      : " ?";
-    row[2] = GroupName(g, u.Group) + " ";
+    row[2] = RowGroupName(g, u.Group) + " ";
     const int32_t parent = u.Group >= 0 && u.Group < MaxGroups ? g.Group(u.Group).ParentGroup : 0;
-    if (parent != 0 && parent != u.Group) row[2] += GroupName(g, parent);
+    if (parent != 0 && parent != u.Group) row[2] += RowGroupName(g, parent);
     rows.push_back(row);
   }
   return rows;
 }
 
 bool CanListUnitsInHex(const Game& g, int32_t hex) {
-  const UnitRec* top = TopUnit(g, hex);
+  const UnitRec* top = TopRecord(g, hex);
   return top != nullptr && top->VisFlag != 0 && (top->VisFlag == AlwaysSeen || top->VisLevel < 3);
 }
 

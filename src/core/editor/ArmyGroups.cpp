@@ -15,7 +15,7 @@ constexpr int IndentPerEchelon = 3;
 
 std::string GroupText(const Game& g, int32_t grp) { return "\"" + std::string(TextOf(g.Group(grp).Name)) + "\""; }
 
-std::string SideName(const Game& g, int32_t side) {
+std::string GroupSideName(const Game& g, int32_t side) {
   return std::string(side == SideGerman ? TextOf(g.Hdr.Side1Name) : TextOf(g.Hdr.Side2Name));
 }
 
@@ -31,7 +31,7 @@ int32_t Above(const Game& g, int32_t grp) {
 }  // namespace
 
 ArmyView SideArmyView(const Game& g, int32_t side) {
-  ArmyView v{"Editor: " + SideName(g, side) + " Army Organization", {"Group", "Level", "Command"}, {200, 75, 125}, {}};
+  ArmyView v{"Editor: " + GroupSideName(g, side) + " Army Organization", {"Group", "Level", "Command"}, {200, 75, 125}, {}};
   std::vector<int32_t> hqs;
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     const UnitRec& u = g.Unit(n);

@@ -1,10 +1,10 @@
 #include "editor/EditScenario.h"
 
 #include "files/DiskFiles.h"
-#include "files/OpenScenario.h"
 #include "files/ScenarioFile.h"
 #include "frontend/SilentFrontend.h"
 #include "rules/Visibility.h"
+#include "session/OpenScenario.h"
 
 namespace ov {
 

@@ -1,5 +1,6 @@
 #include "editor/EditorStacks.h"
 
+#include "frontend/Sounds.h"
 #include "rules/HexStacks.h"
 #include "rules/StackOrder.h"
 #include "rules/UnitKinds.h"
@@ -8,7 +9,6 @@ namespace ov {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 const char* const NoSelection = "Click a hex with units first.";
 
 bool HasEditorSelection(const Game& g) {

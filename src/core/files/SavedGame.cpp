@@ -15,8 +15,8 @@
 #include "files/ScenarioInit.h"
 #include "files/SymbolSetFile.h"
 #include "rules/HexTerrain.h"
+#include "state/SupplySources.h"
 #include "state/Vocab.h"
-#include "turn/CommandSupply.h"
 
 namespace ov {
 
@@ -87,7 +87,7 @@ std::string PlayRefError(const Game& g, int32_t n) {
 }
 
 // With compressed Soviet command the Soviet corps HQs are out of play.
-void CompressSovietCommand(Game& g) {
+void CompressSavedSovietCommand(Game& g) {
   for (int32_t n = 1; n <= g.UnitCount; ++n) {
     UnitRec& u = g.Unit(n);
     if (u.Side == 2 && u.IsHQ != 0 && u.UnitSize == 4) u.Status = StOutOfPlay;
@@ -254,7 +254,7 @@ bool LaySavedGameOver(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   r.Byte();
   const std::string name(r.ReadStr(MaxNameBytes));
   if (!DecodeSavedValues(r, bytes, n, fe, name)) return false;
-  if (n.Set.RuleFlags[RuleCompressSovCmd] != 0) CompressSovietCommand(n);
+  if (n.Set.RuleFlags[RuleCompressSovCmd] != 0) CompressSavedSovietCommand(n);
   if (!RebuildHexStacks(n, fe, true)) return false;
   for (int32_t u = 1; u <= n.UnitCount; ++u) {
     UnitRec& rec = n.Unit(u);

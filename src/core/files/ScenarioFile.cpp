@@ -15,7 +15,7 @@ namespace ov {
 
 namespace {
 
-const char* const ChecksumError = "CheckSum Error in scenario definition file.";
+const char* const ScenarioChecksumError = "CheckSum Error in scenario definition file.";
 
 // The unit values a scenario stores after the name, in file order.
 constexpr UnitSlotPtr ScenarioUnitInts[] = {
@@ -72,7 +72,7 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   ItemReader r(bytes);
   // Once the file has ended every later value reads as 0, so the end is what to report.
   auto refuse = [&](const std::string& why) {
-    fe.MessageBox("Warning", r.Ok() ? why : ChecksumError);
+    fe.MessageBox("Warning", r.Ok() ? why : ScenarioChecksumError);
     return false;
   };
   auto countFits = [&](const std::string& what, int32_t count, int32_t capacity) {
@@ -130,7 +130,7 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   // A file too short to hold its hexes is known to be cut before the table is allocated.
   constexpr std::size_t HexBytes = 16 * 2, ItemsAfterHexes = (2 + SpecSymCount + 1) * 2;
   if (bytes.size() - r.Position() < static_cast<std::size_t>(h.HexCount) * HexBytes + ItemsAfterHexes) {
-    return refuse(ChecksumError);
+    return refuse(ScenarioChecksumError);
   }
   if (!AllocHexTable(n, fe, h.HexCount)) return false;
   for (HexRec& hex : n.HexTable) {
@@ -148,7 +148,7 @@ bool DecodeScenario(std::span<const uint8_t> bytes, Game& n, Frontend& fe) {
   }
   for (int32_t& sym : h.SpecSym) sym = r.ReadFileInt();
 
-  if (r.ReadFileInt() != EndMarker || !r.Ok() || !r.AtEnd()) return refuse(ChecksumError);
+  if (r.ReadFileInt() != EndMarker || !r.Ok() || !r.AtEnd()) return refuse(ScenarioChecksumError);
   if (const std::string e = ScenarioRefError(n); !e.empty()) return refuse(e);
   return true;
 }
@@ -213,7 +213,7 @@ std::unique_ptr<Game> LoadScenarioFile(const std::string& path, Frontend& fe) {
   // A file that does not end with the end marker was cut or damaged: known before a fresh
   // game is built for it.
   if (!EndsWithInt(*bytes, EndMarker)) {
-    fe.MessageBox("Warning", ChecksumError);
+    fe.MessageBox("Warning", ScenarioChecksumError);
     return nullptr;
   }
   auto fresh = std::make_unique<Game>();

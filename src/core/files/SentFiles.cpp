@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
+#include "files/GameFolders.h"
 
 namespace ov {
 

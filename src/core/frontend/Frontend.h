@@ -13,8 +13,8 @@
 namespace ov {
 
 struct VictoryScreen;    // reports/Victory.h
-struct HandOverReport;   // reports/PlayByEmail.h
-struct HandOverWarning;  // reports/PlayByEmail.h
+struct HandOverReport;   // reports/HandOverReport.h
+struct HandOverWarning;  // reports/HandOverReport.h
 
 // Result of the game message box: "Yes" or "Ok"; "No" where the box also offers "Cancel";
 // "Cancel", or "No" where the box offers no "Cancel".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/Game.h"
+#include "state/Preferences.h"
 
 namespace ov {
 

@@ -8,8 +8,6 @@ namespace ov {
 
 struct Game;
 
-inline constexpr int MaxZoom = 3;
-
 // Cell size, column pitch and row pitch of the current zoom level.
 int32_t CurSymCell(const Game& g);
 int32_t CurHexPixW(const Game& g);

@@ -6,6 +6,7 @@
 #include "ai/ComputerAir.h"
 #include "command/Selection.h"
 #include "command/SelectionCommands.h"
+#include "frontend/Sounds.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
 #include "orders/UndoBarrier.h"
@@ -25,8 +26,6 @@
 namespace ov {
 
 namespace {
-
-constexpr int SoundRefused = 17;
 
 Cmd BringToTopCommand(int32_t kind) {
   switch (kind) {

@@ -5,6 +5,7 @@
 #include "rules/HexGrid.h"
 #include "rules/UnitKinds.h"
 #include "state/Game.h"
+#include "state/Preferences.h"
 #include "state/Text.h"
 
 namespace ov {

@@ -79,7 +79,6 @@ TurnMessage TurnMessageFor(const Game& g);
 inline constexpr int TurnMessageMs = 3450;
 
 // The message delay dialog: one step up or down within 0..10 seconds, and its label.
-inline constexpr int32_t MaxMsgDelay = 10000;
 void StepMsgDelay(Game& g, bool up);
 std::string MsgDelayLabel(const Game& g);
 

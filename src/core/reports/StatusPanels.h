@@ -4,17 +4,11 @@
 
 #include <string>
 
+#include "command/PanelText.h"
+
 namespace ov {
 
 struct Game;
-
-// Colour roles of panel texts; the window picks the shades.
-enum class PanelColour { White, Lime, Silver, Grey, Red, Yellow, Azure };
-
-struct PanelText {
-  std::string Text;
-  PanelColour Colour = PanelColour::White;
-};
 
 // "Score: " and the point balance seen from the side to move (after the battle, from the
 // player's side against the computer, else the first side): "+" and lime when it leads, red

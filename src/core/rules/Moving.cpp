@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/Sounds.h"
 #include "rules/Efficiency.h"
 #include "rules/HexContents.h"
 #include "rules/MovePath.h"
@@ -15,7 +16,6 @@ namespace ov {
 
 namespace {
 
-constexpr int32_t SoundRefused = 17;
 constexpr int32_t SoundRail = 7;
 constexpr int32_t SoundNaval = 12;
 constexpr int32_t SoundAir = 14;

@@ -16,8 +16,8 @@ namespace {
 
 inline constexpr int32_t GermanInfantrySymbol = 28;
 inline constexpr int32_t SovietInfantrySymbol = 83;
-inline constexpr int32_t ClassWehrmachtInfantry = 1;
-inline constexpr int32_t ClassSovietInfantry = 12;
+inline constexpr int32_t ReorgWehrmachtInfantry = 1;
+inline constexpr int32_t ReorgSovietInfantry = 12;
 inline constexpr int32_t SizeGruppe = 8;
 inline constexpr int32_t SizeRegiment = 7;
 inline constexpr int32_t FreshRailMP = 20;
@@ -81,7 +81,7 @@ int32_t ReorganiseInfantry(Game& g, int32_t hq) {
   u.Hex = u.StartHex = target;
   u.CSSrc = hq;
   u.UnitType = TypeInfantry;
-  u.UnitClass = german ? ClassWehrmachtInfantry : ClassSovietInfantry;
+  u.UnitClass = german ? ReorgWehrmachtInfantry : ReorgSovietInfantry;
   u.Status = StActive;
   u.RailMP = FreshRailMP;
   u.UnitSize = german ? SizeGruppe : SizeRegiment;

@@ -8,7 +8,7 @@ namespace ov {
 
 namespace {
 
-struct StackCount {
+struct StackTally {
   int32_t Air = 0;
   int32_t HQ = 0;
   int32_t Ground = 0;
@@ -21,15 +21,15 @@ struct StackCount {
   int32_t Total() const { return Air + HQ + Ground; }
 };
 
-StackCount CountHex(const Game& g, int32_t hex) {
-  StackCount c;
+StackTally CountHex(const Game& g, int32_t hex) {
+  StackTally c;
   for (int32_t n : StackOf(g, hex)) {
     if (g.ValidUnit(n)) c.Add(g.Unit(n));
   }
   return c;
 }
 
-bool WithinLimits(const Game& g, int32_t hex, const StackCount& c, int32_t side) {
+bool WithinLimits(const Game& g, int32_t hex, const StackTally& c, int32_t side) {
   const bool city = HexCity(g, hex) != 0;
   if (c.Total() > (city ? 16 : MaxStack)) return false;
   if (c.HQ > 4 || c.Air > 8) return false;
@@ -40,7 +40,7 @@ bool WithinLimits(const Game& g, int32_t hex, const StackCount& c, int32_t side)
 }  // namespace
 
 JoiningUnits CountJoining(const Game& g, int32_t unit, std::span<const int32_t> list) {
-  StackCount c;
+  StackTally c;
   int32_t side = 0;
   auto join = [&](int32_t n) {
     if (!g.ValidUnit(n)) return;
@@ -55,7 +55,7 @@ JoiningUnits CountJoining(const Game& g, int32_t unit, std::span<const int32_t> 
 bool StackingAllowsJoining(const Game& g, int32_t hex, const JoiningUnits& joining) {
   if (!g.ValidHex(hex)) return false;
   if (joining.Side == 0) return true;
-  StackCount c = CountHex(g, hex);
+  StackTally c = CountHex(g, hex);
   c.Air += joining.Air;
   c.HQ += joining.HQ;
   c.Ground += joining.Ground;
@@ -68,7 +68,7 @@ bool StackingAllows(const Game& g, int32_t hex, int32_t unit, std::span<const in
 
 bool StackingRoom(const Game& g, int32_t hex, int32_t kind, int32_t side) {
   if (!g.ValidHex(hex)) return false;
-  StackCount c = CountHex(g, hex);
+  StackTally c = CountHex(g, hex);
   if (kind == StackHQ) ++c.HQ;
   else if (kind == StackAir) ++c.Air;
   else ++c.Ground;

@@ -16,7 +16,7 @@ bool MajorRiverBetween(const Game& g, int32_t from, int32_t to) {
          HexRiverSides(g, to).Major[static_cast<size_t>(dir.DirBack)] != 0;
 }
 
-bool IsWater(int32_t terrain) { return terrain == TerLake || terrain == TerSea; }
+bool IsWaterHex(int32_t terrain) { return terrain == TerLake || terrain == TerSea; }
 
 }  // namespace
 
@@ -46,8 +46,8 @@ int32_t UnitZoCStrength(const Game& g, int32_t unit, int32_t from, int32_t to) {
   if (terrain < 0) return 0;
   const int32_t category = UnitCategory(u);
   // Boats reach only along rivers and over water; nothing else stops them.
-  if (category == CatNaval) return IsWater(terrain) || HexRiverSides(g, to).Count > 0 ? u.AtkStr : 0;
-  if (terrain == TerSwamp || IsWater(terrain) || terrain == TerMapBorder) return 0;
+  if (category == CatNaval) return IsWaterHex(terrain) || HexRiverSides(g, to).Count > 0 ? u.AtkStr : 0;
+  if (terrain == TerSwamp || IsWaterHex(terrain) || terrain == TerMapBorder) return 0;
   if (terrain == TerHeavyForest && (category == CatMotorised || category == CatSupport)) return 0;
   if (MajorRiverBetween(g, from, to)) return 0;
   return u.AtkStr;

@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "mapview/MapGeometry.h"
-#include "reports/Messages.h"
-
 namespace ov {
 
 namespace {

@@ -10,6 +10,10 @@
 
 namespace ov {
 
+// The highest zoom level and the longest message delay (ms) the player can choose.
+inline constexpr int MaxZoom = ZoomLevels - 1;
+inline constexpr int32_t MaxMsgDelay = 10000;
+
 struct PreferenceItem {
   const char* Key;
   int32_t Min;

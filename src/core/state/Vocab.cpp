@@ -7,7 +7,7 @@ namespace ov {
 namespace {
 
 constexpr int32_t ClassMarine = 9;
-constexpr int32_t ClassRiverine = 19;
+constexpr int32_t RiverineClass = 19;
 
 struct TypeRow {
   int32_t Code;
@@ -176,7 +176,7 @@ std::string_view SizeName(int32_t unitSize) {
 }
 
 int32_t UnitCategory(const UnitRec& u) {
-  if (u.UnitClass == ClassMarine || u.UnitClass == ClassRiverine) return CatNaval;
+  if (u.UnitClass == ClassMarine || u.UnitClass == RiverineClass) return CatNaval;
   return TypeInfo(u.UnitType).Category;
 }
 

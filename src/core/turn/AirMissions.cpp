@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "command/Selection.h"
+#include "frontend/Sounds.h"
 #include "rules/AirUnits.h"
 #include "rules/CombatStrength.h"
 #include "rules/Efficiency.h"
@@ -24,7 +25,6 @@ namespace ov {
 
 namespace {
 
-constexpr int32_t SoundAccepted = 1;
 constexpr const char* InfrastructureDamaged = "Infrastructure Damaged.";
 constexpr int32_t AirLossCode = 11;  // 11 and 12 on the air combat table: abort and lose a step
 constexpr int32_t AirAbortCode = 10;

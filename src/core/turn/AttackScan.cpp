@@ -1,6 +1,7 @@
 #include "turn/AttackScan.h"
 
 #include "command/Selection.h"
+#include "frontend/Sounds.h"
 #include "rules/AttackSearch.h"
 #include "rules/CombatOdds.h"
 #include "rules/HexContents.h"
@@ -12,7 +13,6 @@ namespace ov {
 
 namespace {
 
-constexpr int SoundAccepted = 1;
 constexpr int StatusRed = 4;
 const char* const ScanningText = "Scanning Attacks...";
 

@@ -38,7 +38,7 @@ constexpr int32_t RabbleMP = 4;
 constexpr int32_t ActivationMs = 250;
 constexpr int32_t ReorganiseAfter = 2;  // an HQ that has absorbed more Rabble than this forms a unit
 
-std::string GroupName(const Game& g, int32_t group) {
+std::string ArrivalGroupName(const Game& g, int32_t group) {
   if (group < 0 || group >= MaxGroups) return {};
   return std::string(TextOf(g.Group(group).Name));
 }
@@ -108,10 +108,10 @@ void StartUnitTurn(Game& g, Frontend& fe, int32_t n) {
   u.ZocLost = UnitEfficiency(g, n) == EffShot ? 1 : 0;
   if (u.ActTurn > g.Play.CurTurn) u.MPLeft = 0;
   if (u.ActTurn == g.Play.CurTurn && u.IsHQ != 0 && g.Play.CurTurn > 1) {
-    fe.ShowStatus("Activating " + GroupName(g, u.Group), 3, true, ActivationMs);
+    fe.ShowStatus("Activating " + ArrivalGroupName(g, u.Group), 3, true, ActivationMs);
   }
   if (u.DeactTurn == g.Play.CurTurn) {
-    if (u.IsHQ != 0) fe.ShowStatus("DeActivating " + GroupName(g, u.Group), 3, true, g.Set.MsgDelay);
+    if (u.IsHQ != 0) fe.ShowStatus("DeActivating " + ArrivalGroupName(g, u.Group), 3, true, g.Set.MsgDelay);
     if (g.ValidHex(u.Hex)) RemoveUnitFromHex(g, n, u.Hex);
     u.Status = StWithdrawn;
     u.Hex = NoHex;

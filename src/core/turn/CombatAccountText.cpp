@@ -8,8 +8,8 @@ namespace ov {
 
 namespace {
 
-constexpr int32_t RetreatCode = 10;
-constexpr int32_t RetreatCodeEnd = 20;
+constexpr int32_t AccountRetreatCode = 10;
+constexpr int32_t AccountRetreatCodeEnd = 20;
 constexpr int32_t DestroyedCode = 100;
 
 std::string Signed(int32_t v) { return (v > 0 ? "+" : "") + std::to_string(v); }
@@ -30,11 +30,11 @@ std::string Plural(int32_t n, const char* one, const char* many) {
 
 // What became of one side's retreat result; empty when the result had none.
 std::string RetreatText(int32_t side, int32_t code, int32_t steps, int32_t hexes, bool destroyed) {
-  if (code < RetreatCode || code >= RetreatCodeEnd || destroyed) return {};
+  if (code < AccountRetreatCode || code >= AccountRetreatCodeEnd || destroyed) return {};
   const std::string who = SideAdjective(side) + "s";
   if (hexes == 0) return who + " could not retreat";
   std::string text = who + " retreat " + Plural(hexes, "hex", "hexes");
-  if (steps > code - RetreatCode) text += ", falling short: one step more";
+  if (steps > code - AccountRetreatCode) text += ", falling short: one step more";
   return text;
 }
 
@@ -43,8 +43,8 @@ std::string RetreatText(int32_t side, int32_t code, int32_t steps, int32_t hexes
 std::string ResultCodeText(int32_t code) {
   if (code <= 0) return "-";
   if (code >= DestroyedCode) return "E";
-  if (code == RetreatCode) return "R";
-  if (code > RetreatCode && code < RetreatCodeEnd) return "R" + std::to_string(code - RetreatCode);
+  if (code == AccountRetreatCode) return "R";
+  if (code > AccountRetreatCode && code < AccountRetreatCodeEnd) return "R" + std::to_string(code - AccountRetreatCode);
   return std::to_string(code);
 }
 

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "state/SupplySources.h"
+
 namespace ov {
 
 struct Game;
 class Frontend;
-
-// CSSrc codes besides the number of the HQ whose net covers a unit.
-inline constexpr int32_t CSEdgeNorth = 5001;  // an HQ connected to that supply edge
-inline constexpr int32_t CSEdgeSouth = 5002;
-inline constexpr int32_t CSEdgeEast = 5003;
-inline constexpr int32_t CSEdgeWest = 5004;
-inline constexpr int32_t CSCutOffSupplied = 6000;  // cut off, still supplied for now
-inline constexpr int32_t CSBorderHQ = 7000;
-inline constexpr int32_t CSBorderUnit = 7001;
-inline constexpr int32_t CSPartisanForest = 8000;
-inline constexpr int32_t CSGrace = 8001;  // reinforcement grace, or anyone in turn 1
-inline constexpr int32_t CSFestungBase = 9000;  // + the Festung city's record
 
 // Net levels of CSNetMark: 0 German (and the merged Soviet result), 1..10 the Soviet fronts in
 // the order of FrontGroups, 11 Soviet units of no front.

@@ -31,7 +31,7 @@ bool SeenInFull(const UnitRec& u) { return u.VisFlag == VisAlwaysSeen || u.VisLe
 
 bool Dead(const UnitRec& u) { return u.Status == StDestroyed || u.Status == StWithdrawn || u.Status == StConsumed; }
 
-std::string GroupName(const Game& g, int32_t group) {
+std::string OrderGroupName(const Game& g, int32_t group) {
   return group > 0 && group < static_cast<int32_t>(g.GroupTable.size()) ? std::string(TextOf(g.Group(group).Name))
                                                                         : std::string();
 }
@@ -85,7 +85,7 @@ ViewRow GroundRow(const Game& g, int32_t n) {
   if (SubordinateGroup(g, u.Group)) name += Indent;
   if (u.IsHQ == 0) name += Indent;
   name += TextOf(u.Name);
-  ViewRow r{n, {name, GroupName(g, u.Group), StatusText(g, u)}};
+  ViewRow r{n, {name, OrderGroupName(g, u.Group), StatusText(g, u)}};
   if (Dead(u)) {
     r.Cells.insert(r.Cells.end(), {"-", "-", " -", " -", " -", " -", " -", " -", "-", " -", "-"});
     return r;
@@ -108,7 +108,7 @@ ViewRow AirRow(const Game& g, int32_t n, int32_t side) {
   const UnitRec& u = g.Unit(n);
   const bool shown = WatchingSide(g) == side || u.VisLevel == 1;
   return {n,
-          {std::string(TextOf(u.Name)), GroupName(g, u.Group), StatusText(g, u), std::to_string(u.AtkStr),
+          {std::string(TextOf(u.Name)), OrderGroupName(g, u.Group), StatusText(g, u), std::to_string(u.AtkStr),
            std::to_string(u.DefStr), std::to_string(AirRadius(u)), shown && g.ValidHex(u.Hex) ? HexLabel(g, u.Hex) : "?"}};
 }
 
@@ -121,7 +121,7 @@ ViewRow ReinforcementRow(const Game& g, int32_t n) {
   std::string name = u.IsHQ != 0 ? "" : Indent;
   name += TextOf(u.Name);
   return {n,
-          {name, GroupName(g, u.Group), std::to_string(u.EntryTurn), std::to_string(u.AtkStr),
+          {name, OrderGroupName(g, u.Group), std::to_string(u.EntryTurn), std::to_string(u.AtkStr),
            std::to_string(u.DefStr), std::to_string(u.MPLeft), placeKnown ? HexLabel(g, u.Hex) : "?"}};
 }
 

@@ -1,11 +1,11 @@
-#include "files/RecentGames.h"
+#include "session/RecentGames.h"
 
 #include <algorithm>
 #include <fstream>
 
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
-#include "files/GameFiles.h"
+#include "files/GameFolders.h"
 
 namespace ov {
 

@@ -1,4 +1,4 @@
-#include "command/TargetModes.h"
+#include "orders/TargetModes.h"
 
 #include <algorithm>
 

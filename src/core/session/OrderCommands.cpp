@@ -1,14 +1,14 @@
-#include "orders/OrderCommands.h"
+#include "session/OrderCommands.h"
 
 #include "command/AirCommandRows.h"
-#include "command/TargetModes.h"
 #include "mapview/MapGeometry.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
-#include "orders/Replay.h"
-#include "orders/Undo.h"
+#include "orders/TargetModes.h"
 #include "rules/HexContents.h"
 #include "rules/Visibility.h"
+#include "session/Replay.h"
+#include "session/Undo.h"
 
 namespace ov {
 

@@ -1,4 +1,4 @@
-#include "files/GameFiles.h"
+#include "session/GameFiles.h"
 
 #include <memory>
 
@@ -6,17 +6,18 @@
 #include "files/DiskFiles.h"
 #include "files/HandOverFile.h"
 #include "files/HandOverIntake.h"
-#include "files/RecentGames.h"
 #include "files/SavedGame.h"
-#include "files/UnsavedGame.h"
-#include "orders/BattleLog.h"
-#include "orders/HandOverCheck.h"
+#include "reports/HandOverReport.h"
 #include "reports/Messages.h"
-#include "reports/PlayByEmail.h"
 #include "reports/WindowCaption.h"
 #include "rules/HexStacks.h"
 #include "rules/UnitKinds.h"
 #include "rules/ZonesOfControl.h"
+#include "session/BattleLog.h"
+#include "session/HandOverCheck.h"
+#include "session/PlayByEmail.h"
+#include "session/RecentGames.h"
+#include "session/UnsavedGame.h"
 #include "state/Text.h"
 #include "turn/Score.h"
 #include "turn/TurnSequence.h"
@@ -36,19 +37,6 @@ void ShowLoadedGame(Game& g, Frontend& fe, bool resumed, bool handOver);
 bool LoadAnyGameFile(Game& g, Frontend& fe, const std::string& path, bool handOver, std::optional<Digest>* passLater);
 
 }  // namespace
-
-const std::string& UserFolder(const Game& g) { return g.UserDir.empty() ? g.AppDir : g.UserDir; }
-
-std::string GamesFolder(const Game& g) { return FindCaseInsensitive(UserFolder(g), "Games"); }
-
-std::string ProgramGamesFolder(const Game& g) { return FindCaseInsensitive(g.AppDir, "Games"); }
-
-std::string SavedGameFileName(const std::string& chosen) {
-  const size_t slash = chosen.find_last_of('/');
-  const size_t dot = chosen.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-  return hasExtension ? chosen : chosen + SavedGameExtension;
-}
 
 bool SaveGame(Game& g, Frontend& fe) {
   if (!WriteSavedGame(g, fe)) return false;

@@ -1,9 +1,10 @@
-#include "files/UnsavedGame.h"
+#include "session/UnsavedGame.h"
 
-#include "files/GameFiles.h"
+#include "files/GameFolders.h"
 #include "files/SavedGame.h"
 #include "frontend/Frontend.h"
 #include "reports/Messages.h"
+#include "session/GameFiles.h"
 #include "state/Game.h"
 
 namespace ov {

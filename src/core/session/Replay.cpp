@@ -1,4 +1,4 @@
-#include "orders/Replay.h"
+#include "session/Replay.h"
 
 #include "orders/Snapshot.h"
 #include "session/Driver.h"

@@ -1,8 +1,9 @@
-#include "orders/Undo.h"
+#include "session/Undo.h"
 
 #include <optional>
 
 #include "frontend/SilentFrontend.h"
+#include "frontend/Sounds.h"
 #include "orders/Orders.h"
 #include "orders/Snapshot.h"
 #include "session/Driver.h"
@@ -10,9 +11,6 @@
 namespace ov {
 
 namespace {
-
-constexpr int SoundRefused = 17;
-constexpr int SoundAccepted = 1;
 
 // The index of the last move of the player's that may be taken back.
 std::optional<size_t> LastUndoableMove(const Game& g) {

@@ -1,4 +1,4 @@
-#include "files/OpenScenario.h"
+#include "session/OpenScenario.h"
 
 #include <utility>
 

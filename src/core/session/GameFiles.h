@@ -1,6 +1,5 @@
 #pragma once
-// The File menu's saved games: saving to the game's file, loading one to play on, and the
-// names the save dialog gives.
+// The File menu's saved games: saving to the game's file and loading one to play on.
 
 #include <optional>
 #include <string>
@@ -10,20 +9,6 @@
 #include "state/Game.h"
 
 namespace ov {
-
-inline constexpr const char* SavedGameExtension = ".ovg";
-
-// The folder the player's own files live in: UserDir, or AppDir when it has none.
-const std::string& UserFolder(const Game& g);
-
-// The folder of saved games in the player's folder, whatever the case of its name ("Games"
-// when absent).
-std::string GamesFolder(const Game& g);
-// The folder of saved games that came with the program, read but never written.
-std::string ProgramGamesFolder(const Game& g);
-
-// The path a save dialog's answer names: ".ovg" is added when the file name has no extension.
-std::string SavedGameFileName(const std::string& chosen);
 
 // "Save Game": writes the game to SavedGamePath. On success the file heads the recent games,
 // the game is titled, "Save Game" is enabled, the editor has nothing unsaved, the battle

@@ -1,4 +1,4 @@
-#include "orders/BattleLog.h"
+#include "session/BattleLog.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "orders/HandOverCheck.h"
+#include "session/HandOverCheck.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,10 +8,10 @@
 #include "files/SavedGame.h"
 #include "files/SentFiles.h"
 #include "frontend/SilentFrontend.h"
-#include "orders/BattleLog.h"
 #include "orders/HandOver.h"
 #include "orders/StateHash.h"
 #include "rules/HexGrid.h"
+#include "session/BattleLog.h"
 #include "state/Text.h"
 
 namespace ov {

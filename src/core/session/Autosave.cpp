@@ -1,4 +1,4 @@
-#include "files/Autosave.h"
+#include "session/Autosave.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "files/DiskFiles.h"
-#include "files/GameFiles.h"
+#include "files/GameFolders.h"
 #include "files/SavedGame.h"
-#include "orders/BattleLog.h"
+#include "session/BattleLog.h"
 #include "state/Text.h"
 
 namespace ov {

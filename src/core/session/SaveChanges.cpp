@@ -1,4 +1,4 @@
-#include "files/SaveChanges.h"
+#include "session/SaveChanges.h"
 
 #include "files/BundledBattles.h"
 #include "files/ScenarioFile.h"
