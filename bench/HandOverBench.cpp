@@ -22,6 +22,7 @@
 #include "files/ScenarioInit.h"
 #include "orders/BattleStart.h"
 #include "orders/HandOver.h"
+#include "session/HandOverCheck.h"
 #include "orders/Orders.h"
 #include "rules/HexStacks.h"
 #include "session/HandOverCheck.h"
@@ -61,10 +62,11 @@ void BM_CheckHandOverOfTheStressBattle(benchmark::State& state) {
     state.SkipWithError("the first side-turn was not handed over");
     return;
   }
-  PassHandOver(g, fe, Sha256(*ReadWholeFile(PBEMFilePath(g))));
-  // The second machine's answer.
+  // The second machine takes it and answers.
+  const std::string sent = g.SavedGamePath;
   g.UserDir = second.Str();
   std::filesystem::create_directories(GamesFolder(g));
+  PassReceivedHandOver(g, fe, Sha256(*ReadWholeFile(sent)));
   PlayerSideTurn(g, fe, player, 40);
   if (!Apply(g, fe, Order{OrderKind::EndTurn}) || !WritePBEMFile(g, fe)) {
     state.SkipWithError("the answer was not handed over");

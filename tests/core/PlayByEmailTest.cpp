@@ -34,6 +34,7 @@
 #include "reports/Victory.h"
 #include "reports/WarRoom.h"
 #include "rules/UnitKinds.h"
+#include "rules/Visibility.h"
 #include "session/GameFiles.h"
 #include "session/HandOverCheck.h"
 #include "session/OpenScenario.h"
@@ -42,6 +43,7 @@
 #include "session/RecentGames.h"
 #include "state/Game.h"
 #include "state/Text.h"
+#include "views/OrderOfBattle.h"
 
 namespace ov {
 namespace {
@@ -151,6 +153,7 @@ struct Exchange {
   Machine A, B;
   std::vector<uint8_t> Honest;
   std::vector<uint8_t> OlderFromB;
+  Game AnsweringB;  // b as it began the answer
 
   Exchange() {
     StartPBEMBattle(A, 21);
@@ -165,6 +168,7 @@ struct Exchange {
     PlayAndHandOver(A, player);
     Send(A, B);
     EXPECT_TRUE(LoadGameFile(B.G, B.Fe, B.Inbox(), true));
+    AnsweringB = B.G;
     PlayAndHandOver(B, player);
     Honest = *ReadWholeFile(B.Outbox());
   }
@@ -243,6 +247,15 @@ TEST(PlayByEmail, EveryTamperingIsFoundWithItsOwnFindingAndNothingIsLost) {
       {"a file played from another predecessor",
        EditLog(x, [](BattleLog& log) { log.HandOvers.back().Digest[0] ^= 0xFF; }), OtherPredecessorTitle, "played from"},
       {"the random state changed", EditLog(x, [](BattleLog& log) { ++log.Extras.RngDraws; }), DiceDifferTitle, "dice"},
+      {"the sender's revealed secret changed", EditLog(x, [](BattleLog& log) { log.HandOvers.back().Secret[0] ^= 1; }),
+       SecretDiffersTitle, "does not match its commitment"},
+      {"the commitment to the receiver's dice changed",
+       EditLog(x, [](BattleLog& log) { log.HandOvers.back().Commitment[0] ^= 1; }), EarlierDifferTitle,
+       "commitment to your next dice"},
+      {"the sender's next commitment dropped", EditLog(x, [](BattleLog& log) { log.Commitment = {}; }),
+       EarlierDifferTitle, "no secret"},
+      {"the receiver's count of warnings raised", EditLog(x, [](BattleLog& log) { log.OpponentWarnings = 3; }),
+       EarlierDifferTitle, "went on past 3"},
   };
   const std::vector<uint8_t> before = GameSnapshot(x.A.G);
   for (const Case& c : cases) {
@@ -287,10 +300,167 @@ TEST(PlayByEmail, ABattlePlayedOnPastAWarningSaysSo) {
   ASSERT_TRUE(LoadGameFile(x.B.G, x.B.Fe, x.B.Inbox(), true));
   ASSERT_EQ(x.B.Fe.HandOverWarnings.size(), 1u);
   EXPECT_EQ(x.B.Fe.HandOverWarnings[0].Title, OtherPredecessorTitle);
-  EXPECT_EQ(x.B.G.HandOverWarnings, 2);
+  EXPECT_EQ(x.B.G.HandOverWarnings, 1) << "b counts the warning it showed";
+  EXPECT_EQ(x.B.G.OpponentWarnings, 1) << "and a's only as a's claim";
   ShowVictory(x.B.G, x.B.Fe);
   EXPECT_EQ(x.B.Fe.Victories.back().Note, HandOverNote(x.B.G));
   EXPECT_EQ(x.B.Fe.Log.back(), HandOverNote(x.B.G));
+}
+
+// a took b's answer and played from it; b answers the same file once more, otherwise.
+TEST(PlayByEmail, ASecondAnswerToAFileIsRefusedUnlessThePlayerTakesIt) {
+  Exchange x;
+  ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), x.Honest));
+  ASSERT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  std::mt19937 player(8);
+  PlayerSideTurn(x.A.G, x.A.Fe, player, 6);
+  x.B.G = x.AnsweringB;
+  PlayAndHandOver(x.B, player);
+  Send(x.B, x.A);
+  const std::vector<uint8_t> before = GameSnapshot(x.A.G);
+  x.A.Fe.HandOverWarnings.clear();
+  EXPECT_FALSE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  ASSERT_EQ(x.A.Fe.HandOverWarnings.size(), 1u);
+  const std::string title = AlreadyAnsweredText + std::string("file ") + ShortHex(Sha256(x.Honest)) + ".";
+  EXPECT_EQ(x.A.Fe.HandOverWarnings[0].Title, title);
+  EXPECT_EQ(GameSnapshot(x.A.G), before) << "the side-turn played from the first answer stays";
+
+  // Asked for, it is taken, and the war room names the warning played past.
+  x.A.Fe.PlayOnDespiteWarning = true;
+  ASSERT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_EQ(x.A.G.HandOverWarnings, 1);
+  EXPECT_EQ(WarRoomOf(x.A.G).Note, "This battle went on past a hand-over warning. The last: " + title);
+  // The chain goes on from the answer taken: the next files warn neither player.
+  for (int exchange = 0; exchange < 3; ++exchange) {
+    x.A.Fe.HandOverWarnings.clear();
+    x.B.Fe.HandOverWarnings.clear();
+    PlayAndHandOver(x.A, player);
+    Send(x.A, x.B);
+    ASSERT_TRUE(LoadGameFile(x.B.G, x.B.Fe, x.B.Inbox(), true)) << exchange;
+    EXPECT_TRUE(x.B.Fe.HandOverWarnings.empty()) << exchange << ": " << x.B.Fe.HandOverWarnings.front().Title;
+    PlayAndHandOver(x.B, player);
+    Send(x.B, x.A);
+    ASSERT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true)) << exchange;
+    EXPECT_TRUE(x.A.Fe.HandOverWarnings.empty()) << exchange << ": " << x.A.Fe.HandOverWarnings.front().Title;
+  }
+  EXPECT_EQ(x.A.G.HandOverWarnings, 1) << "recorded once";
+  EXPECT_EQ(x.B.G.OpponentWarnings, 1);
+  EXPECT_EQ(x.B.G.HandOverWarnings, 0);
+}
+
+TEST(PlayByEmail, TheSendersOwnCountOfWarningsIsOnlyHisClaim) {
+  Exchange x;
+  ASSERT_TRUE(WriteFileAtomic(x.A.Inbox(), EditLog(x, [](BattleLog& log) { log.Extras.HandOverWarnings = 3; })));
+  ASSERT_TRUE(LoadGameFile(x.A.G, x.A.Fe, x.A.Inbox(), true));
+  EXPECT_TRUE(x.A.Fe.HandOverWarnings.empty());
+  EXPECT_EQ(x.A.G.HandOverWarnings, 0) << "a showed none";
+  EXPECT_EQ(x.A.G.OpponentWarnings, 3);
+  EXPECT_EQ(WarRoomOf(x.A.G).Note, "Your opponent's file says he went on past 3 hand-over warnings.");
+}
+
+// The sender adds pairs of orders that change nothing before End Turn: each variant is another
+// file, and the receiver's dice and weather are the same for all of them.
+TEST(PlayByEmail, TheSendersNoOpOrdersDoNotSteerTheReceiversDice) {
+  Machine a, b;
+  StartPBEMBattle(a, 21);
+  std::mt19937 player(7);
+  PlayAndHandOver(a, player);
+  Send(a, b);
+  ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox(), true));
+  PlayAndHandOver(b, player);
+  Send(b, a);
+  ASSERT_TRUE(LoadGameFile(a.G, a.Fe, a.Inbox(), true));
+  PlayerSideTurn(a.G, a.Fe, player, 6);
+  const Game aPlayed = a.G;
+  const Game bWaiting = b.G;
+  struct Dice {
+    int32_t Weather;
+    std::vector<int32_t> Rolls;
+    bool operator==(const Dice&) const = default;
+  };
+  std::vector<Dice> seen;
+  std::vector<Digest> files;
+  for (int pairs = 0; pairs < 16; ++pairs) {
+    a.G = aPlayed;
+    for (int n = 0; n < 2 * pairs; ++n) ASSERT_TRUE(Apply(a.G, a.Fe, Order{OrderKind::CommandMode}));
+    ASSERT_TRUE(Apply(a.G, a.Fe, Order{OrderKind::EndTurn}));
+    ASSERT_TRUE(HandOverSideTurn(a.G, a.Fe));
+    files.push_back(Sha256(*ReadWholeFile(a.Outbox())));
+    // Each variant reaches b's machine as it was before any of them.
+    Machine c;
+    std::filesystem::copy(b.Player.Path, c.Player.Path,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    c.G = bWaiting;
+    c.G.UserDir = c.Player.Str();
+    Send(a, c);
+    ASSERT_TRUE(LoadGameFile(c.G, c.Fe, c.Inbox(), true)) << pairs;
+    ASSERT_TRUE(c.Fe.HandOverWarnings.empty()) << pairs << ": " << c.Fe.HandOverWarnings.front().Title;
+    Random dice = c.G.Rng;
+    Dice d{c.G.Play.Weather, {}};
+    for (int roll = 0; roll < 8; ++roll) d.Rolls.push_back(dice.Draw(6));
+    seen.push_back(d);
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(std::unique(files.begin(), files.end()), files.end()) << "every variant is another file";
+  for (const Dice& d : seen) EXPECT_EQ(d, seen.front());
+}
+
+TEST(PlayByEmail, AFileOfAnOlderProgramLoadsWithANoteThatItsDiceWereNotCommitted) {
+  Machine a, b;
+  StartPBEMBattle(a, 17);
+  std::mt19937 player(4);
+  const int32_t sender = a.G.Play.CurSide;
+  PlayAndHandOver(a, player);
+  const std::vector<uint8_t> file = *ReadWholeFile(a.Outbox());
+  const HandOverParts parts = SplitHandOverFile(file);
+  BattleLog log = *DecodeBattleLog(parts.Log);
+  // As the program wrote hand-over files before they committed to the dice.
+  log.Commitment = {};
+  ASSERT_TRUE(WriteFileAtomic(b.Inbox(), JoinHandOverFile(parts.SavedGame, EncodeBattleLog(log))));
+  ASSERT_TRUE(LoadGameFile(b.G, b.Fe, b.Inbox(), true));
+  EXPECT_TRUE(b.Fe.HandOverWarnings.empty());
+  ASSERT_EQ(b.Fe.HandOverReports.size(), 1u);
+  EXPECT_EQ(b.Fe.HandOverReports[0].Note, UncommittedDiceText);
+  EXPECT_EQ(b.G.Play.CurSide, OtherSide(sender)) << "the move passed";
+  // A file of this program says nothing of the kind.
+  Machine c;
+  Send(a, c);
+  ASSERT_TRUE(LoadGameFile(c.G, c.Fe, c.Inbox(), true));
+  ASSERT_EQ(c.Fe.HandOverReports.size(), 1u);
+  EXPECT_EQ(c.Fe.HandOverReports[0].Note, "");
+}
+
+// The enemy units the order of battle lists for the player at this program, and the enemy
+// units his side has sighted.
+void ExpectEnemyListedAsSighted(const Game& g, int32_t watcher, const char* what) {
+  const int32_t enemy = OtherSide(watcher);
+  const OrderOfBattle ob = OrderOfBattleRows(g, enemy);
+  int32_t units = 0;
+  for (int32_t n = 1; n <= g.UnitCount; ++n) units += g.Unit(n).Side == enemy;
+  size_t listed = 0;
+  for (const auto* rows : {&ob.Ground, &ob.Air, &ob.Reinforcements}) {
+    for (const ViewRow& r : *rows) {
+      const UnitRec& u = g.Unit(r.Key);
+      EXPECT_TRUE(InPlay(u) && g.ValidHex(u.Hex) && SeenBySide(u, watcher)) << what << ": " << TextOf(u.Name);
+      ++listed;
+    }
+  }
+  EXPECT_LT(listed, static_cast<size_t>(units)) << what << ": some enemy units are out of sight";
+}
+
+TEST(PlayByEmail, TheOrderOfBattleShowsThePlayerAtThisProgramOnlyWhatHisSideSighted) {
+  Machine a, b;
+  StartPBEMBattle(a, 21);
+  std::mt19937 player(7);
+  const int32_t first = a.G.Play.CurSide;
+  PlayAndHandOver(a, player);
+  ExpectEnemyListedAsSighted(a.G, first, "the sender waiting for the answer");
+  Send(a, b);
+  std::optional<Digest> pass;
+  ASSERT_TRUE(ReceiveGameFile(b.G, b.Fe, b.Inbox(), pass));
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(b.G.Play.CurSide, first) << "the move has not passed yet";
+  ExpectEnemyListedAsSighted(b.G, OtherSide(first), "the receiver behind the hand-over report");
 }
 
 TEST(PlayByEmail, AReceivedFileLoadedTwiceRollsTheSameDice) {

@@ -11,8 +11,12 @@ namespace {
 
 constexpr uint32_t LogMagicV1 = 0x4F564C31;  // "OVL1": orders only
 constexpr uint32_t LogMagicV2 = 0x4F564C32;  // "OVL2": the player's orders only
-constexpr uint32_t LogMagic = 0x4F564C33;    // "OVL3": the computer's orders too, with who gave each
+constexpr uint32_t LogMagicV3 = 0x4F564C33;  // "OVL3": the computer's orders too, with who gave each
                                              // and the dice drawn before it
+constexpr uint32_t LogMagic = 0x4F564C34;    // "OVL4": as the third, with the hand-overs' committed
+                                             // secrets; its flags say whether the computer's orders are in it
+constexpr uint32_t FlagFromStart = 1;
+constexpr uint32_t FlagComputerLogged = 2;
 constexpr uint32_t LogEnd = 0x454E444C;    // "ENDL"
 constexpr size_t OrderIntsV2 = 4;
 constexpr size_t OrderInts = 8;
@@ -24,6 +28,7 @@ constexpr size_t MaxHandOvers = 2 * MaxTurnCount + 2;
 constexpr size_t MaxReinfHexes = 24;
 // A draw count a real battle never reaches: restoring the dice skips this many at most.
 constexpr uint64_t MaxRngDraws = 1u << 24;
+constexpr size_t MaxWarningText = 400;
 
 template <class S>
 auto RuleFields(S& s) {
@@ -111,6 +116,14 @@ bool NeedsThirdForm(const BattleLog& log) {
   return std::any_of(log.Orders.begin(), log.Orders.end(), [](const Order& o) { return o.By != 0; });
 }
 
+// The fourth form only when the dice were committed: until then a file is the one an older
+// program writes and reads.
+bool NeedsFourthForm(const BattleLog& log) {
+  return !IsNone(log.Commitment) || log.OpponentWarnings != 0 || !log.TakenWarning.empty() || std::any_of(log.HandOvers.begin(), log.HandOvers.end(), [](const HandOverLink& l) {
+           return !IsNone(l.Commitment) || !IsNone(l.Secret);
+         });
+}
+
 bool InRange(const std::array<int32_t, 3>& v, int32_t lo, int32_t hi) {
   return v[1] >= lo && v[1] <= hi && v[2] >= lo && v[2] <= hi;
 }
@@ -178,9 +191,10 @@ void CopyRuleSettings(GameSettings& to, const GameSettings& from) {
 
 std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   ItemWriter w;
-  const bool v3 = NeedsThirdForm(log);
-  w.W32(v3 ? LogMagic : LogMagicV2);
-  w.W32(log.FromStart ? 1 : 0);
+  const bool v4 = NeedsFourthForm(log);
+  const bool v3 = v4 || NeedsThirdForm(log);
+  w.W32(v4 ? LogMagic : v3 ? LogMagicV3 : LogMagicV2);
+  w.W32((log.FromStart ? FlagFromStart : 0) | (v4 && log.ComputerLogged ? FlagComputerLogged : 0));
   w.W32(log.Seed);
   for (const int32_t* v : RuleFields(log.Rules)) w.W32(static_cast<uint32_t>(*v));
   WriteHash(w, log.StartHash);
@@ -197,6 +211,15 @@ std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
   for (const HandOverLink& l : log.HandOvers) {
     w.W32(static_cast<uint32_t>(l.OrderCount));
     WriteDigest(w, l.Digest);
+    if (v4) {
+      WriteDigest(w, l.Commitment);
+      WriteDigest(w, l.Secret);
+    }
+  }
+  if (v4) {
+    WriteDigest(w, log.Commitment);
+    w.W32(static_cast<uint32_t>(log.OpponentWarnings));
+    w.StrBytes(std::string_view(log.TakenWarning).substr(0, MaxWarningText - 1));
   }
   WriteHash(w, log.EndHash);
   WriteDigest(w, log.GameDigest);
@@ -208,16 +231,18 @@ std::vector<uint8_t> EncodeBattleLog(const BattleLog& log) {
 std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
   ItemReader r(bytes);
   const uint32_t magic = r.W32();
-  if (magic != LogMagic && magic != LogMagicV2 && magic != LogMagicV1) return std::nullopt;
+  if (magic != LogMagic && magic != LogMagicV3 && magic != LogMagicV2 && magic != LogMagicV1) return std::nullopt;
   const bool v2 = magic != LogMagicV1;
-  const bool v3 = magic == LogMagic;
+  const bool v4 = magic == LogMagic;
+  const bool v3 = v4 || magic == LogMagicV3;
   const size_t orderInts = v3 ? OrderInts : OrderIntsV2;
   BattleLog log;
   log.ComputerLogged = v3;
   if (v2) {
     const uint32_t flags = r.W32();
-    if (flags > 1) return std::nullopt;
-    log.FromStart = flags == 1;
+    if (flags > (v4 ? FlagFromStart | FlagComputerLogged : FlagFromStart)) return std::nullopt;
+    log.FromStart = (flags & FlagFromStart) != 0;
+    if (v4) log.ComputerLogged = (flags & FlagComputerLogged) != 0;
   }
   log.Seed = r.W32();
   for (int32_t* v : RuleFields(log.Rules)) *v = static_cast<int32_t>(r.W32());
@@ -250,14 +275,24 @@ std::optional<BattleLog> DecodeBattleLog(std::span<const uint8_t> bytes) {
       HandOverLink l;
       l.OrderCount = r.W32();
       l.Digest = ReadDigest(r);
+      if (v4) {
+        l.Commitment = ReadDigest(r);
+        l.Secret = ReadDigest(r);
+      }
       // In order, each after an order of the log.
       const size_t after = log.HandOvers.empty() ? 0 : log.HandOvers.back().OrderCount;
       if (l.OrderCount <= after || l.OrderCount > log.Orders.size()) return std::nullopt;
       log.HandOvers.push_back(l);
     }
   }
-  // The program writes the third form only when the second cannot hold the log.
-  if (v3 && !NeedsThirdForm(log)) return std::nullopt;
+  if (v4) {
+    log.Commitment = ReadDigest(r);
+    log.OpponentWarnings = static_cast<int32_t>(r.W32());
+    if (log.OpponentWarnings < 0) return std::nullopt;
+    log.TakenWarning = r.ReadStr(MaxWarningText);
+  }
+  // The program writes the third and fourth forms only when the one before cannot hold the log.
+  if (v4 ? !NeedsFourthForm(log) : v3 && !NeedsThirdForm(log)) return std::nullopt;
   log.EndHash = ReadHash(r);
   if (v2) {
     log.GameDigest = ReadDigest(r);

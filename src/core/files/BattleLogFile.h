@@ -49,6 +49,9 @@ struct BattleLog {
   uint64_t StartHash = 0;  // of the battle as it began
   std::vector<Order> Orders;
   std::vector<HandOverLink> HandOvers;
+  Digest Commitment{};     // to the next secret of the hand-over file's sender; none in a plain log
+  int32_t OpponentWarnings = 0;  // the other player's count of warnings played past, as the writer holds it
+  std::string TakenWarning;      // the finding of the last warning the writer played past
   uint64_t EndHash = 0;    // of the battle the orders lead to: the saved game's
   Digest GameDigest{};     // of the saved game's bytes the log belongs to
   PlayExtras Extras;

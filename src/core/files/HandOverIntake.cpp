@@ -27,6 +27,23 @@ bool SentFromHere(const Game& g, std::span<const uint8_t> file) {
   return KeptAsSent(g, first, digest);
 }
 
+bool RecordReceivedFile(Game& g, const std::optional<BattleLog>& log, std::span<const uint8_t> file,
+                        const std::string& warningTaken) {
+  std::optional<BattleLog> mine;
+  if (log && !log->HandOvers.empty()) {
+    const auto sent = LastSentFile(g, log->HandOvers.front().Digest);
+    if (sent) mine = DecodeBattleLog(SplitHandOverFile(*sent).Log);
+  }
+  g.HandOverWarnings = (mine ? mine->Extras.HandOverWarnings : 0) + (warningTaken.empty() ? 0 : 1);
+  g.TakenWarning = !warningTaken.empty() ? warningTaken : mine ? mine->TakenWarning : std::string();
+  g.OpponentWarnings = log ? log->Extras.HandOverWarnings : 0;
+  if (!log) return true;
+  g.Record.Commitment = log->Commitment;
+  const Digest digest = Sha256(file);
+  const Digest first = log->HandOvers.empty() ? digest : log->HandOvers.front().Digest;
+  return KeepReceivedDigest(g, first, static_cast<int32_t>(log->HandOvers.size()) + 1, digest);
+}
+
 bool AnotherGame(const Game& inPlay, const Game& loaded, uint32_t loadedSeed) {
   if (!inPlay.View.MapLoaded || inPlay.View.EditorOn) return false;
   return inPlay.Record.Seed != loadedSeed || FileNamePart(inPlay.ScnPath) != FileNamePart(loaded.ScnPath);

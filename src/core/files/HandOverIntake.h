@@ -3,9 +3,11 @@
 // hand-over file or a plain saved game, a file this machine sent itself, a file of another game.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "files/BattleLogFile.h"
 #include "state/Game.h"
 
 namespace ov {
@@ -16,6 +18,14 @@ bool IsHandOverFileAt(const std::string& path);
 
 // A hand-over file that this machine sent itself (one of those it keeps as sent).
 bool SentFromHere(const Game& g, std::span<const uint8_t> file);
+
+// Takes note of a received file once it is taken: this machine's own count of warnings played
+// past (as the last file it sent says, and the one just played past, whose finding is named; never
+// what the opponent's file claims), the opponent's claimed count, the commitment the file carries,
+// and the file's digest as the answer taken to the file it answers. False when that digest could
+// not be kept.
+bool RecordReceivedFile(Game& g, const std::optional<BattleLog>& log, std::span<const uint8_t> file,
+                        const std::string& warningTaken);
 
 // inPlay is a battle on the map that the loaded file does not continue: its scenario or its
 // seed differs. The empty window and the editor hold no battle to lose.

@@ -1,5 +1,6 @@
 #include "files/SentFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +19,32 @@ std::string SentName(int32_t number) {
   char name[32];
   std::snprintf(name, sizeof name, "%s%04d%s", SentPrefix, static_cast<int>(number), SentExtension);
   return name;
+}
+
+std::string SecretPath(const Game& g, const Digest& first, int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s%04d.key", SentPrefix, static_cast<int>(number));
+  return SentFolder(g, first) + "/keys/" + name;
+}
+
+std::string ReceivedPath(const Game& g, const Digest& first, int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "received-%04d.sha", static_cast<int>(number));
+  return SentFolder(g, first) + "/received/" + name;
+}
+
+bool KeepDigest(const std::string& path, const Digest& d) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  return !ec && WriteFileAtomic(path, d);
+}
+
+std::optional<Digest> ReadDigest(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  Digest d{};
+  if (!bytes || bytes->size() != d.size()) return std::nullopt;
+  std::copy(bytes->begin(), bytes->end(), d.begin());
+  return d;
 }
 
 }  // namespace
@@ -56,6 +83,22 @@ bool KeptAsSent(const Game& g, const Digest& first, const Digest& sent) {
     if (bytes && Sha256(*bytes) == sent) return true;
   }
   return false;
+}
+
+bool KeepSentSecret(const Game& g, const Digest& first, int32_t number, const Digest& secret) {
+  return KeepDigest(SecretPath(g, first, number), secret);
+}
+
+std::optional<Digest> SentSecret(const Game& g, const Digest& first, int32_t number) {
+  return ReadDigest(SecretPath(g, first, number));
+}
+
+bool KeepReceivedDigest(const Game& g, const Digest& first, int32_t number, const Digest& received) {
+  return KeepDigest(ReceivedPath(g, first, number), received);
+}
+
+std::optional<Digest> ReceivedDigest(const Game& g, const Digest& first, int32_t number) {
+  return ReadDigest(ReceivedPath(g, first, number));
 }
 
 }  // namespace ov

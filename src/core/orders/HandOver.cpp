@@ -12,10 +12,13 @@ bool HandOverDue(const Game& g) {
   return r.HandOvers.empty() || r.HandOvers.back().OrderCount < r.Orders.size();
 }
 
-void PassHandOver(Game& g, Frontend& fe, const Digest& playedFrom) {
+void PassHandOver(Game& g, Frontend& fe, HandOverLink link) {
   BattleRecord& r = g.Record;
-  r.HandOvers.push_back({r.Orders.size(), playedFrom});
-  g.Rng.Seed(SideTurnSeed(r.Seed, playedFrom));
+  link.OrderCount = r.Orders.size();
+  const bool opponentSecret = !r.HandOvers.empty() && !IsNone(r.HandOvers.back().Secret);
+  const Digest& opponents = opponentSecret ? r.HandOvers.back().Secret : link.Commitment;
+  g.Rng.Seed(IsNone(link.Secret) ? SideTurnSeed(r.Seed, link.Digest) : CommittedSideTurnSeed(link.Secret, opponents));
+  r.HandOvers.push_back(link);
   NextSide(g, fe);
   r.SideTurnStart = KeepState(g);
   r.UndoBase = r.SideTurnStart;

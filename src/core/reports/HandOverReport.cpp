@@ -24,6 +24,7 @@ HandOverReport HandOverReportOf(const Game& g) {
   r.Standing = PBEMBattleOver(g) ? StandingFinalText : StandingSoFarText;
   r.Rows = LossRows(g, StatSideTurn, g.Play.SideTurnStartVP);
   r.Note = HandOverNote(g);
+  if (IsNone(g.Record.Commitment)) r.Note += std::string(r.Note.empty() ? "" : " ") + UncommittedDiceText;
   return r;
 }
 

@@ -24,6 +24,9 @@ struct HandOverReport {
 HandOverReport HandOverReportOf(const Game& g);
 inline constexpr const char* StandingSoFarText = "The standing so far: the battle goes on.";
 inline constexpr const char* StandingFinalText = "The battle is over: this is its result.";
+// The note of a file that commits its sender to no secret: an older program wrote it.
+inline constexpr const char* UncommittedDiceText =
+    "This file's dice were not committed to in advance: an older version of the program wrote it.";
 
 // What the check of a hand-over file found.
 struct HandOverWarning {

@@ -24,6 +24,10 @@ const char* LevelName(VictoryLevelKind level) {
   return "";
 }
 
+std::string Warnings(int32_t n) {
+  return n == 1 ? std::string("a hand-over warning") : std::to_string(n) + " hand-over warnings";
+}
+
 }  // namespace
 
 int32_t Percent(int32_t a, int32_t b) {
@@ -69,10 +73,15 @@ VictoryScreen VictoryScreenOf(const Verdict& v) {
 }
 
 std::string HandOverNote(const Game& g) {
-  const int32_t n = g.HandOverWarnings;
-  if (n <= 0) return {};
-  return "This battle went on past " + (n == 1 ? std::string("a hand-over warning") : std::to_string(n) + " hand-over warnings") +
-         ": a file did not follow from the one sent.";
+  std::string s;
+  if (g.HandOverWarnings > 0) {
+    s = "This battle went on past " + Warnings(g.HandOverWarnings) + ".";
+    if (!g.TakenWarning.empty()) s += " The last: " + g.TakenWarning;
+  }
+  if (g.OpponentWarnings > 0) {
+    s += (s.empty() ? "" : " ") + std::string("Your opponent's file says he went on past ") + Warnings(g.OpponentWarnings) + ".";
+  }
+  return s;
 }
 
 void ShowVictory(Game& g, Frontend& fe) {

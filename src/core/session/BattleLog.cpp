@@ -50,7 +50,10 @@ BattleLog LogOf(const Game& g, std::span<const uint8_t> savedGame) {
     log.Orders = r.Orders;
     log.ComputerLogged = r.ComputerLogged;
     log.HandOvers = r.HandOvers;
+    log.Commitment = r.Commitment;
   }
+  log.OpponentWarnings = g.OpponentWarnings;
+  log.TakenWarning = g.TakenWarning;
   log.EndHash = StateHash(g);
   log.GameDigest = Sha256(savedGame);
   log.Extras = ExtrasOf(g);
@@ -80,6 +83,9 @@ std::unique_ptr<Game> RebuildFromLog(const Game& g, const BattleLog& log, Fronte
 void AdoptRebuiltBattle(Game& g, Game& rebuilt, const BattleLog& log) {
   RestoreSnapshot(g, *TakeSnapshot(rebuilt));
   g.Record = std::move(rebuilt.Record);
+  g.Record.Commitment = log.Commitment;
+  g.OpponentWarnings = log.OpponentWarnings;
+  g.TakenWarning = log.TakenWarning;
   g.HandOverWarnings = log.Extras.HandOverWarnings;
 }
 
@@ -95,6 +101,8 @@ bool ResumeBattleRecord(Game& g, const std::optional<BattleLog>& log, std::span<
   // The values the saved game has no place for, when the log was written with this very game.
   if (log && log->GameDigest == Sha256(savedGame)) {
     ApplyExtras(g, log->Extras);
+    g.OpponentWarnings = log->OpponentWarnings;
+    g.TakenWarning = log->TakenWarning;
     g.Record.SideTurnStart = KeepState(g);
     g.Record.UndoBase = g.Record.SideTurnStart;
   }

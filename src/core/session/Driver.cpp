@@ -95,7 +95,7 @@ size_t ReplayOrders(Game& n, Frontend& fe, std::span<const Order> orders, std::s
   for (size_t i = 0; i < orders.size(); ++i) {
     if (!Apply(n, fe, orders[i])) return i;
     if (!n.Record.ComputerLogged) FollowOrder(n, fe, orders[i], BattleSeats(n));
-    while (next < links.size() && links[next].OrderCount == i + 1) PassHandOver(n, fe, links[next++].Digest);
+    while (next < links.size() && links[next].OrderCount == i + 1) PassHandOver(n, fe, links[next++]);
   }
   return orders.size();
 }

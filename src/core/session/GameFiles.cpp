@@ -122,7 +122,10 @@ bool LoadAnyGameFile(Game& g, Frontend& fe, const std::string& path, bool handOv
       AdoptRebuiltBattle(g, *check.Rebuilt, *LogIn(parts, path));
     } else {
       resumed = ResumeBattleRecord(g, LogIn(parts, path), parts.SavedGame);
-      ++g.HandOverWarnings;
+    }
+    // Each program counts the warnings it showed; the opponent's count is only his claim.
+    if (!RecordReceivedFile(g, log, *file, check.Honest() ? std::string() : check.Title)) {
+      fe.ShowStatus("The file was taken, but this machine could not note it as answered.", 4, true, 0);
     }
     // Until the move has passed, the receiving side sees the battle as itself, not as the sender did.
     g.View.ViewerSide = g.Play.CurSide == SideGerman ? SideSoviet : SideGerman;

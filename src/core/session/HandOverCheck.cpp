@@ -143,7 +143,39 @@ HandOverCheck CheckChain(const Game& g, const BattleLog& log) {
   }
   const std::vector<HandOverLink> before(log.HandOvers.begin(), log.HandOvers.end() - 1);
   if (before != mineLog->HandOvers) Add(lines, "The earlier hand-overs differ.");
+  if (log.HandOvers.back().Commitment != mineLog->Commitment) {
+    Add(lines, "The commitment to your next dice is not the one in the file you sent.");
+  }
+  if (log.OpponentWarnings != mineLog->Extras.HandOverWarnings) {
+    Add(lines, "The file says you went on past " + std::to_string(log.OpponentWarnings) +
+                   " hand-over warnings; the file you sent said " + std::to_string(mineLog->Extras.HandOverWarnings) + ".");
+  }
+  if (!IsNone(mineLog->Commitment) && IsNone(log.Commitment)) {
+    Add(lines, "The file commits its sender to no secret for his next dice, as the file you sent did.");
+  }
   if (!lines.empty()) return Found(EarlierDifferTitle, std::move(lines));
+  // This side's next dice follow from the secret it committed to; without it they cannot be drawn.
+  if (!IsNone(mineLog->Commitment)) {
+    const auto number = static_cast<int32_t>(log.HandOvers.size());
+    const std::optional<Digest> secret = SentSecret(g, log.HandOvers.front().Digest, number);
+    if (!secret || Sha256(*secret) != mineLog->Commitment) {
+      return Found(LostSecretTitle, {"It was kept with the files sent, in " + SentFolder(g, log.HandOvers.front().Digest) + "."});
+    }
+  }
+  return {};
+}
+
+// Each side-turn's dice follow from the secret its player committed to in the file before the one
+// it answered, or from the battle's seed where that file committed to none.
+HandOverCheck CheckSecrets(const BattleLog& log) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < log.HandOvers.size(); ++i) {
+    const Digest& secret = log.HandOvers[i].Secret;
+    const Digest committed = i == 0 ? Digest{} : log.HandOvers[i - 1].Commitment;
+    if (IsNone(committed) ? IsNone(secret) : Sha256(secret) == committed) continue;
+    Add(lines, "The side-turn after hand-over " + std::to_string(i + 1) + (IsNone(committed) ? " names a secret nobody committed to." : " reveals a secret that does not match its commitment."));
+  }
+  if (!lines.empty()) return Found(SecretDiffersTitle, std::move(lines));
   return {};
 }
 
@@ -155,6 +187,19 @@ HandOverCheck CheckHandOver(const Game& g, std::span<const uint8_t> file) {
   if (!log) return Found(NoRecordTitle);
   if (!log->FromStart) return Found(NotFromStartTitle);
   if (HandOverCheck chain = CheckChain(g, *log); !chain.Honest()) return chain;
+  if (HandOverCheck secrets = CheckSecrets(*log); !secrets.Honest()) return secrets;
+  // An answer to a file that was answered already would take back the side-turn played from the first.
+  if (!log->HandOvers.empty()) {
+    const auto number = static_cast<int32_t>(log->HandOvers.size()) + 1;
+    const std::optional<Digest> earlier = ReceivedDigest(g, log->HandOvers.front().Digest, number);
+    if (earlier && *earlier != Sha256(file)) {
+      HandOverCheck c;
+      c.Title = AlreadyAnsweredText + std::string("file ") + ShortHex(*earlier) + ".";
+      c.Lines = {"This file, " + ShortHex(Sha256(file)) +
+                 ", is a second answer to the file you sent; taking it takes back the side-turn played from the first."};
+      return c;
+    }
+  }
 
   SilentFrontend silent;
   RebuildOutcome outcome;

@@ -34,6 +34,10 @@ inline constexpr const char* StartDiffersTitle = "This file's battle did not beg
 inline constexpr const char* RefusedTitle = "An order in this file is against the rules where it stands.";
 inline constexpr const char* NotEndedTitle = "This file does not end with the End Turn of its side-turn.";
 inline constexpr const char* StateDiffersTitle = "The battle in this file is not the one its orders lead to.";
+inline constexpr const char* SecretDiffersTitle = "A secret revealed in this file is not the one its player committed the dice to.";
+inline constexpr const char* LostSecretTitle = "The secret this machine committed its dice to cannot be found.";
+// Followed by the file taken before.
+inline constexpr const char* AlreadyAnsweredText = "You have already received an answer to this turn: ";
 inline constexpr const char* DiceDifferTitle = "The state of the dice in this file is not the one its orders lead to.";
 
 }  // namespace ov

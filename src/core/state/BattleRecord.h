@@ -72,9 +72,15 @@ struct KeptState {
 
 // A play-by-e-mail hand-over: after the first OrderCount orders the side-turn passed to the
 // other machine in the hand-over file of this digest, from which the next side-turn's dice follow.
+// All-zero Commitment and Secret mean none: files written before dice were committed carry neither.
 struct HandOverLink {
   size_t OrderCount = 0;
   std::array<uint8_t, 32> Digest{};
+  // The hash of its sender's next secret that the file carried.
+  std::array<uint8_t, 32> Commitment{};
+  // The secret the receiving side committed to in the file before this one; with the opponent's
+  // it seeds the next side-turn's dice, so neither player alone chooses them.
+  std::array<uint8_t, 32> Secret{};
   bool operator==(const HandOverLink&) const = default;
 };
 
@@ -85,6 +91,8 @@ struct BattleRecord {
   uint32_t Seed = 0;
   std::vector<Order> Orders;
   std::vector<HandOverLink> HandOvers;
+  // The hash of the secret the last hand-over file of this battle committed its sender to.
+  std::array<uint8_t, 32> Commitment{};
   KeptState Start;          // the battle as it began, before its first side-turn
   KeptState UndoBase;       // after the last order that cannot be taken back
   KeptState SideTurnStart;  // as the side-turn being played began

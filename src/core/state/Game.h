@@ -235,7 +235,11 @@ struct Game {
   std::string SavedGamePath;  // the file "Save Game" writes and a game load reads
   bool GameTitled = false;    // SavedGamePath names this game's file (after a load or a save)
   uint64_t SavedBattle = 0;   // BattleFingerprint when the battle was last saved, loaded or begun
-  int32_t HandOverWarnings = 0;  // hand-over files the players went on with past a warning
+  // Hand-over files this program's player went on with past a warning: counted here from what
+  // was shown, never taken from the opponent's file.
+  int32_t HandOverWarnings = 0;
+  int32_t OpponentWarnings = 0;  // the opponent's own count, as its last file claims it
+  std::string TakenWarning;      // the finding of the last warning played past here
 
   UnitRec& Unit(int32_t n) { return UnitTable[static_cast<size_t>(n)]; }
   const UnitRec& Unit(int32_t n) const { return UnitTable[static_cast<size_t>(n)]; }

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* Indent = "     ";
 
-bool InPlayView(const Game& g) { return g.Play.GameActive != 0 && !g.View.EditorOn; }
+// A battle stopped while its player waits for the opponent's file is still in play to him.
+bool InPlayView(const Game& g) { return (g.Play.GameActive != 0 || g.View.ViewerSide != 0) && !g.View.EditorOn; }
 
 // In play the watching side knows its own units and the enemy units it has sighted.
 bool Known(const Game& g, const UnitRec& u) {
