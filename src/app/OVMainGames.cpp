@@ -15,7 +15,7 @@
 #include "files/GameFolders.h"
 #include "files/HandOverIntake.h"
 #include "files/SafeFileName.h"
-#include "orders/BattleOver.h"
+#include "rules/BattleOver.h"
 #include "orders/HandOver.h"
 #include "reports/Messages.h"
 #include "session/Autosave.h"

@@ -9,7 +9,7 @@
 #include "rules/HexTerrain.h"
 #include "rules/MapSearches.h"
 #include "state/Text.h"
-#include "turn/Score.h"
+#include "rules/Score.h"
 
 namespace ov {
 namespace {

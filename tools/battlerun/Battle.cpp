@@ -19,7 +19,7 @@
 #include "session/Driver.h"
 #include "state/Game.h"
 #include "state/Random.h"
-#include "turn/Score.h"
+#include "rules/Score.h"
 
 namespace ov {
 

@@ -3,7 +3,7 @@
 
 #include "ai/Adjutants.h"
 #include "command/UnitCycle.h"
-#include "orders/BattleOver.h"
+#include "rules/BattleOver.h"
 #include "orders/HandOver.h"
 #include "orders/Orders.h"
 #include "rules/AirUnits.h"

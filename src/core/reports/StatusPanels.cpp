@@ -1,6 +1,6 @@
 #include "reports/StatusPanels.h"
 
-#include "orders/BattleOver.h"
+#include "rules/BattleOver.h"
 #include "rules/UnitKinds.h"
 #include "rules/Visibility.h"
 #include "state/Game.h"

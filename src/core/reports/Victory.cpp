@@ -5,7 +5,7 @@
 #include "frontend/Frontend.h"
 #include "rules/MapSearches.h"
 #include "state/Game.h"
-#include "turn/Score.h"
+#include "rules/Score.h"
 
 namespace ov {
 

@@ -1,7 +1,7 @@
 #include "reports/WindowCaption.h"
 
 #include "files/DiskFiles.h"
-#include "orders/BattleOver.h"
+#include "rules/BattleOver.h"
 #include "state/Game.h"
 #include "state/Text.h"
 
