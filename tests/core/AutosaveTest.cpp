@@ -69,6 +69,35 @@ TEST(Autosave, KeepsTheLastFiveSideTurnsNamedByBattleTurnAndSide) {
   EXPECT_FALSE(FileExists(BattleLogPath(AutosaveFolder(b.G) + "/" + written.front()))) << "its log goes with it";
 }
 
+// A game's five side-turns never push out another battle's autosave, nor one of the same
+// battle played against the computer.
+TEST(Autosave, EachGameKeepsItsOwnLastFive) {
+  struct Case {
+    const char* What;
+    std::string ScnPath;  // empty: the same battle
+    int32_t ComputerSide;
+  };
+  for (const Case& c : {Case{"another battle", "/elsewhere/training.scn", 3}, Case{"against the computer", "", 1}}) {
+    AutosavedBattle b;
+    const std::string battle = b.G.ScnPath;
+    const int32_t seats = b.G.Set.ComputerSide;
+    if (!c.ScnPath.empty()) b.G.ScnPath = c.ScnPath;
+    b.G.Set.ComputerSide = c.ComputerSide;
+    ASSERT_TRUE(WriteAutosave(b.G)) << c.What;
+    const std::string other = AutosaveFileName(b.G);
+    b.G.ScnPath = battle;
+    b.G.Set.ComputerSide = seats;
+    ASSERT_NE(AutosaveFileName(b.G), other) << c.What;
+    for (size_t i = 0; i <= AutosavesKept; ++i) {
+      ASSERT_TRUE(WriteAutosave(b.G)) << c.What;
+      b.EndTurn();
+    }
+    const std::vector<std::string> files = BattleFilesIn(AutosaveFolder(b.G));
+    EXPECT_EQ(files.size(), AutosavesKept + 1) << c.What;
+    EXPECT_TRUE(std::count(files.begin(), files.end(), other) == 1) << c.What;
+  }
+}
+
 TEST(Autosave, TheLatestIsOfferedUntilTheBattleIsLeftAndLoadsToItsHashFromItsLog) {
   AutosavedBattle b;
   EXPECT_FALSE(FindInterruptedBattle(b.G)) << "nothing was kept yet";

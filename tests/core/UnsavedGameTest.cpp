@@ -49,10 +49,21 @@ TEST(UnsavedGame, SelectingChangesNothingButPlayingOnDoes) {
   ASSERT_TRUE(SaveGame(s.G, s.Fe));
   EXPECT_FALSE(BattleChangedSinceSaved(s.G));
   EXPECT_EQ(s.Fe.Statuses.back().Text, "Game saved: on.ovg");
-  // Once the battle is over there is nothing to lose.
+  // A battle stopped part way (handed over) lives on in its file: nothing to lose.
   EndTurn(s.G, s.Fe);
   s.G.Play.GameActive = 0;
   EXPECT_FALSE(BattleChangedSinceSaved(s.G));
+}
+
+// A battle played to its end but never saved is asked about like any other.
+TEST(UnsavedGame, AnEndedBattleNeverSavedIsAskedAbout) {
+  BegunGame s;
+  while (s.G.Play.GameActive != 0) EndTurn(s.G, s.Fe);
+  ASSERT_GT(s.G.Play.CurTurn, s.G.Hdr.MaxTurns);
+  EXPECT_TRUE(BattleChangedSinceSaved(s.G));
+  s.G.SavedGamePath = s.App.Dir / "Games/ended.ovg";
+  ASSERT_TRUE(SaveGame(s.G, s.Fe));
+  EXPECT_FALSE(BattleChangedSinceSaved(s.G)) << "saved after its end";
 }
 
 TEST(UnsavedGame, TheAnswerDecidesWhetherToSaveAndWhetherToGoOn) {

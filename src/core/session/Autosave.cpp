@@ -17,7 +17,8 @@ namespace ov {
 
 namespace {
 
-// Most recent first, one "TURN<tab>FILE" a line.
+// Most recent first, one "TURN<tab>FILE<tab>GAME" a line; GAME names the battle and the seat the
+// player holds, whose autosaves are kept apart from every other game's.
 constexpr const char* IndexName = "autosaves.lst";
 // Present from an autosave until the battle is left properly.
 constexpr const char* InterruptedName = "interrupted";
@@ -25,6 +26,7 @@ constexpr const char* InterruptedName = "interrupted";
 struct IndexEntry {
   int32_t Turn = 0;
   std::string Name;
+  std::string GameKey;  // empty in a list written before games were kept apart
 };
 
 std::string IndexPath(const Game& g) { return AutosaveFolder(g) + "/" + IndexName; }
@@ -44,7 +46,10 @@ std::vector<IndexEntry> ReadIndex(const Game& g) {
     IndexEntry e;
     if (tab == std::string_view::npos) continue;
     const auto [ptr, ec] = std::from_chars(line.data(), line.data() + tab, e.Turn);
-    e.Name = std::string(line.substr(tab + 1));
+    const std::string_view rest = line.substr(tab + 1);
+    const size_t keyTab = rest.find('\t');
+    e.Name = std::string(rest.substr(0, keyTab));
+    if (keyTab != std::string_view::npos) e.GameKey = std::string(rest.substr(keyTab + 1));
     // A damaged line is passed over, never followed out of the folder.
     if (ec != std::errc() || ptr != line.data() + tab || e.Name.empty() || e.Name.find('/') != std::string::npos) {
       continue;
@@ -56,7 +61,7 @@ std::vector<IndexEntry> ReadIndex(const Game& g) {
 
 bool WriteIndex(const Game& g, const std::vector<IndexEntry>& entries) {
   std::string text;
-  for (const IndexEntry& e : entries) text += std::to_string(e.Turn) + "\t" + e.Name + "\n";
+  for (const IndexEntry& e : entries) text += std::to_string(e.Turn) + "\t" + e.Name + "\t" + e.GameKey + "\n";
   return WriteFileAtomic(IndexPath(g), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
@@ -65,6 +70,15 @@ void RemoveAutosave(const Game& g, const std::string& name) {
   std::remove(path.c_str());
   std::remove(BattleLogPath(path).c_str());
 }
+
+std::string BattleStem(const Game& g) {
+  std::string battle = FileNamePart(g.ScnPath);
+  if (const size_t dot = battle.find_last_of('.'); dot != std::string::npos && dot > 0) battle.resize(dot);
+  return battle.empty() ? "Battle" : battle;
+}
+
+// Two games of one battle differ by the side the computer plays (none in a game of two players).
+std::string GameKeyOf(const Game& g) { return BattleStem(g) + "\t" + std::to_string(g.Set.ComputerSide); }
 
 std::string SideName(const Game& g) {
   const std::string_view name = g.Play.CurSide == 1 ? TextOf(g.Hdr.Side1Name) : TextOf(g.Hdr.Side2Name);
@@ -76,10 +90,9 @@ std::string SideName(const Game& g) {
 std::string AutosaveFolder(const Game& g) { return UserFolder(g) + "/Autosave"; }
 
 std::string AutosaveFileName(const Game& g) {
-  std::string battle = FileNamePart(g.ScnPath);
-  if (const size_t dot = battle.find_last_of('.'); dot != std::string::npos && dot > 0) battle.resize(dot);
-  if (battle.empty()) battle = "Battle";
-  std::string name = battle + " - Turn " + std::to_string(g.Play.CurTurn) + " - " + SideName(g);
+  std::string name = BattleStem(g) + " - Turn " + std::to_string(g.Play.CurTurn) + " - " + SideName(g);
+  // A game against the computer never shares a file with a game of two players.
+  if (g.Set.ComputerSide == 1 || g.Set.ComputerSide == 2) name += " vs Computer";
   std::replace(name.begin(), name.end(), '/', '-');
   return name + SavedGameExtension;
 }
@@ -93,11 +106,21 @@ bool WriteAutosave(const Game& g) {
   if (!WriteFileAtomic(path, saved) || !WriteFileAtomic(BattleLogPath(path), EncodeBattleLog(LogOf(g, saved)))) {
     return false;
   }
+  const std::string key = GameKeyOf(g);
   std::vector<IndexEntry> entries = ReadIndex(g);
   std::erase_if(entries, [&](const IndexEntry& e) { return e.Name == name; });
-  entries.insert(entries.begin(), IndexEntry{g.Play.CurTurn, name});
-  for (size_t i = AutosavesKept; i < entries.size(); ++i) RemoveAutosave(g, entries[i].Name);
-  if (entries.size() > AutosavesKept) entries.resize(AutosavesKept);
+  entries.insert(entries.begin(), IndexEntry{g.Play.CurTurn, name, key});
+  // Only this game's older autosaves give way: every other battle keeps its own.
+  std::vector<IndexEntry> kept;
+  std::size_t ofThisGame = 0;
+  for (IndexEntry& e : entries) {
+    if (e.GameKey == key && ++ofThisGame > AutosavesKept) {
+      RemoveAutosave(g, e.Name);
+    } else {
+      kept.push_back(std::move(e));
+    }
+  }
+  entries = std::move(kept);
   if (!WriteIndex(g, entries)) return false;
   return WriteFileAtomic(InterruptedPath(g), std::span<const uint8_t>());
 }

@@ -17,10 +17,11 @@ inline constexpr std::size_t AutosavesKept = 5;
 std::string AutosaveFolder(const Game& g);
 
 // "BATTLE - Turn N - SIDE.ovg": the battle's file name without its extension, the turn and the
-// side to move.
+// side to move; " vs Computer" follows the side in a game against the computer.
 std::string AutosaveFileName(const Game& g);
 
-// Writes the battle with its order log into the folder, keeps the last AutosavesKept of them
+// Writes the battle with its order log into the folder, keeps the last AutosavesKept of this
+// game (its battle and the side the computer plays; other games' autosaves stay as they are)
 // and notes this one as the battle to offer should the program stop without leaving it.
 // False when it could not be written; earlier autosaves are then as they were.
 bool WriteAutosave(const Game& g);

@@ -25,7 +25,10 @@ uint64_t BattleFingerprint(const Game& g) {
 void MarkBattleSaved(Game& g) { g.SavedBattle = BattleFingerprint(g); }
 
 bool BattleChangedSinceSaved(const Game& g) {
-  if (!g.View.MapLoaded || g.View.EditorOn || g.Play.GameActive == 0) return false;
+  // A battle played to its end is still the player's to keep; one stopped for a hand-over
+  // lives on in the file it was handed over in.
+  const bool ended = g.Play.CurTurn > g.Hdr.MaxTurns;
+  if (!g.View.MapLoaded || g.View.EditorOn || (g.Play.GameActive == 0 && !ended)) return false;
   return BattleFingerprint(g) != g.SavedBattle;
 }
 

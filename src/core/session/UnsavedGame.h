@@ -18,7 +18,7 @@ uint64_t BattleFingerprint(const Game& g);
 // The battle as it stands now counts as saved (after a save, a load, or its start).
 void MarkBattleSaved(Game& g);
 
-// A battle is in play and differs from what was last saved, loaded or begun.
+// A battle is in play or played to its end, and differs from what was last saved, loaded or begun.
 bool BattleChangedSinceSaved(const Game& g);
 
 // When the battle changed since it was last saved, asks "Save the game in play before leaving
