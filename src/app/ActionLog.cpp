@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace app {
 
@@ -31,6 +32,18 @@ void TActionLog::AddLine(const QString& line) {
 void TActionLog::Clear() {
   Log.clear();
   Memo->clear();
+}
+
+void TActionLog::BeginReplaySection(const QString& heading) {
+  BeforeReplay = Log;
+  Clear();
+  AddLine(heading);
+}
+
+void TActionLog::EndReplaySection() {
+  const QStringList own = std::exchange(BeforeReplay, {});
+  Clear();
+  for (const QString& line : own) AddLine(line);
 }
 
 void TActionLog::ShowForBattle(const QRect& mapArea) {

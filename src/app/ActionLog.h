@@ -15,6 +15,9 @@ class TActionLog : public QDialog {
   void AddLine(const QString& line);
   void Clear();
   QStringList Lines() const { return Log; }
+  // A replay's lines stand apart under heading; ending it brings back the lines it set aside.
+  void BeginReplaySection(const QString& heading);
+  void EndReplaySection();
 
   // A battle begins: the log opens unless the player closed it, the first time in the bottom
   // left corner of the map area (global coordinates) so that it covers no panel.
@@ -39,6 +42,7 @@ class TActionLog : public QDialog {
   void PlaceOver(const QRect& mapArea);
 
   QStringList Log;  // the memo's lines, also the empty ones
+  QStringList BeforeReplay;  // the side-turn's own lines while a replay shows
   bool KeepOpen = true;
   bool HasPlace = false;
 };

@@ -150,20 +150,24 @@ std::optional<TNewGame::Choice> TNewGame::Choose(bool battleShown) {
 }
 
 void TNewGame::Fill(bool battleShown) {
-  const ov::GameSettings& s = G.Set;
+  const ov::BattleChoice last = LastChosen.value_or(ov::BattleChoice{});
+  ov::BattleChoice offer = last;
   if (battleShown) {
-    (s.ComputerSide == 1 ? CmpSideA : s.ComputerSide == 2 ? CmpSideB : CmpNone)->setChecked(true);
-    (s.AIStyle == 2 ? AIAgr : s.AIStyle == 3 ? AIDef : AIBal)->setChecked(true);
-    (s.VarFogOfWar != 0 ? FogOn : FogOff)->setChecked(true);
-    (s.VisAlways == 1 ? VisA : VisD)->setChecked(true);
-    (s.WeatherOn == 1 ? WthrOn : WthrOff)->setChecked(true);
-  } else {
-    CmpNone->setChecked(true);
-    FogOn->setChecked(true);
-    AIBal->setChecked(true);
-    VisD->setChecked(true);
-    WthrOn->setChecked(true);
+    const ov::GameSettings& s = G.Set;
+    offer.ComputerSide = s.ComputerSide;
+    offer.AIStyle = s.AIStyle;
+    offer.WeatherOn = s.WeatherOn;
+    // An ended battle has lifted its fog to show everything; that is not a choice to offer.
+    if (G.Play.GameActive != 0) {
+      offer.VarFogOfWar = s.VarFogOfWar;
+      offer.VisAlways = s.VisAlways;
+    }
   }
+  (offer.ComputerSide == 1 ? CmpSideA : offer.ComputerSide == 2 ? CmpSideB : CmpNone)->setChecked(true);
+  (offer.AIStyle == 2 ? AIAgr : offer.AIStyle == 3 ? AIDef : AIBal)->setChecked(true);
+  (offer.VarFogOfWar != 0 ? FogOn : FogOff)->setChecked(true);
+  (offer.VisAlways == 1 ? VisA : VisD)->setChecked(true);
+  (offer.WeatherOn == 1 ? WthrOn : WthrOff)->setChecked(true);
   PBEMBox->setEnabled(CmpNone->isChecked());
   if (!CmpNone->isChecked()) PBEMBox->setChecked(false);
   FogChosen();
@@ -243,6 +247,7 @@ void TNewGame::Start() {
   c.WeatherOn = WthrOn->isChecked() ? 1 : 0;
   c.PBEMGame = PBEMBox->isChecked() ? 1 : 0;
   c.Seed = ov::Random::ClockSeed();
+  LastChosen = c;
   accept();
 }
 

@@ -73,6 +73,8 @@ class TNewGame : public QDialog {
   std::vector<ov::ListedBattle> Entries;
   QLabel* VisLbl;
   Choice Chosen;
+  // What the player last started with: offered again once no battle in play says otherwise.
+  std::optional<ov::BattleChoice> LastChosen;
 };
 
 }  // namespace app

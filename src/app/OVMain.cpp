@@ -122,6 +122,11 @@ void TOVMain::FormCreate() {
   }
   ReplayTimer = new QTimer(this);
   connect(ReplayTimer, &QTimer::timeout, this, &TOVMain::ReplayStep);
+  // Escape ends a replay whichever of the program's windows has the keyboard.
+  ReplayEscape = new QShortcut(Qt::Key_Escape, this);
+  ReplayEscape->setContext(Qt::ApplicationShortcut);
+  ReplayEscape->setEnabled(false);
+  connect(ReplayEscape, &QShortcut::activated, this, &TOVMain::EndReplay);
   // Ctrl+Z also answers when "Undo Move" is disabled: it says why. It is the program's key, so
   // it also works while a palette or list beside the map is the active window.
   auto* undo = new QShortcut(QKeySequence::Undo, this);

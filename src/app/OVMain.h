@@ -30,6 +30,7 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QScrollBar;
+class QShortcut;
 class QTimer;
 class QToolButton;
 
@@ -130,6 +131,8 @@ class TOVMain : public QMainWindow {
   // "Replay Last Side-Turn": the other side's moves shown one by one; Escape ends it.
   void ReplayLastSideTurn();
   bool Replaying() const;
+  // Escape was pressed during a replay: what is left of the order at work runs without waits.
+  bool ReplayEnding() const { return ReplayEndAsked; }
   void EndReplay();
   // The move of a received hand-over file passes once its replay is over (or at once without one).
   void PassReceivedMove();
@@ -455,6 +458,7 @@ class TOVMain : public QMainWindow {
   size_t ReplayNext = 0;
   std::array<bool, ov::CmdCount> EnabledBeforeReplay{};
   QTimer* ReplayTimer = nullptr;
+  QShortcut* ReplayEscape = nullptr;
   std::optional<ov::Digest> MoveToPass;  // a received file's move, passed when its replay is over
   QtFrontend Front;
   SheetStaging StagedSheets;

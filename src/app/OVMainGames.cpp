@@ -109,9 +109,12 @@ void TOVMain::LoadGameClick() {
   dialog.selectNameFilter(AnyGameFilter);
   dialog.setIconProvider(&kinds);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (bundled != own && QFileInfo(bundled).isDir()) {
-    dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(bundled));
-  }
+  QList<QUrl> places = dialog.sidebarUrls();
+  if (bundled != own && QFileInfo(bundled).isDir()) places << QUrl::fromLocalFile(bundled);
+  // The battles kept at each side-turn can be taken up again from here: the side bar shows "Autosave".
+  const QString autosaves = QString::fromStdString(ov::AutosaveFolder(G));
+  if (QFileInfo(autosaves).isDir()) places << QUrl::fromLocalFile(autosaves);
+  dialog.setSidebarUrls(places);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   LoadGame(dialog.selectedFiles().front().toStdString());
 }

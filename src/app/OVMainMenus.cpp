@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ActionLog.h"
+#include "Latin1.h"
 #include "Manual.h"
 #include "OVMain.h"
 #include "SelectTer.h"
@@ -248,6 +249,7 @@ void TOVMain::RunCommand(Cmd c) {
   // A shortcut or a button pressed while work is under way must not reach the battle.
   if (WorkLocked && !ov::AnswersWhileBusy(c)) {
     Front.PlaySoundNo(17, ov::SoundMode::Async);
+    if (G.Play.AIPlaying != 0 && G.Play.CurSide == G.Set.ComputerSide) SetStatus(Latin1(ov::WhyNotDuringComputerTurn(c)), 3);
     return;
   }
   ov::ViewState& v = Battle.View;

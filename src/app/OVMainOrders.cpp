@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
+#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
+#include "ActionLog.h"
 #include "OVMain.h"
 #include "SOrders.h"
 #include "Theme.h"
@@ -130,6 +132,8 @@ void TOVMain::ReplayLastSideTurn() {
   DisplayMap();
   RefreshStatusPanels();
   SetStatus("Replay of the last side-turn. Escape ends it.", 3);
+  ActionLog->BeginReplaySection("Replay of the last side-turn:");
+  ReplayEscape->setEnabled(true);
   ReplayTimer->start(std::max(G.Set.MsgDelay, 1));
 }
 
@@ -156,6 +160,8 @@ void TOVMain::EndReplay() {
   }
   ReplayEndAsked = false;
   ReplayTimer->stop();
+  ReplayEscape->setEnabled(false);
+  ActionLog->EndReplaySection();
   const ov::ViewState view = G.View;
   std::swap(Battle, *LiveBattle);
   LiveBattle.reset();

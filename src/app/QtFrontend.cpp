@@ -111,7 +111,7 @@ void QtFrontend::PlaySoundNo(int n, ov::SoundMode mode) {
 
 void QtFrontend::DelayMs(int ms) {
   if (ComputerActing()) ms = ov::ComputerWaitMs(W.ComputerPace(), ms);
-  if (ms <= 0 || W.LeaveAsked()) return;
+  if (ms <= 0 || W.LeaveAsked() || W.ReplayEnding()) return;
   ++WaitsHeld;
   // The game stands still, but the window keeps painting; during work it also reads input,
   // which the held commands keep from the battle.
@@ -121,7 +121,7 @@ void QtFrontend::DelayMs(int ms) {
     // Closing the window ends the wait at once.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-      if (W.LeaveAsked()) loop.quit();
+      if (W.LeaveAsked() || W.ReplayEnding()) loop.quit();
     });
     poll.start(LeavePollMs);
     loop.exec();

@@ -114,6 +114,7 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
   QStringList progress;
   bool shot = false;
   bool held = true;
+  QString saveRefusal;
   DuringComputerTurn during(*w, [&](int tick) {
     if (w->ComputerProgress->isVisible()) progress << w->ComputerProgress->text();
     // Every command that could reach the battle is held; leaving and looking are not.
@@ -124,6 +125,9 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
     ClickMap(*w);
     QCoreApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n"));
     w->RunCommand(ov::Cmd::EndTurn);
+    // Saving says why it waits rather than doing nothing.
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    if (saveRefusal.isEmpty()) saveRefusal = w->StatusText();
     if (!shot && tick > 3 && w->ComputerProgress->text().contains("of")) {
       apptest::Screenshot(w.get(), "computer-turn-progress");
       shot = true;
@@ -133,6 +137,7 @@ TEST(ComputerTurnWindow, InputDuringTheComputersSideTurnIsRefusedAndItsProgressS
   w->BeginBattle(path, choice);
   EXPECT_GT(during.Ticks, 3);
   EXPECT_TRUE(held);
+  EXPECT_EQ(saveRefusal, "The game can be saved when the computer's side-turn is over, or now through Exit.");
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](const QString& t) { return t.endsWith(" attacks"); }))
       << progress.join("|").toStdString();
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](const QString& t) { return t.contains(" of "); }))

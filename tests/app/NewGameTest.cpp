@@ -13,6 +13,7 @@
 #include "NewGame.h"
 #include "files/DiskFiles.h"
 #include "files/FileItems.h"
+#include "turn/TurnSequence.h"
 
 namespace {
 
@@ -110,6 +111,30 @@ TEST(NewGame, RunningBattleShowsItsSettings) {
   const std::string before = w->Game().ScnPath;
   w->RunCommand(ov::Cmd::NewGame);
   EXPECT_EQ(w->Game().ScnPath, before);
+}
+
+// The end of a battle lifts its fog; the next New Game still offers fog, as the player chose.
+TEST(NewGame, EndedBattleDoesNotOfferItsLiftedFog) {
+  TempAppDir dir;
+  WriteScenarioHeader(dir, "a.scn", "A", "German", "Soviet", "");
+  auto w = MakeWindow(dir);
+  ov::Game& g = w->Game();
+  g.View.MapLoaded = true;
+  g.Set.ComputerSide = 2;
+  g.Set.VarFogOfWar = 2;
+  g.Set.VisAlways = 0;
+  ov::StopGame(g, w->Fe(), 0);
+  ASSERT_EQ(g.Set.VarFogOfWar, 0) << "the ended battle shows everything";
+  w->ApplyModeMenus(false);
+  app::TNewGame* d = w->NewGame;
+  OnNextModal([d](QWidget*) {
+    EXPECT_TRUE(d->CmpSideB->isChecked());
+    EXPECT_TRUE(d->FogOn->isChecked());
+    EXPECT_TRUE(d->VisD->isChecked());
+    EXPECT_TRUE(d->VisD->isEnabled());
+    QTest::mouseClick(d->CancelGme, Qt::LeftButton);
+  });
+  w->RunCommand(ov::Cmd::NewGame);
 }
 
 TEST(NewGame, EmptyFolderCannotStartAndLongListsAreBounded) {

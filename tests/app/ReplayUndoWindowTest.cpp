@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ActionLog.h"
 #include "AppFixture.h"
 #include "OVMain.h"
 #include "orders/Snapshot.h"
@@ -70,6 +71,27 @@ TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {
   QTest::keyClick(w.get(), Qt::Key_Escape);
   EXPECT_FALSE(w->Replaying());
   EXPECT_EQ(ov::StateHash(w->Game()), before);
+}
+
+// Escape ends a replay whichever of the program's windows has the keyboard; the replay's lines
+// stand apart in the action log, and the side-turn's own come back when it ends.
+TEST(ReplayWindow, EscapeFromTheActionLogEndsItAndTheLogReturnsToTheSideTurn) {
+  TempAppDir dir;
+  auto w = TrainingWindow(dir);
+  ASSERT_NE(MoveAStack(*w).first, 0);
+  ASSERT_TRUE(w->ApplyOrder({ov::OrderKind::EndTurn}));
+  w->show();
+  w->ActionLog->show();
+  const QStringList own = w->ActionLog->Lines();
+  w->Game().Set.MsgDelay = 1000;
+  w->Action(ov::Cmd::ReplaySideTurn)->trigger();
+  ASSERT_TRUE(w->Replaying());
+  EXPECT_EQ(w->ActionLog->Lines(), QStringList{"Replay of the last side-turn:"});
+  QApplication::setActiveWindow(w->ActionLog);
+  QTest::keyClick(w->ActionLog, Qt::Key_Escape);
+  EXPECT_FALSE(w->Replaying());
+  EXPECT_EQ(w->ActionLog->Lines(), own);
+  EXPECT_TRUE(w->ActionLog->isVisible()) << "Escape ended the replay, not the log";
 }
 
 TEST(UndoWindow, CtrlZTakesBackAMoveAndSaysWhyWhenItCannot) {

@@ -23,4 +23,13 @@ bool AnswersWhileBusy(Cmd c) {
   }
 }
 
+std::string_view WhyNotDuringComputerTurn(Cmd c) {
+  switch (c) {
+    // Exit stops the computer at its next move and offers to save the battle as it stands.
+    case Cmd::SaveGame:
+    case Cmd::SaveGameAs: return "The game can be saved when the computer's side-turn is over, or now through Exit.";
+    default: return "Not while the computer plays its side-turn.";
+  }
+}
+
 }  // namespace ov
