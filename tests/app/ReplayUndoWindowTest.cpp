@@ -77,7 +77,7 @@ TEST(ReplayWindow, ShowsTheOtherSidesMovesAndLeavesTheBattleAsItWas) {
 // stand apart in the action log, and the side-turn's own come back when it ends.
 TEST(ReplayWindow, EscapeFromTheActionLogEndsItAndTheLogReturnsToTheSideTurn) {
   TempAppDir dir;
-  auto w = TrainingWindow(dir);
+  auto w = ReplayTrainingWindow(dir);
   ASSERT_NE(MoveAStack(*w).first, 0);
   ASSERT_TRUE(w->ApplyOrder({ov::OrderKind::EndTurn}));
   w->show();
