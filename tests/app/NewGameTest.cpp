@@ -100,6 +100,8 @@ TEST(NewGame, RunningBattleShowsItsSettings) {
   w->Game().Set.AIStyle = 3;
   w->Game().Set.ComputerSide = 1;
   w->Game().View.MapLoaded = true;
+  // A battle still to be played, not one played past its last turn.
+  w->Game().Hdr.MaxTurns = 10;
   w->ApplyModeMenus(false);
   app::TNewGame* d = w->NewGame;
   OnNextModal([d](QWidget*) {
@@ -123,16 +125,23 @@ TEST(NewGame, EndedBattleDoesNotOfferItsLiftedFog) {
   g.Set.ComputerSide = 2;
   g.Set.VarFogOfWar = 2;
   g.Set.VisAlways = 0;
+  g.Hdr.MaxTurns = 5;
+  g.Play.CurTurn = 6;
   ov::StopGame(g, w->Fe(), 0);
   ASSERT_EQ(g.Set.VarFogOfWar, 0) << "the ended battle shows everything";
   w->ApplyModeMenus(false);
   app::TNewGame* d = w->NewGame;
-  OnNextModal([d](QWidget*) {
-    EXPECT_TRUE(d->CmpSideB->isChecked());
-    EXPECT_TRUE(d->FogOn->isChecked());
-    EXPECT_TRUE(d->VisD->isChecked());
-    EXPECT_TRUE(d->VisD->isEnabled());
-    QTest::mouseClick(d->CancelGme, Qt::LeftButton);
+  // The ended battle was never saved: it is asked about first.
+  OnNextModal([&w, d](QWidget* modal) {
+    ASSERT_EQ(modal, w->MsgBox);
+    OnNextModal([d](QWidget*) {
+      EXPECT_TRUE(d->CmpSideB->isChecked());
+      EXPECT_TRUE(d->FogOn->isChecked());
+      EXPECT_TRUE(d->VisD->isChecked());
+      EXPECT_TRUE(d->VisD->isEnabled());
+      QTest::mouseClick(d->CancelGme, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->MsgBox->nobtn, Qt::LeftButton);
   });
   w->RunCommand(ov::Cmd::NewGame);
 }
