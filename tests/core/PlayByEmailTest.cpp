@@ -237,9 +237,11 @@ TEST(PlayByEmail, EveryTamperingIsFoundWithItsOwnFindingAndNothingIsLost) {
        }), StateDiffersTitle, ": side "},
       {"an order removed from the log",
        EditLog(x, [](BattleLog& log) {
-         const auto move = std::find_if(log.Orders.begin() + static_cast<std::ptrdiff_t>(log.HandOvers.back().OrderCount),
-                                        log.Orders.end(), [](const Order& o) { return o.Kind == OrderKind::Move; });
-         log.Orders.erase(move);
+         // The side-turn's last move: no later move of the side-turn hangs on it, whatever the dice.
+         const auto from = log.Orders.begin() + static_cast<std::ptrdiff_t>(log.HandOvers.back().OrderCount);
+         const auto last = std::find_if(log.Orders.rbegin(), std::make_reverse_iterator(from),
+                                        [](const Order& o) { return o.Kind == OrderKind::Move; });
+         log.Orders.erase(std::next(last).base());
        }), StateDiffersTitle, ""},
       {"an order added to the log", EditLog(x, [](BattleLog& log) { log.Orders.push_back(Order{OrderKind::EndTurn}); }),
        RefusedTitle, "End Turn is refused"},

@@ -155,9 +155,9 @@ int32_t ShownSighting(const UnitRec& u, int32_t viewer) {
 }
 
 int32_t WatchingSide(const Game& g) {
-  if (g.View.ViewerSide != 0) return g.View.ViewerSide;
   if (g.Set.ComputerSide == SideGerman) return SideSoviet;
   if (g.Set.ComputerSide == SideSoviet) return SideGerman;
+  if (g.View.ViewerSide != 0) return g.View.ViewerSide;
   return g.Play.CurSide;
 }
 

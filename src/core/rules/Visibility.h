@@ -39,10 +39,10 @@ bool SeenBySide(const UnitRec& u, int32_t side);
 // other side's side-turn) sees its own units in full and the other side's as far as sighted.
 int32_t ShownSighting(const UnitRec& u, int32_t viewer);
 
-// The side whose view the window shows, the player at this program: the view's watching side
-// when one is set (an e-mail player waiting for or receiving a file, a replay); against the
-// computer always the player's side, so the computer's side-turn never shows what the player
-// has not sighted; otherwise the side to move.
+// The side whose view the window shows, the player at this program: against the computer
+// always the player's side, so the computer's side-turn never shows what the player has not
+// sighted; otherwise the view's watching side when one is set (an e-mail player waiting for or
+// receiving a file, a replay); otherwise the side to move.
 int32_t WatchingSide(const Game& g);
 
 // Measures again how well unit is seen where it stands now (a unit always seen stays so and
