@@ -8,7 +8,6 @@
 
 #include "CounterFigures.h"
 #include "Latin1.h"
-#include "frontend/Outcome.h"
 #include "mapview/MapGeometry.h"
 #include "orders/TargetModes.h"
 #include "rules/HexGrid.h"
@@ -122,20 +121,6 @@ void MapRenderer::RedrawHex(int32_t hex) {
     Clip = clip;
     DrawSymbol(SymBombingMark, it->Pos);
   }
-}
-
-void MapRenderer::ShowStacks(const std::vector<ov::ShownStack>& stacks) {
-  for (const ov::ShownStack& s : stacks) WalkStacks[s.Hex] = s.Units;
-}
-
-void MapRenderer::EndWalk() {
-  Walking = false;
-  WalkStacks.clear();
-}
-
-std::span<const int32_t> MapRenderer::StackShown(int32_t hex, const ov::HexRec& h) const {
-  if (const auto it = WalkStacks.find(hex); it != WalkStacks.end()) return it->second;
-  return {h.StackUnit + 1, static_cast<size_t>(std::clamp(h.UnitCnt, 0, ov::MaxStack))};
 }
 
 void MapRenderer::ScrollBuffer(int32_t oldTopLeft) {
@@ -261,7 +246,7 @@ void MapRenderer::DrawTerrain(int32_t hex, const ov::HexRec& h, QPoint p) {
   if (!othersTurn && v.CSNetDisplay != 0 && h.CSNetMark[0] != 0) DrawSymbol(SymCSNet, p);
   // While a target is chosen only its marks show.
   const bool targeting = ov::IsTargetMode(v.EditorMode);
-  if (!v.EditorOn && !targeting && !othersTurn && !Walking && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0 &&
+  if (!v.EditorOn && !targeting && !othersTurn && h.FloodDir != 0 && v.ShowReach != 0 && special[LegalMove] != 0 &&
       SelectionShown()) {
     DrawSymbol(special[LegalMove], p);
   }
@@ -297,7 +282,7 @@ void MapRenderer::DrawMarkers(int32_t hex, const ov::HexRec& h, QPoint p) {
       DrawSymbol(SymAirMission, p);
     }
   }
-  if (const auto stack = StackShown(hex, h); !stack.empty() && v.UnitDisplay != 0) DrawStack(stack, p);
+  if (h.UnitCnt > 0 && v.UnitDisplay != 0) DrawStack(h, p);
   if (v.VicObjDisplay != 0 && h.HexVP != 0) DrawSymbol(SymVictoryObjective, p);
   if (hex == UprisingAt) DrawUprising(p);
   if (!v.EditorOn && v.UnitDisplay != 0) {
@@ -390,15 +375,15 @@ void MapRenderer::DrawSymbol(int32_t sym, QPoint p) {
   }
 }
 
-void MapRenderer::DrawStack(std::span<const int32_t> stack, QPoint p) {
+void MapRenderer::DrawStack(const ov::HexRec& h, QPoint p) {
   const ov::SymbolSet& set = G.Sym;
   const int z = G.View.ZoomIdx;
-  const int32_t top = stack.front();
+  const int32_t top = h.StackUnit[1];
   if (!G.ValidUnit(top)) return;
   const ov::UnitRec& topUnit = G.Unit(top);
   const int32_t vis = ov::ShownSighting(topUnit, G.View.ViewerSide);
   if (vis == 0) return;
-  int n = static_cast<int>(std::min<size_t>(stack.size(), 3));
+  int n = std::clamp(h.UnitCnt, 0, 3);
   if (z == 0 || vis >= 3) n = std::min(n, 1);
   auto symbolOf = [&](const ov::UnitRec& u) -> int32_t {
     if (vis >= 3) return u.Side == 1 ? UnitGermanUnknown : UnitSovietUnknown;
@@ -409,7 +394,7 @@ void MapRenderer::DrawStack(std::span<const int32_t> stack, QPoint p) {
   QPoint at = p;
   QPoint topAt = p;
   for (int k = n; k >= 1; --k) {
-    const int32_t unit = stack[static_cast<size_t>(k - 1)];
+    const int32_t unit = h.StackUnit[k];
     if (!G.ValidUnit(unit)) continue;
     const int32_t sym = symbolOf(G.Unit(unit));
     if (sym < 0 || sym >= set.UnitSymInSet()) continue;

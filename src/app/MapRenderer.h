@@ -9,14 +9,11 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
-#include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace ov {
 struct Game;
 struct HexRec;
-struct ShownStack;
 struct SymbolRec;
 }  // namespace ov
 
@@ -51,12 +48,6 @@ class MapRenderer {
   // the uncovered strip.
   void ScrollBuffer(int32_t oldTopLeft);
 
-  // A walk is shown after the battle has moved on: until EndWalk the reach marks are left out
-  // and the hexes given here are drawn with the stacks they held at that moment of the walk.
-  void BeginWalk() { Walking = true; }
-  void ShowStacks(const std::vector<ov::ShownStack>& stacks);
-  void EndWalk();
-
   const QImage& Buffer() const { return Buf; }
   // The part of the buffer the map window shows.
   QRect ViewRect() const;
@@ -80,9 +71,7 @@ class MapRenderer {
   void DrawMapMarkers(int32_t marks, QPoint p);
   void DrawRadiusTint(QPoint p);
   void DrawSymbol(int32_t sym, QPoint p);
-  // The units the hex shows, top first: its own, or those of the walk shown.
-  std::span<const int32_t> StackShown(int32_t hex, const ov::HexRec& h) const;
-  void DrawStack(std::span<const int32_t> stack, QPoint p);
+  void DrawStack(const ov::HexRec& h, QPoint p);
   bool DrawLabel(int32_t hex, QPoint p);
   QRect LabelRect(int32_t hex, QPoint p) const;
 
@@ -102,8 +91,6 @@ class MapRenderer {
   std::vector<char> RadiusHexes;
   int32_t Origin = 0;
   std::vector<PassHex> Pass;
-  bool Walking = false;
-  std::unordered_map<int32_t, std::vector<int32_t>> WalkStacks;
 };
 
 }  // namespace app

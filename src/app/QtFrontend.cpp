@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <variant>
 
 #include "MapRenderer.h"
 #include "OVMain.h"
@@ -19,47 +18,6 @@
 #include "views/Arrivals.h"
 
 namespace app {
-
-namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
-}  // namespace
-
-void QtFrontend::Present(const ov::Outcome& o) {
-  MapRenderer& map = W.Renderer();
-  bool walking = false;
-  for (const ov::Beat& b : o.Beats) {
-    std::visit(Overloaded{
-                   [&](const ov::beat::Stacks& x) { map.ShowStacks(x.Hexes); },
-                   [&](const ov::beat::Walk&) {
-                     walking = true;
-                     map.BeginWalk();
-                     DisplayMap();
-                   },
-                   [&](const ov::beat::Settle&) {
-                     walking = false;
-                     map.EndWalk();
-                     DisplayMap();
-                   },
-                   [&](const ov::beat::Redraw& x) { RedrawHex(x.Hex); },
-                   [&](const ov::beat::Wait& x) { DelayMs(x.Ms); },
-                   [&](const ov::beat::Sound& x) { PlaySoundNo(x.No, x.Mode); },
-                   [&](const ov::beat::Map&) { DisplayMap(); },
-                   [&](const ov::beat::Centre& x) { CenterOnHex(x.Hex); },
-                   [&](const ov::beat::HexBar& x) { ShowHexBar(x.Hex); },
-                   [&](const ov::beat::Status& x) { ShowStatus(x.Text, x.Kind, x.Log, x.DelayMs); },
-                   [&](const ov::beat::Log& x) { LogLine(x.Text); },
-               },
-               b);
-  }
-  // No stack of a walk outlasts its outcome.
-  map.EndWalk();
-  if (walking) DisplayMap();
-}
 
 void QtFrontend::ShowStatus(const std::string& text, int kind, bool log, int delayMs) {
   W.SetStatus(QString::fromStdString(text), kind);

@@ -16,9 +16,6 @@ class QtFrontend : public ov::Frontend {
  public:
   explicit QtFrontend(TOVMain& window) : W(window) {}
 
-  // Plays an order's outcome: a walk hex by hex from the stacks it passed, with its sounds and waits.
-  void Present(const ov::Outcome& o) override;
-
   void ShowStatus(const std::string& text, int kind, bool log, int delayMs) override;
   void LogLine(const std::string& text) override;
   void MessageBox(const std::string& caption, const std::string& text) override;

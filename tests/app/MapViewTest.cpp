@@ -14,7 +14,6 @@
 #include "MapFixture.h"
 #include "MapRenderer.h"
 #include "MapWindow.h"
-#include "frontend/Outcome.h"
 #include "mapview/MapGeometry.h"
 #include "rules/Visibility.h"
 #include "state/Text.h"
@@ -107,29 +106,6 @@ TEST(MapView, OneCounterAtZoomZeroThreeAtZoomTwo) {
   EXPECT_EQ(At(*w, hex, top + 2 + 13, top + 2 + 25 + 6), QColor(Qt::black)) << "a dash";
   EXPECT_EQ(At(*w, hex, top + 2 + 17, top + 2 + 25), apptest::DigitColour(5));
   EXPECT_EQ(At(*w, hex, top + 2 + 31, top + 2 + 25), apptest::DigitColour(6));
-}
-
-// A walk is shown after the battle has moved on: the hexes it passes show its stacks until it ends.
-TEST(MapView, AWalkDrawsTheStacksItRecordedUntilItEnds) {
-  TempAppDir dir;
-  auto w = MapWindowOf(dir, 20, 20);
-  const int32_t from = 2 * 20 + 2;
-  const int32_t to = 2 * 20 + 4;
-  apptest::StackUnits(w->Game(), from, 1, 1, 20);
-  const int32_t unit = w->Game().Hex(from).StackUnit[1];
-  w->SetZoom(0);
-  w->DisplayMap();
-  ASSERT_EQ(At(*w, from, 8, 8), UnitColour(20));
-  app::MapRenderer& map = w->Renderer();
-  map.BeginWalk();
-  map.ShowStacks({ov::ShownStack{from, {}}, ov::ShownStack{to, {unit}}});
-  w->DisplayMap();
-  EXPECT_NE(At(*w, from, 8, 8), UnitColour(20));
-  EXPECT_EQ(At(*w, to, 8, 8), UnitColour(20));
-  map.EndWalk();
-  w->DisplayMap();
-  EXPECT_EQ(At(*w, from, 8, 8), UnitColour(20));
-  EXPECT_NE(At(*w, to, 8, 8), UnitColour(20));
 }
 
 TEST(MapView, HalfSeenStackShowsOneUnknownCounterWithoutDigits) {
