@@ -1,6 +1,5 @@
 #include "EventHistory.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -37,13 +36,7 @@ TEventHistory::TEventHistory(const ov::Game& g, ov::Frontend& fe, QWidget* paren
   layout->addWidget(EventGrd, 1);
   layout->addLayout(buttons.Row);
   connect(EventGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
-  connect(buttons.Copy, &QPushButton::clicked, EventGrd, &ListGrid::CopySelection);
-  connect(buttons.Csv, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "Events.csv", "CSV files (*.csv)");
-    if (!path.isEmpty() && !EventGrd->ExportCsv(path.toStdString())) {
-      Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
-    }
-  });
+  ConnectCopyAndCsv(buttons, EventGrd, Fe, "Events.csv");
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     reject();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 
 #include "Latin1.h"
 #include "files/DiskFiles.h"
+#include "frontend/Frontend.h"
 
 namespace app {
 
@@ -51,6 +53,16 @@ ListButtons MakeListButtons(QWidget* parent) {
   b.Row->addStretch();
   b.Row->addWidget(b.Exit);
   return b;
+}
+
+void ConnectCopyAndCsv(const ListButtons& buttons, ListGrid* grid, ov::Frontend& fe, const QString& csvName) {
+  QObject::connect(buttons.Copy, &QPushButton::clicked, grid, &ListGrid::CopySelection);
+  QObject::connect(buttons.Csv, &QPushButton::clicked, grid, [grid, &fe, csvName] {
+    const QString path = QFileDialog::getSaveFileName(grid->window(), "Export CSV", csvName, "CSV files (*.csv)");
+    if (!path.isEmpty() && !grid->ExportCsv(path.toStdString())) {
+      fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
+    }
+  });
 }
 
 ListGrid::ListGrid(const std::vector<ov::ViewColumn>& columns, QWidget* parent)

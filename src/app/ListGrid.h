@@ -9,6 +9,10 @@
 
 #include "views/ViewRows.h"
 
+namespace ov {
+class Frontend;
+}  // namespace ov
+
 class QHBoxLayout;
 class QPushButton;
 
@@ -22,6 +26,11 @@ struct ListButtons {
   QHBoxLayout* Row;
 };
 ListButtons MakeListButtons(QWidget* parent);
+
+class ListGrid;
+// "Copy" copies the grid's selected rows; "Export CSV..." asks for a file (offering
+// csvName) and says so through fe when the list cannot be written.
+void ConnectCopyAndCsv(const ListButtons& buttons, ListGrid* grid, ov::Frontend& fe, const QString& csvName);
 
 class ListGrid : public QTableWidget {
   Q_OBJECT

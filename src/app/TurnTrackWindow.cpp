@@ -1,6 +1,5 @@
 #include "TurnTrackWindow.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -39,13 +38,7 @@ TTurnTrack::TTurnTrack(const ov::Game& g, ov::Frontend& fe, QWidget* parent)
   layout->addWidget(TurnGrd, 1);
   layout->addLayout(buttons.Row);
   connect(TurnGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
-  connect(buttons.Copy, &QPushButton::clicked, TurnGrd, &ListGrid::CopySelection);
-  connect(buttons.Csv, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", "Turn Track.csv", "CSV files (*.csv)");
-    if (!path.isEmpty() && !TurnGrd->ExportCsv(path.toStdString())) {
-      Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
-    }
-  });
+  ConnectCopyAndCsv(buttons, TurnGrd, Fe, "Turn Track.csv");
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenHex = ov::NoHex;

@@ -1,6 +1,5 @@
 #include "VicHexes.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,13 +31,7 @@ TVicHexes::TVicHexes(const ov::Game& g, ov::Frontend& fe, ov::ObjectiveView view
   layout->addLayout(buttons.Row);
   connect(OBGrd, &QTableWidget::cellClicked, this, [this] { Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async); });
   connect(OBGrd, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
-  connect(buttons.Copy, &QPushButton::clicked, OBGrd, &ListGrid::CopySelection);
-  connect(buttons.Csv, &QPushButton::clicked, this, [this, title] {
-    const QString path = QFileDialog::getSaveFileName(this, "Export CSV", title + ".csv", "CSV files (*.csv)");
-    if (!path.isEmpty() && !OBGrd->ExportCsv(path.toStdString())) {
-      Fe.MessageBox("Error", "The list could not be written to " + path.toStdString() + ".");
-    }
-  });
+  ConnectCopyAndCsv(buttons, OBGrd, Fe, title + ".csv");
   connect(ExitBtn, &QPushButton::clicked, this, [this] {
     Fe.PlaySoundNo(ov::SoundAccepted, ov::SoundMode::Async);
     ChosenHex = -1;

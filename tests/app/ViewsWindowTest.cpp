@@ -109,6 +109,11 @@ TEST(ViewsWindow, ObjectivesAndCitiesCentreTheMapOnTheChosenHex) {
       EXPECT_EQ(list->FrmName->text(), cities ? "City Status" : "Victory Objectives");
       EXPECT_EQ(list->OBGrd->rowCount(), 5) << "Kolno, Zabki, Brody, Lipa, Rudka";
       apptest::Screenshot(list, cities ? "city-status" : "victory-objectives");
+      // The list's Copy button copies the selected rows.
+      QApplication::clipboard()->clear();
+      list->OBGrd->selectRow(0);
+      list->findChild<QPushButton*>("CopyBtn")->click();
+      EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
       const int last = list->OBGrd->rowCount() - 1;
       chosen = list->OBGrd->KeyAt(last);
       list->DoubleClickRow(last);
